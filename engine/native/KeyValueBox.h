@@ -1,0 +1,55 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+// A key-value box kept as one file in the documents folder ("settings", "foods").
+// Values are JSON values: booleans, numbers, strings, lists (JSON arrays; the app's
+// one-based indexing is done by its own accessors), records and date records (objects).
+// An absent key is distinct from false. Saves are whole and atomic.
+class KeyValueBox {
+public:
+    using Value = nlohmann::json;
+
+    // Opens the box `name` in `folder`. A missing file gives an empty box. A file that cannot
+    // be read or parsed is moved aside (renamed, never deleted) and the box opens empty.
+    static KeyValueBox open(const std::filesystem::path& folder, const std::string& name);
+
+    const std::string& name() const { return name_; }
+    const std::filesystem::path& path() const { return path_; }
+
+    bool has(std::string_view key) const;
+    // The stored value, or nullptr when the key is absent.
+    const Value* find(std::string_view key) const;
+    // Typed getters: the default when the key is absent or holds another type.
+    bool getBool(std::string_view key, bool def) const;
+    double getNumber(std::string_view key, double def) const;
+    std::string getString(std::string_view key, const std::string& def) const;
+
+    void set(std::string_view key, Value value);
+    void erase(std::string_view key);
+    // Mutable access to a key's value, creating it as null when absent.
+    Value& at(std::string_view key);
+    const Value& all() const { return values_; }
+
+    // Writes the whole box to a temporary file, flushes it and renames it over the old file,
+    // so a crash mid-save leaves the old or the new box, never a broken one. False on failure.
+    bool save() const;
+    // Empties the box and deletes its file. False when the file exists and cannot be deleted.
+    bool destroy();
+
+    // Where an unreadable file was moved on open, empty when nothing was moved.
+    const std::filesystem::path& setAside() const { return setAside_; }
+
+private:
+    std::string name_;
+    std::filesystem::path path_;
+    std::filesystem::path setAside_;
+    Value values_ = Value::object();
+};
+
+}  // namespace eng

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing ForkGauge needs on Debian 12.
+# Safe to run again: only missing packages are fetched.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build pkg-config git
+  clang libclang-rt-14-dev
+  libsdl2-dev libsdl2-mixer-dev
+  libcairo2-dev libpango1.0-dev librsvg2-dev librsvg2-bin
+  libsqlite3-dev sqlite3
+  libcurl4-openssl-dev libssl-dev
+  libnotify-dev libnotify-bin
+  nlohmann-json3-dev libcpp-httplib-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth xdg-utils
+  fonts-noto-color-emoji fonts-comfortaa fonts-quicksand fonts-dancingscript fonts-league-spartan fonts-dejavu-core
+  ffmpeg python3
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
