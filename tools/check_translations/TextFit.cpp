@@ -86,3 +86,9 @@ std::vector<std::string> checkTextBoxes(const nlohmann::json& table, const nlohm
 }
 
 }  // namespace fg
+
+// Fontconfig keeps its font caches for the life of the process and never frees them; under
+// LeakSanitizer (the sanitized build runs this checker and its tests) that is not our leak.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
