@@ -315,9 +315,10 @@ void tabShape(cairo_t* cr, const std::string& icon, double s) {
     }
 }
 
-void tabDetails(cairo_t* cr, const std::string& icon, double s, const Rgb& c) {
+// Inner lines in `inner` (white on a filled icon); the trophy's handles always in the shape's colour.
+void tabDetails(cairo_t* cr, const std::string& icon, double s, const Rgb& inner, const Rgb& shape) {
     auto u = [s](double v) { return v * s / 32.0; };
-    setColour(cr, c);
+    setColour(cr, icon == "rewards" ? shape : inner);
     cairo_set_line_width(cr, u(1.8));
     if (icon == "diary") {
         for (double y : {11.0, 16.0, 21.0}) {
@@ -346,7 +347,7 @@ void tab(cairo_t* cr, const ImageEntry& e, const RenderContext&) {
     if (down) {
         setColour(cr, palette::lilac);
         cairo_fill(cr);
-        tabDetails(cr, icon, s, palette::white);
+        tabDetails(cr, icon, s, palette::white, palette::lilac);
     } else {
         setColour(cr, line);
         cairo_set_line_width(cr, s * 2.0 / 32);
@@ -354,7 +355,7 @@ void tab(cairo_t* cr, const ImageEntry& e, const RenderContext&) {
             cairo_fill(cr);
         else
             cairo_stroke(cr);
-        tabDetails(cr, icon, s, line);
+        tabDetails(cr, icon, s, line, line);
     }
 }
 
@@ -369,6 +370,7 @@ void social(cairo_t* cr, const ImageEntry& e, const RenderContext&) {
     Rgb c = bird ? Rgb{0.36, 0.68, 0.92} : Rgb{0.26, 0.38, 0.66};
     roundedRect(cr, 1, 1, w - 2, h - 2, w * 0.22);
     fillVertical(cr, c.lighter(0.12), c.darker(0.08), 0, h);
+    cairo_new_path(cr);
     cairo_arc(cr, w / 2, h / 2, w * 0.34, 0, 2 * M_PI);
     setColour(cr, palette::white);
     cairo_fill(cr);
