@@ -1,0 +1,77 @@
+#include "app/core/Translations.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using nlohmann::json;
+
+fg::Translations sample() {
+    return fg::Translations::fromJson(json::parse(R"({
+        "Back": {"en": "Back", "es": "Atras", "de": "Zurück"},
+        "Only Spanish": {"es": "Solo"},
+        " years ": {"en": " years ", "fr": " ans "},
+        "Odd": {"en": "Odd", "it": 7}
+    })"));
+}
+
+TEST(Translations, lookupFallsBackToEnglishThenToTheKey) {
+    const auto t = sample();
+    struct Case {
+        const char* key;
+        const char* lang;
+        const char* expected;
+    } cases[] = {
+        {"Back", "de", "Zurück"},        // the language's own text
+        {"Back", "pt", "Back"},          // language missing: English
+        {"Back", "ja", "Back"},          // a code outside the six: English
+        {" years ", "fr", " ans "},      // blanks of joined keys kept
+        {"Only Spanish", "fr", "Only Spanish"},  // neither language nor English: the key
+        {"Absent key", "en", "Absent key"},
+        {"Odd", "it", "Odd"},            // a text that is not a string counts as missing
+    };
+    for (const Case& c : cases) EXPECT_EQ(t.get(c.key, c.lang), c.expected) << c.key << " / " << c.lang;
+    EXPECT_TRUE(t.has("Back", "es"));
+    EXPECT_FALSE(t.has("Back", "pt"));
+    EXPECT_FALSE(t.has("Odd", "it"));
+    EXPECT_EQ(t.size(), 4u);
+}
+
+TEST(Translations, aMalformedTableIsRefused) {
+    EXPECT_THROW(fg::Translations::fromJson(json::array()), std::runtime_error);
+    EXPECT_THROW(fg::Translations::fromJson(json::parse(R"({"Back": "Back"})")), std::runtime_error);
+
+    const auto dir = std::filesystem::temp_directory_path() / ("fg_tr_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "broken.json") << "{\"Back\": {\"en\": ";
+    EXPECT_THROW(fg::Translations::load(dir / "broken.json"), std::runtime_error);
+    EXPECT_THROW(fg::Translations::load(dir / "absent.json"), std::runtime_error);
+    std::filesystem::remove_all(dir);
+}
+
+// The copy the build ships must be the table the app reads, with its fixed texts.
+TEST(Translations, theShippedTableLoadsWithItsFixedTexts) {
+    const auto t = fg::Translations::load(std::filesystem::path(FG_RESOURCES_DIR) / "translations.json");
+    EXPECT_EQ(t.size(), 398u);
+    struct Case {
+        const char* key;
+        const char* lang;
+        const char* expected;
+    } cases[] = {
+        {"Back", "es", "Atras"},
+        {"Home", "pt", "Iniciação"},
+        {"Rewards", "fr", "Accomplissements"},
+        {"Icon breakfast", "de", "assets/breakfastIconDe.png"},
+        {"Icon lunch down", "en", "assets/lunchIconDown.png"},
+        {"Icon dinner", "it", "assets/dinnerIconEs.png"},  // Italian shares the Spanish dinner picture
+        {"Icon dinner", "es", "assets/dinnerIconEs.png"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(t.get(c.key, c.lang), c.expected) << c.key << " / " << c.lang;
+    for (const char* lang : fg::Translations::kLanguages) EXPECT_TRUE(t.has("Start guide text 1", lang)) << lang;
+}
+
+}  // namespace
