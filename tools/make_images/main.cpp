@@ -1,7 +1,7 @@
 // make_images: draws every image of the image list at 1x and 2x into the resources folder.
 // Usage: make_images LIST NAMES_JSON OUT_DIR [STAMP]
 //   LIST        data/images.tsv
-//   NAMES_JSON  a translation file ({key: {lang: text}}) holding the five meal names
+//   NAMES_JSON  the translation table ({key: {lang: text}}), which holds the five meal names
 //   OUT_DIR     the resources folder; each path of the list is written below it
 //   STAMP       a file touched when everything was written (the build's record of success)
 #include <nlohmann/json.hpp>
