@@ -1,7 +1,9 @@
 // contact_sheet: lays every image of the image list, as built, on one PNG per folder, each over a
 // checkerboard (so transparency shows) with its file name under it, for people to look over.
+// The 2x files are shown, as they carry the most detail.
 // Usage: contact_sheet LIST RESOURCES_DIR OUT_DIR
 #include <cairo.h>
+#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -49,14 +51,26 @@ void label(cairo_t* cr, const std::string& text, double x, double y, double w) {
     g_object_unref(layout);
 }
 
-// Loads the @2x file (JPEG ones cannot be read by cairo, so those show their PNG-less name only).
-cairo_surface_t* loadPng(const fs::path& file) {
-    if (file.extension() != ".png") return nullptr;
-    cairo_surface_t* s = cairo_image_surface_create_from_png(file.c_str());
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(s);
-        return nullptr;
-    }
+// Loads an image file (PNG or JPEG) as a cairo surface, or nullptr when it cannot be read.
+cairo_surface_t* loadImage(const fs::path& file) {
+    GdkPixbuf* pb = gdk_pixbuf_new_from_file(file.c_str(), nullptr);
+    if (!pb) return nullptr;
+    int w = gdk_pixbuf_get_width(pb), h = gdk_pixbuf_get_height(pb);
+    int channels = gdk_pixbuf_get_n_channels(pb), stride = gdk_pixbuf_get_rowstride(pb);
+    const guchar* src = gdk_pixbuf_read_pixels(pb);
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    unsigned char* dst = cairo_image_surface_get_data(s);
+    int dstStride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const guchar* p = src + y * stride + x * channels;
+            uint32_t a = channels == 4 ? p[3] : 255;
+            // cairo keeps colours premultiplied by alpha
+            uint32_t r = p[0] * a / 255, g = p[1] * a / 255, b = p[2] * a / 255;
+            reinterpret_cast<uint32_t*>(dst + y * dstStride)[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    cairo_surface_mark_dirty(s);
+    g_object_unref(pb);
     return s;
 }
 
@@ -91,7 +105,7 @@ int main(int argc, char** argv) {
                 double w = e.width * k, h = e.height * k;
                 double ix = x + (cell - w) / 2, iy = y + 8 + (thumb - h) / 2;
                 checkerboard(cr, ix, iy, w, h);
-                cairo_surface_t* img = loadPng(resources / media::retinaPath(e.path));
+                cairo_surface_t* img = loadImage(resources / media::retinaPath(e.path));
                 if (img) {
                     cairo_save(cr);
                     cairo_translate(cr, ix, iy);
@@ -100,7 +114,7 @@ int main(int argc, char** argv) {
                     cairo_paint(cr);
                     cairo_restore(cr);
                     cairo_surface_destroy(img);
-                } else if (fs::path(e.path).extension() == ".png") {
+                } else {
                     ++missing;
                 }
                 label(cr, fs::path(e.path).filename().string(), x + 4, y + thumb + 14, cell - 8);
