@@ -10,6 +10,12 @@
 
 namespace fs = std::filesystem;
 
+// Fontconfig and pango keep a few process-wide allocations (parsed names, font caches) that are
+// never freed; under the leak checker they are not ours to report.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:libpango\nleak:libharfbuzz.so\nleak:libglib-2.0.so\n";
+}
+
 namespace {
 
 const fs::path fontDir = fs::path(FG_RESOURCES_DIR) / "fonts";
