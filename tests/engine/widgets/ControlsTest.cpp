@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "WidgetWorld.h"
+#include "engine/display/Rect.h"
+#include "engine/widgets/AlertDialog.h"
 #include "engine/widgets/ProgressView.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Spinner.h"
@@ -95,4 +97,34 @@ TEST(ProgressAndSpinner, ProgressIsHeldWithinZeroToOneAndASpinnerTurnsOnlyWhileS
     s.removeSelf();
     w.run(Spinner::kStepMs * 3);  // a removed spinner's timer does nothing
     EXPECT_FALSE(h.alive());
+}
+
+TEST(AlertDialog, TellsTheChosenButtonOnceSwallowsTouchesAndRemovesItself) {
+    WidgetWorld w;
+    int beneath = 0;
+    Rect& under = w.root.add<Rect>(320, 480);
+    under.setPosition(160, 240);
+    under.setTouchListener([&](const TouchEvent&) { return ++beneath, true; });
+    std::vector<AlertResult> results;
+    AlertDialog& a = showAlert(w.root, w.env, {"Are you sure?", "This cannot be undone.", {"Cancel", "Yes"},
+                                               [&](const AlertResult& r) { results.push_back(r); }});
+    Handle<Node> h = a.handle();
+    const Point yes = a.buttonCentre(2);
+    w.tap(10, 10);  // outside the card: swallowed by the dimmed screen
+    EXPECT_EQ(beneath, 0);
+    EXPECT_TRUE(results.empty());
+    w.tap(yes.x, yes.y);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].action, AlertResult::Action::chosen);
+    EXPECT_EQ(results[0].buttonNumber, 2);
+    EXPECT_FALSE(h.alive());
+    w.tap(yes.x, yes.y);
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_EQ(beneath, 2);  // the screen beneath takes touches again
+
+    AlertDialog& b = showAlert(w.root, w.env, {"Title", "", {"OK"}, [&](const AlertResult& r) { results.push_back(r); }});
+    b.dismiss();
+    b.dismiss();
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[1].action, AlertResult::Action::dismissed);
 }
