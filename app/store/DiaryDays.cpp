@@ -58,6 +58,7 @@ void acumWeekFGS(int64_t time, std::string_view table, TableDays& tableDays, Db&
 
 PeriodFlags lookingForRegisters(const LocalDate& date, Db& db) {
     PeriodFlags flags{};
+    SqliteReadTransaction together(db.sql);
     const int64_t day = dayNumber(date);
     for (size_t i = 0; i < kMealTables.size(); ++i) flags[i] = hasEntryOn(kMealTables[i], day, db);
     return flags;
@@ -80,6 +81,7 @@ bool existData(std::string_view table, int64_t time, Db& db) {
 
 std::string nDaysUsingForkGauge(Db& db) {
     std::unordered_set<int64_t> seconds;
+    SqliteReadTransaction together(db.sql);
     for (std::string_view table : kMealTables) {
         auto stmt = db.sql.prepare("SELECT introDate FROM " + std::string(table));
         while (stmt.step() == SqliteStatement::Step::row) {

@@ -29,15 +29,29 @@ std::optional<SqliteDatabase> SqliteDatabase::open(const std::filesystem::path& 
     return SqliteDatabase(raw);
 }
 
+SqliteDatabase::Cache::~Cache() {
+    for (auto& [sql, cached] : statements) sqlite3_finalize(cached.stmt);
+}
+
 SqliteStatement SqliteDatabase::prepare(std::string_view sql) {
+    auto found = cache_->statements.find(std::string(sql));
+    if (found != cache_->statements.end() && !found->second.inUse) {
+        found->second.inUse = true;
+        return SqliteStatement(db_.get(), found->second.stmt, found->first, &found->second.inUse);
+    }
     sqlite3_stmt* stmt = nullptr;
-    const int rc = sqlite3_prepare_v2(db_.get(), sql.data(), static_cast<int>(sql.size()), &stmt, nullptr);
+    const int rc = sqlite3_prepare_v3(db_.get(), sql.data(), static_cast<int>(sql.size()),
+                                      SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
     if (rc != SQLITE_OK) {
         logStoreError("cannot prepare \"" + std::string(sql) + "\"", sqlite3_errmsg(db_.get()));
         sqlite3_finalize(stmt);
-        stmt = nullptr;
+        return SqliteStatement(db_.get(), nullptr, sql, nullptr);
     }
-    return SqliteStatement(db_.get(), stmt, std::string(sql));
+    // Schema statements and a text already in use get a statement of their own.
+    if (found != cache_->statements.end() || sqlite3_stmt_readonly(stmt) == 0)
+        return SqliteStatement(db_.get(), stmt, sql, nullptr);
+    auto [it, added] = cache_->statements.emplace(std::string(sql), Cached{stmt, true});
+    return SqliteStatement(db_.get(), stmt, it->first, &it->second.inUse);
 }
 
 bool SqliteDatabase::exec(std::string_view sql) {
@@ -53,11 +67,17 @@ std::string SqliteDatabase::lastError() const {
 }
 
 void SqliteStatement::Finalizer::operator()(sqlite3_stmt* stmt) const {
-    sqlite3_finalize(stmt);
+    if (!inUse) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    *inUse = false;
 }
 
-SqliteStatement::SqliteStatement(sqlite3* db, sqlite3_stmt* stmt, std::string sql)
-    : db_(db), stmt_(stmt), sql_(std::move(sql)) {}
+SqliteStatement::SqliteStatement(sqlite3* db, sqlite3_stmt* stmt, std::string_view sql, bool* inUse)
+    : db_(db), stmt_(stmt, Finalizer{inUse}), sql_(sql) {}
 
 void SqliteStatement::bindResult(int rc, int index) {
     if (rc == SQLITE_OK) return;
@@ -121,6 +141,14 @@ bool SqliteStatement::isNull(int column) const {
 bool SqliteStatement::isNumeric(int column) const {
     const int type = sqlite3_column_type(stmt_.get(), column);
     return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+}
+
+SqliteReadTransaction::SqliteReadTransaction(SqliteDatabase& db) : db_(db) {
+    if (sqlite3_get_autocommit(db.handle()) != 0) began_ = db.exec("BEGIN");
+}
+
+SqliteReadTransaction::~SqliteReadTransaction() {
+    if (began_) db_.exec("COMMIT");
 }
 
 }  // namespace fg

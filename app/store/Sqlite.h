@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -27,7 +28,8 @@ public:
     SqliteDatabase& operator=(SqliteDatabase&&) noexcept = default;
 
     // A statement with `?` placeholders; every value goes in through bind(). An invalid
-    // statement (logged) fails every step.
+    // statement (logged) fails every step. The compiled statement is kept and used again by
+    // the next prepare of the same text, so the screens' repeated reads skip the parse.
     SqliteStatement prepare(std::string_view sql);
     // Runs SQL that takes no values (schema statements). False on failure, logged.
     bool exec(std::string_view sql);
@@ -40,8 +42,18 @@ private:
     struct Closer {
         void operator()(sqlite3* db) const;
     };
-    explicit SqliteDatabase(sqlite3* db) : db_(db) {}
+    struct Cached {
+        sqlite3_stmt* stmt = nullptr;
+        bool inUse = false;
+    };
+    struct Cache {
+        ~Cache();
+        std::unordered_map<std::string, Cached> statements;
+    };
+    explicit SqliteDatabase(sqlite3* db) : db_(db), cache_(std::make_unique<Cache>()) {}
+    // Declared after the handle, so the kept statements are finalized before it closes.
     std::unique_ptr<sqlite3, Closer> db_;
+    std::unique_ptr<Cache> cache_;
 };
 
 // A prepared statement. Bind values (1-based, as SQLite counts), then step through the rows.
@@ -72,16 +84,33 @@ public:
 
 private:
     friend class SqliteDatabase;
+    // Finalizes a statement of its own; a kept one is reset and handed back instead.
     struct Finalizer {
+        bool* inUse = nullptr;  // non-owning: the flag of a kept statement in the database's cache
         void operator()(sqlite3_stmt* stmt) const;
     };
-    SqliteStatement(sqlite3* db, sqlite3_stmt* stmt, std::string sql);
+    SqliteStatement(sqlite3* db, sqlite3_stmt* stmt, std::string_view sql, bool* inUse);
     void bindResult(int rc, int index);
 
     sqlite3* db_ = nullptr;  // non-owning: the connection outlives its statements
     std::unique_ptr<sqlite3_stmt, Finalizer> stmt_;
-    std::string sql_;
+    std::string sql_;  // kept for messages
     bool bindOk_ = true;
+};
+
+// Groups several reads under one shared lock, so a screen's run of reads checks the file once
+// instead of once per statement. Changes nothing that is read; inside another transaction it
+// does nothing.
+class SqliteReadTransaction {
+public:
+    explicit SqliteReadTransaction(SqliteDatabase& db);
+    ~SqliteReadTransaction();
+    SqliteReadTransaction(const SqliteReadTransaction&) = delete;
+    SqliteReadTransaction& operator=(const SqliteReadTransaction&) = delete;
+
+private:
+    SqliteDatabase& db_;
+    bool began_ = false;
 };
 
 }  // namespace fg
