@@ -152,7 +152,10 @@ TEST_F(StoreTest, ATableNameFromOutsideIsRefused) {
 }
 
 TEST_F(StoreTest, AFailedWriteIsReported) {
+    ASSERT_TRUE(at("snack", 2, clock_.epochSeconds()));
+    EXPECT_EQ(db::todayFGS("snack", *db_), 2);  // leaves a kept read statement on the table
     ASSERT_TRUE(db::dropTable("snack", *db_));
+    EXPECT_EQ(db::todayFGS("snack", *db_), 0);
     EXPECT_FALSE(db::insertData("snack", "Apple", 1, "a.png", *db_));
     EXPECT_FALSE(db::insertDataTimeTravel("snack", "Apple", 1, "a.png", 5, *db_));
     std::vector<fg::DiaryEntry> list;
@@ -162,6 +165,8 @@ TEST_F(StoreTest, AFailedWriteIsReported) {
     EXPECT_TRUE(db::insertData("snack", "Apple", 1, "a.png", *db_));
     EXPECT_TRUE(db::loadData("snack", list, *db_));
     EXPECT_EQ(list.size(), 1u);
+    EXPECT_EQ(db::todayFGS("snack", *db_), 1);
+    EXPECT_EQ(scalar("SELECT count(*) FROM sqlite_master WHERE tbl_name = 'snack' AND type = 'index'"), "2");
 }
 
 TEST_F(StoreTest, RowsComeInTheOrderTheyWereStored) {

@@ -1,6 +1,7 @@
 #include "app/store/Sqlite.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "tests/app/store/StoreFixture.h"
 
@@ -45,6 +46,30 @@ TEST(Sqlite, BoundValuesRoundTripAndFailuresAreReported) {
 TEST(Sqlite, AFolderThatDoesNotExistCannotBeOpened) {
     fgtest::TempFolder folder;
     EXPECT_FALSE(fg::SqliteDatabase::open(folder.path() / "no" / "such" / "t.sqlite").has_value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Sqlite, AReadTransactionEndsItselfAndNestsAsNothing) {
+    fgtest::TempFolder folder;
+    auto db = fg::SqliteDatabase::open(folder.path() / "t.sqlite");
+    ASSERT_TRUE(db.has_value());
+    ASSERT_TRUE(db->exec("CREATE TABLE t (a)"));
+    {
+        fg::SqliteReadTransaction together(*db);
+        EXPECT_EQ(sqlite3_get_autocommit(db->handle()), 0);
+    }
+    EXPECT_NE(sqlite3_get_autocommit(db->handle()), 0);
+    ASSERT_TRUE(db->exec("BEGIN"));
+    ASSERT_TRUE(db->exec("INSERT INTO t VALUES (1)"));
+    { fg::SqliteReadTransaction inner(*db); }
+    EXPECT_EQ(sqlite3_get_autocommit(db->handle()), 0);  // the outer one is still open
+    ASSERT_TRUE(db->exec("ROLLBACK"));
+    auto count = db->prepare("SELECT count(*) FROM t");
+    ASSERT_EQ(count.step(), fg::SqliteStatement::Step::row);
+    EXPECT_EQ(count.integer(0), 0);
 }
 
 }  // namespace
