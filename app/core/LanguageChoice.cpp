@@ -31,12 +31,6 @@ std::optional<LanguagePair> languagePair(std::string_view code) {
     return std::nullopt;
 }
 
-std::string safeFoodTableName(std::string_view stored) {
-    for (const auto& pair : kLanguagePairs)
-        if (stored == pair.foodTable) return pair.foodTable;
-    return kFallbackLanguage.foodTable;
-}
-
 bool storeLanguage(eng::KeyValueBox& settings, const LanguagePair& pair) {
     settings.set("userDefinedLanguage", pair.language);
     settings.set("foodTableName", pair.foodTable);

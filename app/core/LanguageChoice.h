@@ -30,10 +30,6 @@ LanguagePair chooseLanguage(std::string_view interfaceLanguage, std::string_view
 // The pair for a code, if the code is one of the six.
 std::optional<LanguagePair> languagePair(std::string_view code);
 
-// Table names reach SQL, so a stored food table name is only used when it is one of the six;
-// anything else gives "foodsEn".
-std::string safeFoodTableName(std::string_view stored);
-
 // Writes both settings, then saves once. False when the save fails.
 bool storeLanguage(eng::KeyValueBox& settings, const LanguagePair& pair);
 

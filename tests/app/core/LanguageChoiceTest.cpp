@@ -26,12 +26,7 @@ TEST(LanguageChoice, theOrderOfTheCodesDecides) {
     }
 }
 
-TEST(LanguageChoice, foodTableNamesOnlyFromTheFixedList) {
-    struct Case { const char* stored; const char* used; };
-    for (auto c : {Case{"foodsEn", "foodsEn"}, {"foodsPt", "foodsPt"}, {"foodsIt", "foodsIt"},
-                   {"foodsXx", "foodsEn"}, {"foodsEn; DROP TABLE breakfast", "foodsEn"}, {"", "foodsEn"},
-                   {"FOODSES", "foodsEn"}})
-        EXPECT_EQ(safeFoodTableName(c.stored), c.used) << c.stored;
+TEST(LanguageChoice, everyCodeHasItsFoodTable) {
     for (const auto& p : kLanguagePairs) {
         auto found = languagePair(p.language);
         ASSERT_TRUE(found);
