@@ -117,4 +117,11 @@ private:
     TapListener tapListener_;
 };
 
+// A handle typed as the object's own class: handleOf(text) is a Handle<Text>.
+template <class T>
+Handle<T> handleOf(const T& node) {
+    static_assert(std::is_base_of_v<Node, T>);
+    return Handle<T>(node.handle().life());
+}
+
 }  // namespace eng
