@@ -9,8 +9,10 @@ bash scripts/install-deps.sh
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DFG_BUILD_FUZZ=ON -DFG_SANITIZE=ON \
   -DFG_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build "$dir" --parallel "$(nproc)" --target key_value_box_fuzz
-corpus=$(mktemp -d)
-trap 'rm -rf "$corpus"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+corpus=$work/corpus
+mkdir "$corpus"
 cp tests/engine/native/fuzz/corpus/* "$corpus"/
-"$dir"/tests/engine/native/fuzz/key_value_box_fuzz -max_total_time="$seconds" -max_len=65536 \
+TMPDIR=$work "$dir"/tests/engine/native/fuzz/key_value_box_fuzz -max_total_time="$seconds" -max_len=65536 \
   -rss_limit_mb=2048 -print_final_stats=1 "$corpus"

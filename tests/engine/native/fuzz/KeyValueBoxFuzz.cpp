@@ -10,14 +10,12 @@
 
 namespace {
 
+// The run's folder for box files; scripts/fuzz.sh points TMPDIR at a folder it removes afterwards.
+
 const std::filesystem::path& folder() {
     static const std::filesystem::path dir = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "fg-fuzz-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(folder(), ec);
-        });
         return std::filesystem::path(pattern);
     }();
     return dir;
