@@ -45,6 +45,9 @@ public:
     };
 
     RatingPrompt(Config config, RatingPromptPresenter& presenter, UrlOpener& urls);
+    // Answers find the prompt through a pointer to it, so it stays where it was made.
+    RatingPrompt(const RatingPrompt&) = delete;
+    RatingPrompt& operator=(const RatingPrompt&) = delete;
 
     void reset();
     // True when the modal was shown.

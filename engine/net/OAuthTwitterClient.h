@@ -11,6 +11,8 @@ public:
     static constexpr const char* defaultApiBase = "https://api.twitter.com/1.1";
 
     OAuthTwitterClient(HttpClient& http, const Clock& clock, std::string apiBase = defaultApiBase);
+    OAuthTwitterClient(const OAuthTwitterClient&) = delete;
+    OAuthTwitterClient& operator=(const OAuthTwitterClient&) = delete;
 
     void init(const std::string& consumerKey, const std::string& consumerSecret, const std::string& callbackUrl) override;
     // The user's access token, once the user has signed in; without it requests are signed by

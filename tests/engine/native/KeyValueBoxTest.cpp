@@ -220,14 +220,16 @@ TEST(KeyValueBox, aFileThatCannotBeReadIsKeptAside) {
 
 // The writer saves version after version of a large box; each version's payload is derived from
 // its number, so a torn file is recognisable as well as an unparsable one.
-std::string payloadFor(int version) { return std::string(400000 + version % 7 * 1000, static_cast<char>('a' + version % 26)); }
+std::string payloadFor(int version) { return std::string(20000 + version % 7 * 1000, static_cast<char>('a' + version % 26)); }
 
-[[noreturn]] void saveForever(const fs::path& dir) {
+// Tells the parent through `ready` once its first save is done, then keeps saving.
+[[noreturn]] void saveForever(const fs::path& dir, int ready) {
     KeyValueBox box = KeyValueBox::open(dir, "settings");
     for (int version = 1;; ++version) {
         box.set("version", version);
         box.set("payload", payloadFor(version));
         if (!box.save()) ::_exit(3);
+        if (version == 1 && ::write(ready, "s", 1) != 1) ::_exit(4);
     }
 }
 
@@ -238,19 +240,25 @@ TEST(KeyValueBox, aWriterKilledMidSaveLeavesTheOldOrTheNewBox) {
     int lastVersionSeen = 0;
     const int rounds = 40;
     for (int round = 0; round < rounds; ++round) {
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        if (child == 0) saveForever(dir.path());
-        ::usleep(2000 + random() % 15000);
+        if (child == 0) saveForever(dir.path(), pipeFds[1]);
+        char byte = 0;
+        const bool saved = ::read(pipeFds[0], &byte, 1) == 1;
+        ::close(pipeFds[0]);
+        ::close(pipeFds[1]);
+        // Somewhere in the saves that follow; the delays spread over several saves' length.
+        ::usleep(random() % 3000);
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
+        ASSERT_TRUE(saved && WIFSIGNALED(status)) << "the writer stopped by itself";
 
         fs::path temp = dir / "settings";
         temp += ".saving";
         if (fs::exists(temp)) ++roundsWithTempFileLeft;
-        if (!fs::exists(dir / "settings")) continue;  // killed before its first save finished
         KeyValueBox box = KeyValueBox::open(dir.path(), "settings");
         ASSERT_TRUE(box.setAside().empty()) << "round " << round << " left a broken box";
         const int version = static_cast<int>(box.getNumber("version", -1));
