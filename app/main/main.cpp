@@ -1,4 +1,4 @@
-#include "app/main/DemoScene.h"
+#include "app/main/StartUp.h"
 #include "engine/launcher/RunApp.h"
 
-int main(int argc, char** argv) { return eng::runApp(argc, argv, fg::startDemo); }
+int main(int argc, char** argv) { return eng::runApp(argc, argv, fg::startForkGauge); }

@@ -54,7 +54,7 @@ std::string defaultDocuments() {
 
 }  // namespace
 
-int runApp(int argc, char** argv, const std::function<void(Engine&)>& startUp) {
+int runApp(int argc, char** argv, const StartUp& startUp) {
     std::string error;
     const auto parsed = parseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!parsed) {
@@ -84,8 +84,9 @@ int runApp(int argc, char** argv, const std::function<void(Engine&)>& startUp) {
     if (o.headless) {
         VirtualClock clock(o.nowEpoch.value_or(SystemClock().epochSeconds()));
         HeadlessBackend backend(o.pixelWidth, o.pixelHeight);
+        eo.headless = true;
         Engine engine(clock, backend, eo);
-        startUp(engine);
+        std::shared_ptr<void> app = startUp(engine);
         engine.frame(0);
         if (o.scriptFile.empty()) return 0;  // started and drew its first frame
         ScriptRunner runner(engine, backend, clock);
@@ -106,7 +107,7 @@ int runApp(int argc, char** argv, const std::function<void(Engine&)>& startUp) {
         return 1;
     }
     Engine engine(*clock, backend, eo);
-    startUp(engine);
+    std::shared_ptr<void> app = startUp(engine);
     engine.run();
     return 0;
 }

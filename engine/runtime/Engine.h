@@ -25,6 +25,7 @@ struct EngineOptions {
     std::string documentsDir;
     std::string interfaceLanguage = "en";  // two-letter codes
     std::string localeLanguage = "en";
+    bool headless = false;  // no window: recording services stand in for the desktop's
 };
 
 // Everything a running app has: the stage and its scenes, transitions and timers, touches, keys,

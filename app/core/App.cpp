@@ -1,0 +1,60 @@
+#include "app/core/App.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace fg {
+
+App::App(eng::Engine& e, eng::Services& s)
+    : engine(e), services(s), widgets{e.clock(), e.animator(), e.touches()} {}
+
+App::~App() = default;
+
+void App::playSound(int number) {
+    if (number < 1 || number > 7 || !settings.flag("sounds")) return;
+    services.audio->play(sounds_[static_cast<size_t>(number - 1)]);
+}
+
+eng::TimerId App::stashedTimer(int64_t ms, std::function<void()> fn, eng::Handle<eng::Node> owner) {
+    const eng::TimerId id = engine.after(ms, std::move(fn), std::move(owner));
+    timerStash.add(id);
+    return id;
+}
+
+eng::TransitionId App::stashedTransition(eng::Node& target, eng::TransitionSpec spec) {
+    const eng::TransitionId id = engine.transitionTo(target, std::move(spec));
+    transitionStash.add(id);
+    return id;
+}
+
+eng::TextInputHost App::textInputHost() {
+    return {[this](std::weak_ptr<eng::TextInputSink> sink) { engine.focusTextInput(std::move(sink)); },
+            [this] { engine.clearTextInput(); }};
+}
+
+int App::chance() { return std::uniform_int_distribution<int>(1, 100)(random_); }
+
+void App::gotoScene(const std::string& name, eng::SceneEffect effect, int64_t time, eng::SceneParams params) {
+    engine.scenes().gotoScene(name, effect, time, std::move(params));
+}
+
+void App::armNotifications() {
+    if (notificationTimer_) engine.animator().cancel(*notificationTimer_);
+    notificationTimer_.reset();
+    std::optional<int64_t> earliest;
+    for (const eng::LocalNotification& n : services.notifications->pending())
+        if (!earliest || n.fireAtEpochSeconds < *earliest) earliest = n.fireAtEpochSeconds;
+    if (!earliest) return;
+    const int64_t inMs = std::max<int64_t>(0, (*earliest - engine.clock().epochSeconds()) * 1000);
+    notificationTimer_ = engine.after(inMs, [this] {
+        notificationTimer_.reset();
+        services.notifications->poll(engine.clock().epochSeconds());
+        armNotifications();
+    });
+}
+
+std::string App::resourcePath(std::string_view relative) const {
+    return (std::filesystem::path(engine.options().resourcesDir) / std::string(relative)).string();
+}
+
+}  // namespace fg

@@ -1,0 +1,95 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "app/core/SceneState.h"
+#include "app/core/Settings.h"
+#include "app/core/Stash.h"
+#include "app/core/Translations.h"
+#include "app/store/DbFunctions.h"
+#include "engine/display/Image.h"
+#include "engine/display/Rect.h"
+#include "engine/display/Text.h"
+#include "engine/native/KeyValueBox.h"
+#include "engine/runtime/Engine.h"
+#include "engine/services/Services.h"
+#include "engine/widgets/TabBar.h"
+#include "engine/widgets/TextField.h"
+#include "engine/widgets/WidgetEnv.h"
+
+namespace fg {
+
+// The chrome that outlives every scene: built once by start-up on the stage.
+struct Chrome {
+    eng::Handle<eng::Rect> titleBar;
+    eng::Handle<eng::EmbossedText> titleText;
+    eng::Handle<eng::Image> tag;
+    eng::Handle<eng::TabBar> tabBar;
+};
+
+// Everything the app shares between its scenes: the one object start-up builds and every scene
+// receives. There are no other globals.
+class App {
+public:
+    App(eng::Engine& engine, eng::Services& services);
+    ~App();
+
+    eng::Engine& engine;
+    eng::Services& services;  // owned by the launcher's host, outlives the app
+    eng::WidgetEnv widgets;
+
+    eng::KeyValueBox settingsBox;  // the file "settings"
+    eng::KeyValueBox foodBox;      // the file "foods"
+    Settings settings{settingsBox};
+    std::unique_ptr<Db> db;
+    SceneState sceneState;
+    Translations translations;
+    std::string language = "en";
+    Chrome chrome;
+    Stash<eng::TimerId> timerStash;
+    Stash<eng::TransitionId> transitionStash;
+    // Set by the report overlay on a reply of the report server, cleared by the home screen.
+    bool showRateApp = false;
+
+    // The text of a key in the current language.
+    std::string tr(std::string_view key) const { return translations.get(key, language); }
+
+    // Plays button sound 1..7 while the setting `sounds` is true.
+    void playSound(int number);
+    void setSoundsLoaded(const std::array<eng::Audio::Sound, 7>& sounds) { sounds_ = sounds; }
+
+    // A timer or a transition kept in the stash, so the scene's exit can cancel it.
+    eng::TimerId stashedTimer(int64_t ms, std::function<void()> fn, eng::Handle<eng::Node> owner = {});
+    eng::TransitionId stashedTransition(eng::Node& target, eng::TransitionSpec spec);
+    void cancelAllTimers() { timerStash.cancelAll(engine.animator()); }
+    void cancelAllTransitions() { transitionStash.cancelAll(engine.animator()); }
+
+    // The keyboard focus for text fields.
+    eng::TextInputHost textInputHost();
+
+    // A whole number from 1 to 100 from the app's one random generator.
+    int chance();
+    void seedRandom(uint64_t seed) { random_.seed(seed); }
+
+    // Goes to a scene by name (a thin wrapper so scenes read alike).
+    void gotoScene(const std::string& name, eng::SceneEffect effect = eng::SceneEffect::none,
+                   int64_t time = eng::kDefaultTransitionMs, eng::SceneParams params = {});
+
+    // Shows due reminders while the app runs: a timer set for the earliest scheduled one, set
+    // again after each poll and whenever the schedule changes.
+    void armNotifications();
+
+    // Resources and documents folders.
+    std::string resourcePath(std::string_view relative) const;
+
+private:
+    std::array<eng::Audio::Sound, 7> sounds_{};
+    std::optional<eng::TimerId> notificationTimer_;
+    std::mt19937_64 random_;
+};
+
+}  // namespace fg

@@ -1,0 +1,126 @@
+#include "app/main/StartUp.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/achievements/InitAchievements.h"
+#include "app/core/App.h"
+#include "app/core/Chrome.h"
+#include "app/core/LanguageChoice.h"
+#include "app/main/Scenes.h"
+#include "app/store/DatabaseCopy.h"
+#include "app/store/RecentLists.h"
+#include "app/store/Tables.h"
+#include "engine/runtime/Engine.h"
+#include "engine/widgets/AlertDialog.h"
+#include "engine/widgets/DrawnAlerts.h"
+
+namespace fg {
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr const char* kDatabaseFile = "mydatabase.sqlite";
+
+// Owns, in this order, the services and the app that uses them; the app goes first.
+struct AppHost {
+    eng::Services services;
+    std::unique_ptr<App> app;
+};
+
+eng::Services makeServices(eng::Engine& engine) {
+    const eng::EngineOptions& o = engine.options();
+    if (o.headless) {
+        eng::DeviceFacts facts;
+        facts.interfaceLanguage = o.interfaceLanguage;
+        facts.localeLanguage = o.localeLanguage;
+        facts.documentsFolder = o.documentsDir;
+        facts.resourcesFolder = o.resourcesDir;
+        facts.temporaryFolder = fs::path(o.documentsDir) / "tmp";
+        std::error_code ec;
+        fs::create_directories(facts.temporaryFolder, ec);
+        fs::permissions(facts.temporaryFolder, fs::perms::owner_all, ec);
+        return eng::makeRecordingServices({facts}, engine.mainQueue());
+    }
+    eng::DesktopServiceOptions d;
+    d.device.interfaceLanguage = o.interfaceLanguage;
+    d.device.localeLanguage = o.localeLanguage;
+    d.device.documentsFolder = fs::path(o.documentsDir);
+    d.device.resourcesFolder = fs::path(o.resourcesDir);
+    d.requestQuit = [&engine] { engine.quit(); };
+    return eng::makeDesktopServices(d, engine.mainQueue(), engine.clock());
+}
+
+// Nothing can work without the stores: say so plainly, and leave when the person has read it.
+void showFatal(App& app, const std::string& message) {
+    std::fprintf(stderr, "forkgauge: %s\n", message.c_str());
+    app.services.alerts->show({"ForkGauge", message, {"OK"}}, [&app](std::optional<size_t>) {
+        app.services.appExit->leave();
+    });
+}
+
+}  // namespace
+
+std::shared_ptr<void> startForkGauge(eng::Engine& engine) {
+    auto host = std::make_shared<AppHost>();
+    host->services = makeServices(engine);
+    host->app = std::make_unique<App>(engine, host->services);
+    App& app = *host->app;
+    eng::Services& services = host->services;
+    // Alerts are drawn by the engine in both backends, above every scene.
+    services.alerts = std::make_unique<eng::DrawnAlerts>(engine.scenes().stage(), app.widgets);
+    const fs::path documents = services.device->documentsFolder();
+    const fs::path resources = services.device->resourcesFolder();
+
+    // Boxes, scene state and the translation table.
+    app.foodBox = eng::KeyValueBox::open(documents, "foods");
+    app.settingsBox = eng::KeyValueBox::open(documents, "settings");
+    app.sceneState = SceneState{};
+    try {
+        app.translations = Translations::load(resources / "translations.json");
+    } catch (const std::exception& e) {
+        buildChrome(app);
+        showFatal(app, e.what());
+        return host;
+    }
+
+    // The language, chosen once from the device's.
+    app.language = firstRunLanguage(app.settingsBox, services.device->interfaceLanguage(),
+                                    services.device->localeLanguage());
+    ensureRecentLists(app.foodBox);
+    if (!app.settingsBox.has("userFGS")) initAchievements(app.settingsBox, app.translations, app.language, engine.clock().epochSeconds());
+    app.sceneState.userFGS = app.settings.number("userFGS");
+
+    // Volume and the button sounds.
+    services.audio->setVolume(app.settings.number("volume"));
+    std::array<eng::Audio::Sound, 7> sounds{};
+    for (int i = 0; i < 7; ++i) sounds[static_cast<size_t>(i)] = services.audio->load(resources / ("btnSound" + std::to_string(i + 1) + ".wav"));
+    app.setSoundsLoaded(sounds);
+
+    // The diary database: the shipped copy first, then the app's own tables.
+    const DatabaseCopyResult copy = ensureDatabaseCopy(resources / kDatabaseFile, documents / kDatabaseFile);
+    if (copy.ok()) app.db = dbFunctions::setUpDatabase(documents, kDatabaseFile, engine.clock());
+    if (!app.db) {
+        buildChrome(app);
+        showFatal(app, copy.ok() ? "The diary database cannot be opened." : copy.message);
+        return host;
+    }
+    for (std::string_view table : kMealTables) (void)dbFunctions::createTable(table, *app.db);
+    (void)dbFunctions::createFoodTable("foods", *app.db);
+
+    buildChrome(app);
+    registerScenes(app);
+    app.armNotifications();
+
+    if (!app.settings.flag("disclaimer"))
+        app.gotoScene("startGuide", eng::SceneEffect::none);
+    else if (app.settings.number("userFGS") == 0)
+        app.gotoScene("enterUserData", eng::SceneEffect::none);
+    else
+        app.gotoScene("homeView", eng::SceneEffect::none);
+    return host;
+}
+
+}  // namespace fg
