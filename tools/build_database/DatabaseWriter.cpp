@@ -53,11 +53,12 @@ bool isFoodTableName(const std::string& name) {
     return false;
 }
 
-// Table names never come from the sources: only the fixed names are accepted.
+// Table names never come from the sources: only the fixed names are accepted. A plain integer key
+// still numbers appended rows and keeps the file free of tables other than the food and tip tables.
 void writeFoodTable(sqlite3* db, const FoodTable& table) {
     if (!isFoodTableName(table.name)) throw std::runtime_error("not a food table name: " + table.name);
     run(db, "CREATE TABLE " + table.name +
-                " (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, foodType TEXT, image TEXT, nMeasure INTEGER,"
+                " (id INTEGER PRIMARY KEY, name TEXT, foodType TEXT, image TEXT, nMeasure INTEGER,"
                 " measure TEXT, quantity TEXT, FGS REAL)");
     const Statement insert = prepare(
         db, "INSERT INTO " + table.name + " (name, foodType, image, nMeasure, measure, quantity, FGS) VALUES (?, ?, ?, ?, ?, ?, ?)");
