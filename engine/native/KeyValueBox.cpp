@@ -1,5 +1,7 @@
 #include "engine/native/KeyValueBox.h"
 
+#include "engine/native/JsonReader.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,6 +15,37 @@ namespace eng {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Moves `path` to a name of its own beside it ("settings.unreadable-<stamp>[-n]") without ever
+// replacing an earlier kept file. Returns the new name, empty when the file could not be moved.
+fs::path setAsideUnreadable(const fs::path& path) {
+    const auto stamp = std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1);
+    for (int n = 0; n < 1000; ++n) {
+        fs::path target = path;
+        target += ".unreadable-" + std::to_string(stamp) + (n == 0 ? "" : "-" + std::to_string(n));
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL && errno != ENOSYS) return {};
+        // A file system without RENAME_NOREPLACE: check, then rename.
+        std::error_code ec;
+        if (fs::exists(target, ec)) continue;
+        fs::rename(path, target, ec);
+        return ec ? fs::path{} : target;
+    }
+    return {};
+}
+
+// Makes a finished rename durable: the folder's entry is flushed as well as the file.
+void syncFolder(const fs::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
 KeyValueBox KeyValueBox::open(const fs::path& folder, const std::string& name) {
     KeyValueBox box;
     box.name_ = name;
@@ -23,18 +56,20 @@ KeyValueBox KeyValueBox::open(const fs::path& folder, const std::string& name) {
     std::ifstream in(box.path_, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    Value parsed = Value::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (in.bad() || parsed.is_discarded() || !parsed.is_object()) {
+    std::optional<Value> parsed = in.bad() ? std::nullopt : fromText(text.str());
+    if (!parsed) {
         // Keep the unreadable file for a person to look at; never overwrite it with an empty box.
-        const auto stamp = std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1);
-        box.setAside_ = box.path_;
-        box.setAside_ += ".unreadable-" + std::to_string(stamp);
-        fs::rename(box.path_, box.setAside_, ec);
-        if (ec) box.setAside_.clear();
+        box.setAside_ = setAsideUnreadable(box.path_);
         return box;
     }
-    box.values_ = std::move(parsed);
+    box.values_ = std::move(*parsed);
     return box;
+}
+
+std::optional<KeyValueBox::Value> KeyValueBox::fromText(std::string_view text) {
+    JsonResult parsed = JsonReader::parse(text);
+    if (!parsed.ok() || !parsed.value->is_object()) return std::nullopt;
+    return std::move(parsed.value);
 }
 
 bool KeyValueBox::has(std::string_view key) const { return find(key) != nullptr; }
@@ -92,6 +127,7 @@ bool KeyValueBox::save() const {
         ::unlink(tmp.c_str());
         return false;
     }
+    syncFolder(path_.parent_path());
     return true;
 }
 

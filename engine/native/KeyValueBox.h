@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ public:
     // Opens the box `name` in `folder`. A missing file gives an empty box. A file that cannot
     // be read or parsed is moved aside (renamed, never deleted) and the box opens empty.
     static KeyValueBox open(const std::filesystem::path& folder, const std::string& name);
+
+    // The box's values from the text of its file, or nothing when the text is not a box.
+    static std::optional<Value> fromText(std::string_view text);
 
     const std::string& name() const { return name_; }
     const std::filesystem::path& path() const { return path_; }
