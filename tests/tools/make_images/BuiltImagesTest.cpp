@@ -166,7 +166,7 @@ TEST_F(BuiltImages, everyFoodIconAFoodRowMayNameIsDrawn) {
     std::string line;
     int count = 0;
     while (std::getline(in, line)) {
-        if (line.empty()) continue;
+        if (line.empty() || line[0] == '#') continue;
         ++count;
         EXPECT_EQ(paths.count(line), 1u) << line;
         EXPECT_TRUE(fs::exists(resources / line)) << line;
