@@ -92,15 +92,18 @@ void Renderer::Impl::drawContent(cairo_t* cr, const Node& n, double alpha) {
             if (!e.surface) break;
             const Size s = img.size();
             const double iw = cairo_image_surface_get_width(e.surface), ih = cairo_image_surface_get_height(e.surface);
+            // No clip: a turned clip makes cairo mask the whole frame, many times slower than
+            // painting a pattern that ends at the image's own edges.
             cairo_save(cr);
-            cairo_rectangle(cr, -s.width / 2, -s.height / 2, s.width, s.height);
-            cairo_clip(cr);
             cairo_translate(cr, -s.width / 2, -s.height / 2);
             cairo_scale(cr, s.width / iw, s.height / ih);
             cairo_set_source_surface(cr, e.surface, 0, 0);
-            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-            cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-            cairo_paint_with_alpha(cr, alpha);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+            if (alpha >= 1) {
+                cairo_paint(cr);
+            } else {
+                cairo_paint_with_alpha(cr, alpha);
+            }
             cairo_restore(cr);
             break;
         }
