@@ -93,3 +93,9 @@ Size TextEngine::measure(const std::string& text, const TextStyle& style) {
 }
 
 }  // namespace eng
+
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig keeps a few bytes of every configuration it parses for the life of the process;
+// that is the library's own bookkeeping, not ours, so the leak checker is told to let it be.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
