@@ -59,7 +59,8 @@ BENCHMARK(fullFrame)->Args({640, 960})->Args({1080, 1920})->Unit(benchmark::kMil
 // The app binary, headless, from exec to its first frame drawn and its exit.
 void headlessStart(benchmark::State& state) {
     const std::string docs = "/tmp/forkgauge-bench-docs";
-    std::vector<std::string> args{FG_APP_BINARY, "--headless", "--resources", FG_RESOURCES_DIR, "--documents", docs};
+    std::vector<std::string> args{FG_APP_BINARY,    "--headless",  "--resources",
+                                  FG_RESOURCES_DIR, "--documents", docs};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

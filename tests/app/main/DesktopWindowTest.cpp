@@ -16,7 +16,9 @@ namespace {
 struct XwdScreen {
     std::vector<unsigned char> bytes;
 
-    static uint32_t be32(const unsigned char* p) { return uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
+    static uint32_t be32(const unsigned char* p) {
+        return uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
+    }
     uint32_t field(int i) const { return be32(bytes.data() + 4 * i); }
 
     bool load(const fs::path& file) {
@@ -32,7 +34,8 @@ struct XwdScreen {
         const size_t off = headerSize + ncolors * 12 + size_t(y) * bytesPerLine + size_t(x) * 4;
         if (off + 4 > bytes.size()) return {-1, -1, -1};
         const unsigned char* p = bytes.data() + off;
-        const uint32_t v = byteOrder == 0 ? uint32_t(p[0]) | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24 : be32(p);
+        const uint32_t v =
+            byteOrder == 0 ? uint32_t(p[0]) | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24 : be32(p);
         return {int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff)};
     }
 };
@@ -40,12 +43,14 @@ struct XwdScreen {
 }  // namespace
 
 TEST(DesktopWindow, OpensUnderXvfbAndShowsTheDemoScene) {
-    if (!fs::exists("/usr/bin/xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed: the window test needs it";
+    if (!fs::exists("/usr/bin/xvfb-run"))
+        GTEST_SKIP() << "xvfb-run is not installed: the window test needs it";
     const fs::path dir = fs::path(FG_BINARY_DIR) / "desktop-window-test";
     fs::remove_all(dir);
     fs::create_directories(dir / "fb");
-    const pid_t pid = spawnGroup({"xvfb-run", "-a", "-s", "-screen 0 700x1000x24 -fbdir " + (dir / "fb").string(),
-                                  FG_APP_BINARY, "--resources", FG_RESOURCES_DIR, "--documents", dir.string()});
+    const pid_t pid =
+        spawnGroup({"xvfb-run", "-a", "-s", "-screen 0 700x1000x24 -fbdir " + (dir / "fb").string(),
+                    FG_APP_BINARY, "--resources", FG_RESOURCES_DIR, "--documents", dir.string()});
     ASSERT_GT(pid, 0);
 
     // No window manager: the 640 x 960 window sits centred on the 700 x 1000 screen, at (30, 20).

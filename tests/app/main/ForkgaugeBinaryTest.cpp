@@ -32,7 +32,8 @@ std::array<int, 3> pngPixel(const std::string& file, int x, int y) {
 }
 
 int runApp(std::vector<std::string> extra, const fs::path& docs) {
-    std::vector<std::string> args{FG_APP_BINARY, "--resources", FG_RESOURCES_DIR, "--documents", docs.string()};
+    std::vector<std::string> args{FG_APP_BINARY, "--resources", FG_RESOURCES_DIR, "--documents",
+                                  docs.string()};
     args.insert(args.end(), extra.begin(), extra.end());
     return runToEnd(args);
 }
@@ -48,7 +49,9 @@ TEST(ForkgaugeBinary, OptionsHelpAndBadInput) {
     const Case cases[] = {
         {{"--help"}, 0},
         {{"--headless"}, 0},
-        {{"--headless", "--now", "2026-03-01T08:30:00", "--pixels", "1080x1920", "--interface-language", "de"}, 0},
+        {{"--headless", "--now", "2026-03-01T08:30:00", "--pixels", "1080x1920", "--interface-language",
+          "de"},
+         0},
         {{"--bogus"}, 2},
         {{"--headless", "--pixels", "640"}, 2},
         {{"--headless", "--now", "yesterday"}, 2},
@@ -73,7 +76,7 @@ TEST(ForkgaugeBinary, AHeadlessScriptTapsTheDemoAndSavesWhatItShows) {
     }
     ASSERT_EQ(runApp({"--script", (dir / "journey.txt").string()}, dir), 0);
     using RGB = std::array<int, 3>;
-    EXPECT_EQ(pngPixel(shot, 20, 20), (RGB{245, 245, 245}));   // the demo's background
+    EXPECT_EQ(pngPixel(shot, 20, 20), (RGB{245, 245, 245}));    // the demo's background
     EXPECT_EQ(pngPixel(shot, 320, 480), (RGB{255, 255, 255}));  // the badge's white centre
     const RGB ring = pngPixel(shot, 320 + 32, 480);             // its green ring
     EXPECT_NEAR(ring[0], 60, 8);

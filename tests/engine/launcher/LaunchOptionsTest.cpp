@@ -31,8 +31,8 @@ TEST(LaunchOptions, NowIsLocalTimeInTheProcessZone) {
         {"Europe/Madrid", "2026-01-01T00:00:00", 1767225600 - 3600},       // winter: UTC+1
         {"Europe/Madrid", "2026-07-01T12:00:00", 1782864000 + 10 * 3600},  // summer: UTC+2
         {"America/New_York", "2026-03-01T08:30:00", 1772371800},
-        {"UTC", "2024-02-29T23:59:59", 1709251199},                        // a leap day
-        {"UTC", "2026-02-29T10:00:00", std::nullopt},                      // no such day
+        {"UTC", "2024-02-29T23:59:59", 1709251199},    // a leap day
+        {"UTC", "2026-02-29T10:00:00", std::nullopt},  // no such day
         {"UTC", "2026-13-01T10:00:00", std::nullopt},
         {"UTC", "2026-01-01 10:00:00", std::nullopt},
         {"UTC", "2026-01-01T10:00:00Z", std::nullopt},
@@ -46,9 +46,10 @@ TEST(LaunchOptions, NowIsLocalTimeInTheProcessZone) {
 
 TEST(LaunchOptions, EveryOptionAndItsErrors) {
     std::string error;
-    auto o = parseLaunchOptions({"--headless", "--documents", "/tmp/d", "--resources", "/r", "--interface-language", "de",
-                                 "--locale-language", "pt", "--pixels", "1080x1920", "--now", "2026-01-01T00:00:00"},
-                                error);
+    auto o = parseLaunchOptions(
+        {"--headless", "--documents", "/tmp/d", "--resources", "/r", "--interface-language", "de",
+         "--locale-language", "pt", "--pixels", "1080x1920", "--now", "2026-01-01T00:00:00"},
+        error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->documentsDir, "/tmp/d");
@@ -71,9 +72,11 @@ TEST(LaunchOptions, EveryOptionAndItsErrors) {
 
     const std::pair<std::vector<std::string>, const char*> bad[] = {
         {{"--documents"}, "--documents needs a value"},
-        {{"--pixels", "640by960"}, "--pixels wants WxH between 32 and 8192, such as 640x960, not \"640by960\""},
+        {{"--pixels", "640by960"},
+         "--pixels wants WxH between 32 and 8192, such as 640x960, not \"640by960\""},
         {{"--pixels", "0x960"}, "--pixels wants WxH between 32 and 8192, such as 640x960, not \"0x960\""},
-        {{"--interface-language", "EN"}, "--interface-language wants a two-letter code such as en, not \"EN\""},
+        {{"--interface-language", "EN"},
+         "--interface-language wants a two-letter code such as en, not \"EN\""},
         {{"--now", "tomorrow"}, "--now wants YYYY-MM-DDTHH:MM:SS, not \"tomorrow\""},
         {{"--fast"}, "unknown option \"--fast\""},
     };

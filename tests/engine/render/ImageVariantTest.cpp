@@ -7,9 +7,10 @@
 using eng::chooseImageVariant;
 
 TEST(ImageVariant, DoubleResolutionTwinIsChosenFromScaleOnePointFiveWhenItExists) {
-    const std::set<std::string> files = {"assets/tagTop.png", "assets/tagTop@2x.png", "assets/my icon.png",
-                                         "assets/my icon@2x.png", "assets/only1x.png", "assets/v1.2/pic.png",
-                                         "assets/v1.2/pic@2x.png", "assets/noext", "assets/noext@2x"};
+    const std::set<std::string> files = {
+        "assets/tagTop.png",      "assets/tagTop@2x.png", "assets/my icon.png",
+        "assets/my icon@2x.png",  "assets/only1x.png",    "assets/v1.2/pic.png",
+        "assets/v1.2/pic@2x.png", "assets/noext",         "assets/noext@2x"};
     auto exists = [&](const std::string& f) { return files.count(f) != 0; };
     struct Case {
         const char* path;

@@ -84,9 +84,9 @@ TEST(Renderer, ImagesTakeTheTwinAtDoubleScaleAndPathsMayHoldBlanks) {
         RGB expected;
     };
     const Case cases[] = {
-        {320, 480, "dot.png", kRed},             // scale 1: the 1x file
-        {640, 960, "dot.png", kBlue},            // scale 2: the @2x twin (drawn blue to tell them apart)
-        {480, 720, "dot.png", kBlue},            // scale 1.5
+        {320, 480, "dot.png", kRed},   // scale 1: the 1x file
+        {640, 960, "dot.png", kBlue},  // scale 2: the @2x twin (drawn blue to tell them apart)
+        {480, 720, "dot.png", kBlue},  // scale 1.5
         {640, 960, "with blank/dot one.png", kGreen},  // no twin: the 1x file, blanks and all
     };
     for (const auto& k : cases) {

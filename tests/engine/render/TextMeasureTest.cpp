@@ -48,9 +48,12 @@ TEST(TextMeasure, TheAppsFontNamesMapToTheInstalledStandIns) {
         PangoWeight weight;
     };
     const Case cases[] = {
-        {"Bariol", "Quicksand", PANGO_WEIGHT_NORMAL},       {"bariol", "Quicksand", PANGO_WEIGHT_NORMAL},
-        {"Bariol-Bold", "Quicksand", PANGO_WEIGHT_BOLD},    {"Bariol-Light", "Quicksand", PANGO_WEIGHT_LIGHT},
-        {"alliewriting!", "Dancing Script", PANGO_WEIGHT_NORMAL}, {"nevis", "League Spartan", PANGO_WEIGHT_BOLD},
+        {"Bariol", "Quicksand", PANGO_WEIGHT_NORMAL},
+        {"bariol", "Quicksand", PANGO_WEIGHT_NORMAL},
+        {"Bariol-Bold", "Quicksand", PANGO_WEIGHT_BOLD},
+        {"Bariol-Light", "Quicksand", PANGO_WEIGHT_LIGHT},
+        {"alliewriting!", "Dancing Script", PANGO_WEIGHT_NORMAL},
+        {"nevis", "League Spartan", PANGO_WEIGHT_BOLD},
         {"DejaVu Sans", "DejaVu Sans", PANGO_WEIGHT_NORMAL},
     };
     for (const auto& c : cases) {

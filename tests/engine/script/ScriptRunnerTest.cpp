@@ -106,14 +106,15 @@ TEST(ScriptRunner, ATapChangesTheScreenAndTheShotShowsIt) {
 
 TEST(ScriptRunner, TapTextDragKeyAndWaitDriveTheEngine) {
     Journey j;
-    const auto r = j.runner.run("drag 140 240 180 250 64\nkey back\ntap-text Go on\nexpect-scene next\nwait 400\n"
-                                "expect-scene next\n");
+    const auto r = j.runner.run(
+        "drag 140 240 180 250 64\nkey back\ntap-text Go on\nexpect-scene next\nwait 400\n"
+        "expect-scene next\n");
     ASSERT_EQ(r.exitCode, 0) << r.message;
     ASSERT_GE(j.touches.size(), 3u);
     EXPECT_EQ(j.touches.front(), "began 140");
     EXPECT_EQ(j.touches.back(), "ended 180");
     EXPECT_EQ(j.touches.size(), 6u);  // began, four moves of 16 ms, ended
-    EXPECT_EQ(j.backKeys, 2);        // down and up
+    EXPECT_EQ(j.backKeys, 2);         // down and up
 }
 
 TEST(ScriptRunner, BadLinesAndFailedExpectationsStopTheRunWithTheLineAndTheReason) {
@@ -134,8 +135,10 @@ TEST(ScriptRunner, BadLinesAndFailedExpectationsStopTheRunWithTheLineAndTheReaso
         {"shot /no/such/folder/x.png\n", 2, "script line 1: cannot write /no/such/folder/x.png"},
         {"expect-text Waiting\nexpect-text Nowhere\n", 1,
          "script line 2: expected a visible text containing \"Nowhere\"; none shows"},
-        {"expect-text Secret\n", 1, "script line 1: expected a visible text containing \"Secret\"; none shows"},
-        {"expect-text Far away\n", 1, "script line 1: expected a visible text containing \"Far away\"; none shows"},
+        {"expect-text Secret\n", 1,
+         "script line 1: expected a visible text containing \"Secret\"; none shows"},
+        {"expect-text Far away\n", 1,
+         "script line 1: expected a visible text containing \"Far away\"; none shows"},
         {"expect-scene next\n", 1, "script line 1: expected scene \"next\", but it is \"board\""},
         {"tap-text Secret\n", 1, "script line 1: no visible text contains \"Secret\""},
         {"quit\nexpect-text Nowhere\n", 0, ""},
