@@ -1,0 +1,6 @@
+#include "app/main/DemoScene.h"
+#include "engine/launcher/RunApp.h"
+
+int main(int argc, char** argv) {
+    return eng::runApp(argc, argv, fg::startDemo);
+}

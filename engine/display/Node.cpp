@@ -1,0 +1,154 @@
+#include "engine/display/Node.h"
+
+#include "engine/display/DisplayContext.h"
+#include "engine/display/Group.h"
+
+#include <vector>
+
+namespace eng {
+
+Node::Node(Kind kind) : kind_(kind), life_(std::make_shared<detail::Liveness>(detail::Liveness{this})) {}
+
+Node::~Node() {
+    life_->node = nullptr;
+}
+
+void Node::changed() {
+    if (context_) context_->markChanged();
+}
+
+void Node::setX(double v) {
+    x_ = v;
+    changed();
+}
+void Node::setY(double v) {
+    y_ = v;
+    changed();
+}
+void Node::setPosition(double x, double y) {
+    x_ = x;
+    y_ = y;
+    changed();
+}
+
+void Node::setAnchor(double offsetX, double offsetY) {
+    const Point p = localToParent().apply({offsetX, offsetY});
+    anchorX_ = offsetX;
+    anchorY_ = offsetY;
+    x_ = p.x;
+    y_ = p.y;
+    changed();
+}
+
+void Node::setAnchorFraction(double fx, double fy) {
+    const Bounds b = localBounds();
+    setAnchor(b.x + fx * b.width, b.y + fy * b.height);
+}
+
+void Node::setXScale(double v) {
+    xScale_ = v;
+    changed();
+}
+void Node::setYScale(double v) {
+    yScale_ = v;
+    changed();
+}
+void Node::setScale(double sx, double sy) {
+    xScale_ = sx;
+    yScale_ = sy;
+    changed();
+}
+void Node::setRotation(double degrees) {
+    rotation_ = degrees;
+    changed();
+}
+void Node::setAlpha(double v) {
+    alpha_ = std::clamp(v, 0.0, 1.0);
+    changed();
+}
+void Node::setVisible(bool v) {
+    isVisible_ = v;
+    changed();
+}
+void Node::setMask(MaskRef mask) {
+    mask_ = std::move(mask);
+    changed();
+}
+void Node::setMaskX(double v) {
+    maskX_ = v;
+    changed();
+}
+void Node::setMaskY(double v) {
+    maskY_ = v;
+    changed();
+}
+void Node::setMaskRotation(double degrees) {
+    maskRotation_ = degrees;
+    changed();
+}
+
+Affine Node::localToParent() const {
+    return Affine::translate(x_, y_) * Affine::rotate(rotation_) * Affine::scale(xScale_, yScale_) *
+           Affine::translate(-anchorX_, -anchorY_);
+}
+
+Affine Node::localToContent() const {
+    Affine m = localToParent();
+    for (const Node* p = parent_; p; p = p->parent_) m = p->localToParent() * m;
+    return m;
+}
+
+Point Node::contentToLocal(Point contentPoint) const {
+    const Affine m = localToContent();
+    if (!m.invertible()) return {NAN, NAN};
+    return m.inverted().apply(contentPoint);
+}
+
+Bounds Node::contentBounds() const {
+    return mapBounds(localToContent(), localBounds());
+}
+
+void Node::removeSelf() {
+    if (!parent_) return;
+    Group* parent = parent_;
+    std::unique_ptr<Node> self = parent->detach(*this);
+    // Every handle into the removed subtree goes null now, not only the handle to its top; the
+    // memory itself waits until the current event is over, so a listener may remove its own object.
+    std::vector<Node*> stack{this};
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        n->life_->node = nullptr;
+        if (n->kind_ == Kind::group) {
+            auto* g = static_cast<Group*>(n);
+            for (size_t i = 0; i < g->numChildren(); ++i) stack.push_back(&g->child(i));
+        }
+    }
+    if (context_) {
+        context_->markChanged();
+        context_->bury(std::move(self));
+    }
+}
+
+void Node::toFront() {
+    if (parent_) parent_->adopt(*this, parent_->numChildren());
+}
+
+void Node::toBack() {
+    if (parent_) parent_->adopt(*this, 0);
+}
+
+void Node::attach(Group* parent, DisplayContext* context) {
+    parent_ = parent;
+    setContextDeep(context);
+}
+
+void Node::setContextDeep(DisplayContext* context) {
+    context_ = context;
+    if (kind_ == Kind::group) {
+        auto* g = static_cast<Group*>(this);
+        for (size_t i = 0; i < g->numChildren(); ++i) g->child(i).setContextDeep(context);
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,58 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/display/Color.h"
+#include "engine/display/DisplayContext.h"
+#include "engine/display/Node.h"
+
+namespace eng {
+
+// A text in one font and colour: one line, or wrapped in a box of a given width (and, when given,
+// height). Leading blanks and "\n" are kept as written.
+class Text : public Node {
+  public:
+    Text(std::string text, std::string font, double size, Color color = Color::black());
+    // A wrapped text in a box; boxHeight 0 means as high as the wrapped text.
+    Text(std::string text, std::string font, double size, double boxWidth, double boxHeight,
+         TextAlign align = TextAlign::left, Color color = Color::black());
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    const TextStyle& style() const { return style_; }
+    void setFont(std::string font, double size);
+    void setAlign(TextAlign align);
+    const Color& color() const { return color_; }
+    void setColor(Color c);
+    double boxHeight() const { return boxHeight_; }
+
+    // The laid-out size of the text itself (the box's width when wrapped).
+    Size measured() const;
+    // The object's size: the box where one is given, else the measured text.
+    Bounds localBounds() const override;
+
+  protected:
+    Text(Kind kind, std::string text, std::string font, double size, double boxWidth, double boxHeight,
+         TextAlign align, Color color);
+
+  private:
+    std::string text_;
+    TextStyle style_;
+    double boxHeight_;
+    Color color_;
+    mutable std::optional<Size> measured_;  // cleared on every change that moves the layout
+};
+
+// A text with a light highlight one point below and a dark shadow one point above, the look of a
+// label pressed into the surface.
+class EmbossedText : public Text {
+  public:
+    EmbossedText(std::string text, std::string font, double size, Color color = Color::black());
+    EmbossedText(std::string text, std::string font, double size, double boxWidth, double boxHeight,
+                 TextAlign align = TextAlign::left, Color color = Color::black());
+
+    Color highlight = Color::rgb(1, 1, 1, 0.8);
+    Color shadow = Color::rgb(0, 0, 0, 0.5);
+};
+
+}  // namespace eng

@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/display/Color.h"
+#include "engine/display/DisplayContext.h"
+#include "engine/display/Letterbox.h"
+#include "engine/display/Node.h"
+#include "engine/render/PixelBuffer.h"
+
+namespace eng {
+
+// Draws a display tree into a frame with Cairo (text with Pango), letterboxed into the frame's
+// pixels. It also measures texts and answers image sizes for the tree, from the same fonts and
+// the same decoded images, each file decoded once. Relative paths are taken from the resources
+// folder; the app's fonts are registered from its fonts/fonts.conf there.
+class Renderer final : public TextMeasurer, public ImageSource {
+  public:
+    explicit Renderer(std::string resourcesDir);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Pixels per point, which picks "@2x" images; render() sets it from its letterbox.
+    void setContentScale(double scale);
+    void render(const Node& root, const Letterbox& screen, PixelBuffer& into,
+                Color background = Color::white());
+
+    Size measure(const std::string& text, const TextStyle& style) override;
+    Size naturalSize(const std::string& path) override;
+    double greyAt(const std::string& path, Point p) override;
+
+    // Whether the app's own font file was loaded, or the built-in names were used instead.
+    bool usesAppFontConfig() const;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace eng

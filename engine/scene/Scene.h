@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "engine/display/Group.h"
+#include "engine/scene/SceneParams.h"
+
+namespace eng {
+
+// One screen. The scene manager makes it, gives it a view (a group of its own) and calls one
+// handler per event: create (build the view), willEnter (just before it comes on screen), enter
+// (it is on screen), exit (it is leaving: stop its timers and transitions), destroy (its view is
+// about to be removed). A scene that shows an overlay also hears when the overlay begins and ends.
+class Scene {
+  public:
+    virtual ~Scene() = default;
+
+    Group& view() const { return *view_; }
+    const std::string& name() const { return name_; }
+
+    virtual void create(const SceneParams&) {}
+    virtual void willEnter(const SceneParams&) {}
+    virtual void enter(const SceneParams&) {}
+    virtual void exit() {}
+    virtual void destroy() {}
+    virtual void overlayBegan(const std::string& /*overlayName*/) {}
+    virtual void overlayEnded(const std::string& /*overlayName*/) {}
+
+  private:
+    friend class SceneManager;
+    Group* view_ = nullptr;  // non-owning: the scene layer owns it; removed right after destroy
+    std::string name_;
+};
+
+}  // namespace eng

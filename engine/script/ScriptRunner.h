@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+
+#include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/runtime/Engine.h"
+
+namespace eng {
+
+class Text;
+
+// Replays a journey on the headless engine, one command a line, in content coordinates:
+//   tap X Y | tap-text TEXT | drag X1 Y1 X2 Y2 MS | type TEXT | key back|volumeUp|volumeDown
+//   wait MS | shot FILE.png | expect-text TEXT | expect-scene NAME | quit
+// Blank lines and lines starting with # are skipped. Time moves only in whole frames of 16 ms.
+class ScriptRunner {
+  public:
+    struct Result {
+        int exitCode = 0;  // 0 passed, 1 an expectation failed, 2 a bad line or a failed command
+        std::string message;
+    };
+    static constexpr int64_t kFrameMs = 16;
+
+    ScriptRunner(Engine& engine, HeadlessBackend& backend, VirtualClock& clock)
+        : engine_(engine), backend_(backend), clock_(clock) {}
+
+    Result runFile(const std::string& path);
+    Result run(const std::string& script);
+
+    void tap(Point content);
+    void drag(Point from, Point to, int64_t ms);
+    void wait(int64_t ms);
+    // The front-most shown text on screen whose text contains the needle; null when none does.
+    const Text* findText(const std::string& needle);
+
+  private:
+    void touch(TouchPhase phase, Point content);
+    void step(int64_t ms);
+    // Runs one line; returns the failure (with its exit code) or an empty message.
+    Result line(const std::string& text, bool& quit);
+
+    Engine& engine_;            // non-owning
+    HeadlessBackend& backend_;  // non-owning
+    VirtualClock& clock_;       // non-owning
+};
+
+}  // namespace eng

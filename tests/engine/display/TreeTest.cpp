@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/display/DisplayContext.h"
+#include "engine/display/Group.h"
+#include "engine/display/Line.h"
+#include "engine/display/Rect.h"
+
+using namespace eng;
+
+namespace {
+// The stacking order of a group, back to front, by each child's width (used as a name).
+std::vector<int> order(const Group& g) {
+    std::vector<int> out;
+    for (size_t i = 0; i < g.numChildren(); ++i) out.push_back(int(g.child(i).width()));
+    return out;
+}
+}  // namespace
+
+TEST(Tree, RemovingAnObjectNullsEveryHandleIntoItsSubtree) {
+    DisplayContext ctx;
+    Group root(&ctx);
+    auto& g = root.add<Group>();
+    auto& inner = g.add<Group>();
+    auto& leaf = inner.add<Rect>(10, 10);
+    Handle<Node> hg = g.handle(), hInner = inner.handle(), hLeaf = leaf.handle();
+    auto& sibling = root.add<Rect>(5, 5);
+    Handle<Node> hSibling = sibling.handle();
+
+    g.removeSelf();
+    EXPECT_FALSE(hg);
+    EXPECT_FALSE(hInner);
+    EXPECT_FALSE(hLeaf);
+    EXPECT_TRUE(hSibling);
+    EXPECT_EQ(root.numChildren(), 1u);
+
+    // Still in the graveyard until collected: a second removal through a raw reference is harmless.
+    g.removeSelf();
+    leaf.removeSelf();
+    ctx.collectGarbage();
+    EXPECT_FALSE(hLeaf);
+    EXPECT_EQ(root.numChildren(), 1u);
+}
+
+TEST(Tree, AListenerMayRemoveItsOwnObjectWhileItRuns) {
+    DisplayContext ctx;
+    Group root(&ctx);
+    auto& r = root.add<Rect>(10, 10);
+    Handle<Node> h = r.handle();
+    bool ranToEnd = false;
+    r.setTouchListener([&](const TouchEvent& e) {
+        e.target->removeSelf();
+        ranToEnd = true;  // the listener's own state is still alive here
+        return true;
+    });
+    TouchEvent e;
+    e.target = h;
+    TouchListener l = r.touchListener();
+    l(e);
+    EXPECT_TRUE(ranToEnd);
+    EXPECT_FALSE(h);
+    ctx.collectGarbage();
+}
+
+TEST(Tree, StackingOrderWithInsertToFrontToBackAndAdopt) {
+    DisplayContext ctx;
+    Group root(&ctx);
+    auto& g = root.add<Group>();
+    auto& a = g.add<Rect>(1, 1);
+    auto& b = g.add<Rect>(2, 1);
+    g.add<Rect>(3, 1);
+    EXPECT_EQ(order(g), (std::vector<int>{1, 2, 3}));
+    g.insertAt<Rect>(0, 4, 1);
+    EXPECT_EQ(order(g), (std::vector<int>{4, 1, 2, 3}));
+    g.insertAt<Rect>(99, 5, 1);  // past the end: in front
+    EXPECT_EQ(order(g), (std::vector<int>{4, 1, 2, 3, 5}));
+    a.toFront();
+    EXPECT_EQ(order(g), (std::vector<int>{4, 2, 3, 5, 1}));
+    b.toBack();
+    EXPECT_EQ(order(g), (std::vector<int>{2, 4, 3, 5, 1}));
+    EXPECT_EQ(g.indexOf(b), 0u);
+
+    auto& other = root.add<Group>();
+    Handle<Node> hb = b.handle();
+    other.adopt(b);
+    EXPECT_TRUE(hb);  // moving is not removing
+    EXPECT_EQ(order(g), (std::vector<int>{4, 3, 5, 1}));
+    EXPECT_EQ(b.parent(), &other);
+    other.adopt(other);  // a group cannot hold itself
+    g.adopt(other);      // nor can a group hold an ancestor of its own
+    root.adopt(other);
+    EXPECT_EQ(other.parent(), &root);
+}
+
+TEST(Tree, ChangesMarkTheTreeForRedrawing) {
+    DisplayContext ctx;
+    Group root(&ctx);
+    auto& r = root.add<Rect>(10, 10);
+    ctx.clearChanged();
+    EXPECT_FALSE(ctx.changed());
+    r.setAlpha(0.5);
+    EXPECT_TRUE(ctx.changed());
+    ctx.clearChanged();
+    r.setFill(Color::rgb255(255, 0, 0));
+    EXPECT_TRUE(ctx.changed());
+    ctx.clearChanged();
+    r.removeSelf();
+    EXPECT_TRUE(ctx.changed());
+}
+
+TEST(Tree, ColoursFromBytesOrShares) {
+    EXPECT_EQ(Color::rgb255(255, 0, 51, 255), Color::rgb(1, 0, 0.2, 1));
+    EXPECT_DOUBLE_EQ(Color::rgb255(0, 0, 0, 128).a, 128 / 255.0);
+    Rect r(1, 1);
+    r.setAlpha(3);
+    EXPECT_EQ(r.alpha(), 1);
+    r.setAlpha(-1);
+    EXPECT_EQ(r.alpha(), 0);
+}
+
+TEST(Tree, ALineIsPlacedByItsFirstPoint) {
+    DisplayContext ctx;
+    Group root(&ctx);
+    auto& l = root.add<Line>(Point{10, 20}, Point{110, 20}, 2);
+    l.append({110, 70});
+    EXPECT_DOUBLE_EQ(l.x(), 10);
+    EXPECT_DOUBLE_EQ(l.y(), 20);
+    const Bounds b = l.contentBounds();
+    EXPECT_DOUBLE_EQ(b.x, 9);
+    EXPECT_DOUBLE_EQ(b.y, 19);
+    EXPECT_DOUBLE_EQ(b.width, 102);
+    EXPECT_DOUBLE_EQ(b.height, 52);
+}
