@@ -10,4 +10,5 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 bash scripts/build.sh "$dir" "${args[@]}"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"

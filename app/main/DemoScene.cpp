@@ -14,7 +14,7 @@ namespace {
 using eng::Color;
 
 class DemoHome : public eng::Scene {
-public:
+  public:
     explicit DemoHome(eng::Engine& e) : engine_(e) {}
 
     void create(const eng::SceneParams&) override {
@@ -30,7 +30,8 @@ public:
         auto& masked = v.add<eng::Group>();
         masked.setPosition(160, 240);
         for (int i = 0; i < 8; ++i) {
-            auto& stripe = masked.add<eng::Rect>(160, 20, i % 2 ? Color::rgb255(255, 170, 60) : Color::rgb255(230, 80, 90));
+            auto& stripe = masked.add<eng::Rect>(
+                160, 20, i % 2 ? Color::rgb255(255, 170, 60) : Color::rgb255(230, 80, 90));
             stripe.setPosition(0, -70 + i * 20);
         }
         masked.setMask(eng::makeMask("demo/round mask.png"));
@@ -65,7 +66,7 @@ public:
             engine_.transitionTo(*b, {.time = 800, .easing = eng::Easing::outExpo, .rotation = 360});
     }
 
-private:
+  private:
     void pulse() {
         eng::Node* b = badge_.get();
         if (!b) return;
@@ -80,7 +81,7 @@ private:
 };
 
 class DemoDetails : public eng::Scene {
-public:
+  public:
     explicit DemoDetails(eng::Engine& e) : engine_(e) {}
 
     void create(const eng::SceneParams& p) override {
@@ -99,7 +100,7 @@ public:
         });
     }
 
-private:
+  private:
     eng::Engine& engine_;
 };
 
@@ -110,7 +111,8 @@ void startDemo(eng::Engine& engine) {
     engine.scenes().registerScene("demoDetails", [&engine] { return std::make_unique<DemoDetails>(engine); });
     engine.keys().addListener([&engine](const eng::KeyEvent& e) {
         if (e.key != eng::Key::back || engine.scenes().currentSceneName() != "demoDetails") return false;
-        if (e.phase == eng::KeyPhase::up) engine.scenes().gotoScene("demoHome", eng::SceneEffect::slideRight, 400);
+        if (e.phase == eng::KeyPhase::up)
+            engine.scenes().gotoScene("demoHome", eng::SceneEffect::slideRight, 400);
         return true;
     });
     engine.scenes().gotoScene("demoHome");

@@ -10,34 +10,58 @@ enum Prop { kX, kY, kXScale, kYScale, kAlpha, kRotation, kPropCount };
 
 double read(const Node& n, int p) {
     switch (p) {
-        case kX: return n.x();
-        case kY: return n.y();
-        case kXScale: return n.xScale();
-        case kYScale: return n.yScale();
-        case kAlpha: return n.alpha();
-        default: return n.rotation();
+        case kX:
+            return n.x();
+        case kY:
+            return n.y();
+        case kXScale:
+            return n.xScale();
+        case kYScale:
+            return n.yScale();
+        case kAlpha:
+            return n.alpha();
+        default:
+            return n.rotation();
     }
 }
 
 void write(Node& n, int p, double v) {
     switch (p) {
-        case kX: n.setX(v); break;
-        case kY: n.setY(v); break;
-        case kXScale: n.setXScale(v); break;
-        case kYScale: n.setYScale(v); break;
-        case kAlpha: n.setAlpha(v); break;
-        default: n.setRotation(v); break;
+        case kX:
+            n.setX(v);
+            break;
+        case kY:
+            n.setY(v);
+            break;
+        case kXScale:
+            n.setXScale(v);
+            break;
+        case kYScale:
+            n.setYScale(v);
+            break;
+        case kAlpha:
+            n.setAlpha(v);
+            break;
+        default:
+            n.setRotation(v);
+            break;
     }
 }
 
 const std::optional<double>& goal(const TransitionSpec& s, int p) {
     switch (p) {
-        case kX: return s.x;
-        case kY: return s.y;
-        case kXScale: return s.xScale;
-        case kYScale: return s.yScale;
-        case kAlpha: return s.alpha;
-        default: return s.rotation;
+        case kX:
+            return s.x;
+        case kY:
+            return s.y;
+        case kXScale:
+            return s.xScale;
+        case kYScale:
+            return s.yScale;
+        case kAlpha:
+            return s.alpha;
+        default:
+            return s.rotation;
     }
 }
 
@@ -60,7 +84,8 @@ void Animator::cancel(TransitionId id) {
 TimerId Animator::after(int64_t ms, std::function<void()> fn, Handle<Node> owner) {
     const uint64_t id = nextId_++;
     const bool hasOwner = static_cast<bool>(owner.life());
-    timers_.push_back(Timer{id, clock_.millis() + std::max<int64_t>(0, ms), std::move(fn), std::move(owner), hasOwner});
+    timers_.push_back(
+        Timer{id, clock_.millis() + std::max<int64_t>(0, ms), std::move(fn), std::move(owner), hasOwner});
     return {id};
 }
 
@@ -109,7 +134,8 @@ void Animator::tick() {
     for (size_t i = 0; i < timers_.size(); ++i) {
         if (!timers_[i].done && timers_[i].dueAt <= now) due.push_back(i);
     }
-    std::stable_sort(due.begin(), due.end(), [&](size_t a, size_t b) { return timers_[a].dueAt < timers_[b].dueAt; });
+    std::stable_sort(due.begin(), due.end(),
+                     [&](size_t a, size_t b) { return timers_[a].dueAt < timers_[b].dueAt; });
     for (size_t i : due) {
         if (timers_[i].done) continue;  // cancelled by an earlier timer of this tick
         timers_[i].done = true;

@@ -37,7 +37,7 @@ struct TimerId {
 // been removed, or a timer whose owner has, ends silently: no update, no callback. Cancelling
 // something finished or unknown does nothing.
 class Animator {
-public:
+  public:
     explicit Animator(const Clock& clock) : clock_(clock) {}
 
     TransitionId transitionTo(Node& target, TransitionSpec spec);
@@ -52,7 +52,7 @@ public:
     // When the next timer is due (engine milliseconds), if any.
     std::optional<int64_t> nextTimerDue() const;
 
-private:
+  private:
     struct Transition {
         uint64_t id;
         Handle<Node> target;

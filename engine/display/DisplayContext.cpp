@@ -4,7 +4,9 @@
 
 namespace eng {
 
-void DisplayContext::bury(std::unique_ptr<Node> node) { graveyard_.push_back(std::move(node)); }
+void DisplayContext::bury(std::unique_ptr<Node> node) {
+    graveyard_.push_back(std::move(node));
+}
 
 void DisplayContext::collectGarbage() {
     // Freeing a node may not bury more (its children die with it), but be safe against re-entry.
@@ -12,6 +14,8 @@ void DisplayContext::collectGarbage() {
     dead.swap(graveyard_);
 }
 
-DisplayContext::~DisplayContext() { collectGarbage(); }
+DisplayContext::~DisplayContext() {
+    collectGarbage();
+}
 
 }  // namespace eng

@@ -22,14 +22,14 @@ struct TextStyle {
 
 // Answers text sizes; the renderer implements it with the real fonts.
 class TextMeasurer {
-public:
+  public:
     virtual ~TextMeasurer() = default;
     virtual Size measure(const std::string& text, const TextStyle& style) = 0;
 };
 
 // Answers facts about image files; the renderer implements it from its decoded-image cache.
 class ImageSource {
-public:
+  public:
     virtual ~ImageSource() = default;
     // Size in content points (a "@2x" file counts half); {0, 0} when the file cannot be read.
     virtual Size naturalSize(const std::string& path) = 0;
@@ -41,7 +41,7 @@ public:
 // drawing, and a place where removed nodes wait until the current event has been handled, so that
 // a listener may remove its own object.
 class DisplayContext {
-public:
+  public:
     TextMeasurer* measurer = nullptr;  // non-owning; may be null (sizes are then 0)
     ImageSource* images = nullptr;     // non-owning; may be null
 
@@ -54,7 +54,7 @@ public:
     void collectGarbage();
     ~DisplayContext();
 
-private:
+  private:
     bool changed_ = true;
     std::vector<std::unique_ptr<Node>> graveyard_;
 };

@@ -19,7 +19,9 @@ struct Bounds {
     double x = 0, y = 0, width = 0, height = 0;
 
     bool empty() const { return width <= 0 || height <= 0; }
-    bool contains(Point p) const { return !empty() && p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    bool contains(Point p) const {
+        return !empty() && p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+    }
     Point centre() const { return {x + width / 2, y + height / 2}; }
     // The smallest rectangle holding both; an empty side is ignored.
     Bounds united(const Bounds& o) const {
@@ -45,7 +47,7 @@ struct Affine {
     }
     // (*this * o)(p) == (*this)(o(p)): o is applied first.
     Affine operator*(const Affine& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }

@@ -6,7 +6,9 @@
 
 namespace eng {
 
-Group::Group(DisplayContext* context) : Node(Kind::group) { attach(nullptr, context); }
+Group::Group(DisplayContext* context) : Node(Kind::group) {
+    attach(nullptr, context);
+}
 
 Group::~Group() = default;
 
@@ -18,7 +20,8 @@ void Group::insertNode(size_t index, std::unique_ptr<Node> node) {
 }
 
 std::unique_ptr<Node> Group::detach(Node& child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
     if (it == children_.end()) return nullptr;
     std::unique_ptr<Node> owned = std::move(*it);
     children_.erase(it);

@@ -9,7 +9,7 @@ namespace eng {
 // Holds and owns its children, back to front. add<T>(...) builds, attaches and returns the child,
 // so an object never exists outside a group.
 class Group : public Node {
-public:
+  public:
     Group() : Node(Kind::group) {}
     // A root group: the top of a tree, sharing the given context with everything below it.
     explicit Group(DisplayContext* context);
@@ -40,7 +40,7 @@ public:
 
     Bounds localBounds() const override;
 
-private:
+  private:
     friend class Node;
     void insertNode(size_t index, std::unique_ptr<Node> node);
     std::unique_ptr<Node> detach(Node& child);

@@ -17,7 +17,7 @@ struct Liveness {
 // been removed, so a holder finds it gone instead of dangling.
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     explicit Handle(std::shared_ptr<detail::Liveness> life) : life_(std::move(life)) {}
     template <class U>
@@ -33,7 +33,7 @@ public:
     const std::shared_ptr<detail::Liveness>& life() const { return life_; }
     bool operator==(const Handle& o) const { return get() == o.get(); }
 
-private:
+  private:
     std::shared_ptr<detail::Liveness> life_;
 };
 

@@ -8,7 +8,7 @@ namespace eng {
 // A picture from an asset path (blanks allowed), drawn at a given size in points. The renderer
 // picks the "@2x" file when the content scale calls for it; a size of 0 takes the file's own.
 class Image : public Node {
-public:
+  public:
     Image(std::string path, double width = 0, double height = 0);
 
     const std::string& path() const { return path_; }
@@ -17,7 +17,7 @@ public:
     void setSize(double width, double height);
     Bounds localBounds() const override;
 
-private:
+  private:
     std::string path_;
     double width_, height_;
 };

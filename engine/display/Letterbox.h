@@ -7,7 +7,7 @@ namespace eng {
 // scale, centred. The bands left over belong to the screen; scenes reach them through the screen
 // origin, which lies at negative content coordinates when there are bands on the left or top.
 class Letterbox {
-public:
+  public:
     static constexpr double kContentWidth = 320;
     static constexpr double kContentHeight = 480;
 
@@ -29,7 +29,7 @@ public:
     double screenWidth() const { return pixelWidth_ / scale_; }
     double screenHeight() const { return pixelHeight_ / scale_; }
 
-private:
+  private:
     int pixelWidth_, pixelHeight_;
     double scale_, offsetX_, offsetY_;
 };

@@ -3,7 +3,11 @@
 namespace eng {
 
 Line::Line(Point from, Point to, double width, Color color)
-    : Node(Kind::line), origin_(from), points_{{0, 0}, {to.x - from.x, to.y - from.y}}, width_(width), color_(color) {
+    : Node(Kind::line),
+      origin_(from),
+      points_{{0, 0}, {to.x - from.x, to.y - from.y}},
+      width_(width),
+      color_(color) {
     setPosition(from.x, from.y);
 }
 

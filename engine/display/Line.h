@@ -9,7 +9,7 @@ namespace eng {
 // A polyline. Its origin (and so its default reference point) is its first point: x and y place
 // that point, and the others keep their offsets from it.
 class Line : public Node {
-public:
+  public:
     Line(Point from, Point to, double width = 1, Color color = Color::black());
 
     // Points relative to the first one, which is (0, 0).
@@ -22,7 +22,7 @@ public:
     void setColor(Color c);
     Bounds localBounds() const override;
 
-private:
+  private:
     Point origin_;  // the first point as given, so later points can be given in the same frame
     std::vector<Point> points_;
     double width_;

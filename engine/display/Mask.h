@@ -8,16 +8,18 @@ namespace eng {
 // is hidden. One mask may be shared by many objects (hold it in a shared_ptr); each object places
 // it with its own maskX, maskY and maskRotation.
 class Mask {
-public:
+  public:
     explicit Mask(std::string path) : path_(std::move(path)) {}
     const std::string& path() const { return path_; }
 
-private:
+  private:
     std::string path_;
 };
 
 using MaskRef = std::shared_ptr<const Mask>;
 
-inline MaskRef makeMask(std::string path) { return std::make_shared<const Mask>(std::move(path)); }
+inline MaskRef makeMask(std::string path) {
+    return std::make_shared<const Mask>(std::move(path));
+}
 
 }  // namespace eng

@@ -12,6 +12,8 @@ inline Affine maskToLocal(const Node& node, Size maskSize) {
            Affine::translate(-maskSize.width / 2, -maskSize.height / 2);
 }
 
-inline Affine localToMask(const Node& node, Size maskSize) { return maskToLocal(node, maskSize).inverted(); }
+inline Affine localToMask(const Node& node, Size maskSize) {
+    return maskToLocal(node, maskSize).inverted();
+}
 
 }  // namespace eng

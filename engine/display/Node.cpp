@@ -9,7 +9,9 @@ namespace eng {
 
 Node::Node(Kind kind) : kind_(kind), life_(std::make_shared<detail::Liveness>(detail::Liveness{this})) {}
 
-Node::~Node() { life_->node = nullptr; }
+Node::~Node() {
+    life_->node = nullptr;
+}
 
 void Node::changed() {
     if (context_) context_->markChanged();
@@ -102,7 +104,9 @@ Point Node::contentToLocal(Point contentPoint) const {
     return m.inverted().apply(contentPoint);
 }
 
-Bounds Node::contentBounds() const { return mapBounds(localToContent(), localBounds()); }
+Bounds Node::contentBounds() const {
+    return mapBounds(localToContent(), localBounds());
+}
 
 void Node::removeSelf() {
     if (!parent_) return;

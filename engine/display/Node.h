@@ -19,7 +19,7 @@ class DisplayContext;
 // centre: x and y place the anchor in the parent's frame, and rotation (degrees, clockwise) and
 // scale turn and stretch around it.
 class Node {
-public:
+  public:
     enum class Kind { group, image, text, embossedText, rect, roundedRect, line };
 
     explicit Node(Kind kind);
@@ -96,18 +96,18 @@ public:
 
     DisplayContext* context() const { return context_; }  // non-owning
 
-protected:
+  protected:
     void changed();
 
-private:
+  private:
     friend class Group;
     void attach(Group* parent, DisplayContext* context);
     void setContextDeep(DisplayContext* context);
 
     Kind kind_;
     std::shared_ptr<detail::Liveness> life_;
-    Group* parent_ = nullptr;             // non-owning: the group owns this node
-    DisplayContext* context_ = nullptr;   // non-owning: outlives every node of its tree
+    Group* parent_ = nullptr;            // non-owning: the group owns this node
+    DisplayContext* context_ = nullptr;  // non-owning: outlives every node of its tree
     double x_ = 0, y_ = 0, anchorX_ = 0, anchorY_ = 0;
     double xScale_ = 1, yScale_ = 1, rotation_ = 0, alpha_ = 1;
     bool isVisible_ = true, isHitTestable_ = false, isHitTestMasked_ = true;

@@ -6,7 +6,7 @@ namespace eng {
 
 // A filled and optionally stroked rectangle, centred on its origin.
 class Rect : public Node {
-public:
+  public:
     Rect(double width, double height, Color fill = Color::white());
 
     Size size() const { return {width_, height_}; }
@@ -19,10 +19,10 @@ public:
     void setStroke(Color c, double width);
     Bounds localBounds() const override { return {-width_ / 2, -height_ / 2, width_, height_}; }
 
-protected:
+  protected:
     Rect(Kind kind, double width, double height, Color fill);
 
-private:
+  private:
     double width_, height_;
     Color fill_;
     Color stroke_ = Color::black();
@@ -30,12 +30,12 @@ private:
 };
 
 class RoundedRect : public Rect {
-public:
+  public:
     RoundedRect(double width, double height, double cornerRadius, Color fill = Color::white());
     double cornerRadius() const { return cornerRadius_; }
     void setCornerRadius(double r);
 
-private:
+  private:
     double cornerRadius_;
 };
 

@@ -13,8 +13,8 @@ Text::Text(Kind kind, std::string text, std::string font, double size, double bo
 Text::Text(std::string text, std::string font, double size, Color color)
     : Text(Kind::text, std::move(text), std::move(font), size, 0, 0, TextAlign::left, color) {}
 
-Text::Text(std::string text, std::string font, double size, double boxWidth, double boxHeight, TextAlign align,
-           Color color)
+Text::Text(std::string text, std::string font, double size, double boxWidth, double boxHeight,
+           TextAlign align, Color color)
     : Text(Kind::text, std::move(text), std::move(font), size, boxWidth, boxHeight, align, color) {}
 
 void Text::setText(std::string text) {

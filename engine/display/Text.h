@@ -11,7 +11,7 @@ namespace eng {
 // A text in one font and colour: one line, or wrapped in a box of a given width (and, when given,
 // height). Leading blanks and "\n" are kept as written.
 class Text : public Node {
-public:
+  public:
     Text(std::string text, std::string font, double size, Color color = Color::black());
     // A wrapped text in a box; boxHeight 0 means as high as the wrapped text.
     Text(std::string text, std::string font, double size, double boxWidth, double boxHeight,
@@ -31,11 +31,11 @@ public:
     // The object's size: the box where one is given, else the measured text.
     Bounds localBounds() const override;
 
-protected:
+  protected:
     Text(Kind kind, std::string text, std::string font, double size, double boxWidth, double boxHeight,
          TextAlign align, Color color);
 
-private:
+  private:
     std::string text_;
     TextStyle style_;
     double boxHeight_;
@@ -46,7 +46,7 @@ private:
 // A text with a light highlight one point below and a dark shadow one point above, the look of a
 // label pressed into the surface.
 class EmbossedText : public Text {
-public:
+  public:
     EmbossedText(std::string text, std::string font, double size, Color color = Color::black());
     EmbossedText(std::string text, std::string font, double size, double boxWidth, double boxHeight,
                  TextAlign align = TextAlign::left, Color color = Color::black());

@@ -10,7 +10,7 @@ namespace eng {
 // front to back until a listener returns true; an object that takes the focus gets every later
 // event of that touch, wherever the finger goes, until it ends or the focus is released.
 class TouchDispatcher {
-public:
+  public:
     // A touch that ends within this many points of where it began is also a tap.
     static constexpr double kTapSlop = 10;
 
@@ -22,7 +22,7 @@ public:
 
     void dispatch(TouchPhase phase, Point content, int touchId = 0);
 
-private:
+  private:
     struct Track {
         Point start;
         Handle<Node> focus;

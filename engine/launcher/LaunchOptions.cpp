@@ -15,7 +15,8 @@ bool parseInt(const std::string& s, int& out) {
 }
 
 bool languageCode(const std::string& s) {
-    return s.size() == 2 && std::islower(static_cast<unsigned char>(s[0])) && std::islower(static_cast<unsigned char>(s[1]));
+    return s.size() == 2 && std::islower(static_cast<unsigned char>(s[0])) &&
+           std::islower(static_cast<unsigned char>(s[1]));
 }
 
 }  // namespace
@@ -36,7 +37,8 @@ const char* launchUsage() {
 std::optional<int64_t> parseLocalTime(const std::string& text) {
     int y, mo, d, h, mi, s;
     char tail;
-    if (text.size() != 19 || std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6)
+    if (text.size() != 19 ||
+        std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6)
         return std::nullopt;
     std::tm tm{};
     tm.tm_year = y - 1900;
@@ -49,7 +51,8 @@ std::optional<int64_t> parseLocalTime(const std::string& text) {
     std::tm check = tm;
     const std::time_t t = std::mktime(&check);
     // mktime folds 2026-02-30 into March; such a date is a typing error, not a time.
-    if (t == -1 || check.tm_mday != d || check.tm_mon != mo - 1 || check.tm_year != y - 1900) return std::nullopt;
+    if (t == -1 || check.tm_mday != d || check.tm_mon != mo - 1 || check.tm_year != y - 1900)
+        return std::nullopt;
     return int64_t(t);
 }
 
@@ -95,8 +98,8 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
             if (!value(v)) return std::nullopt;
             const size_t x = v.find('x');
             int w = 0, h = 0;
-            if (x == std::string::npos || !parseInt(v.substr(0, x), w) || !parseInt(v.substr(x + 1), h) || w < 32 ||
-                h < 32 || w > 8192 || h > 8192) {
+            if (x == std::string::npos || !parseInt(v.substr(0, x), w) || !parseInt(v.substr(x + 1), h) ||
+                w < 32 || h < 32 || w > 8192 || h > 8192) {
                 error = "--pixels wants WxH between 32 and 8192, such as 640x960, not \"" + v + "\"";
                 return std::nullopt;
             }

@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -20,12 +20,12 @@ namespace {
 
 // The real clock, with its wall time moved to start at --now when one was given.
 class ShiftedClock final : public Clock {
-public:
+  public:
     explicit ShiftedClock(int64_t startEpoch) : shift_(startEpoch - base_.epochSeconds()) {}
     int64_t millis() const override { return base_.millis(); }
     int64_t epochSeconds() const override { return base_.epochSeconds() + shift_; }
 
-private:
+  private:
     SystemClock base_;
     int64_t shift_;
 };
@@ -70,9 +70,11 @@ int runApp(int argc, char** argv, const StartUp& startUp) {
     EngineOptions eo;
     eo.resourcesDir = o.resourcesDir.empty() ? binaryDir() + "/../resources" : o.resourcesDir;
     eo.documentsDir = o.documentsDir.empty() ? defaultDocuments() : o.documentsDir;
-    eo.interfaceLanguage = o.interfaceLanguage.empty() ? languageFromEnvironment({"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
-                                                       : o.interfaceLanguage;
-    eo.localeLanguage = o.localeLanguage.empty() ? languageFromEnvironment({"LC_ALL", "LC_CTYPE", "LANG"}) : o.localeLanguage;
+    eo.interfaceLanguage = o.interfaceLanguage.empty()
+                               ? languageFromEnvironment({"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+                               : o.interfaceLanguage;
+    eo.localeLanguage =
+        o.localeLanguage.empty() ? languageFromEnvironment({"LC_ALL", "LC_CTYPE", "LANG"}) : o.localeLanguage;
     std::error_code ec;
     std::filesystem::create_directories(eo.documentsDir, ec);
     if (ec) {
@@ -103,7 +105,8 @@ int runApp(int argc, char** argv, const StartUp& startUp) {
     }
     DesktopBackend backend(o.pixelWidth, o.pixelHeight, "ForkGauge");
     if (!backend.ok()) {
-        std::fprintf(stderr, "forkgauge: cannot open a window (%s); try --headless\n", backend.error().c_str());
+        std::fprintf(stderr, "forkgauge: cannot open a window (%s); try --headless\n",
+                     backend.error().c_str());
         return 1;
     }
     Engine engine(*clock, backend, eo);

@@ -80,8 +80,8 @@ ImageCache::Entry& ImageCache::get(const std::string& path) {
     const bool twice = scale_ >= kDoubleResolutionScale;
     auto c = chosen_.find({path, twice});
     if (c == chosen_.end()) {
-        const ImageVariant v =
-            chooseImageVariant(path, scale_, [this](const std::string& p) { return fileExists(fullPath(p)); });
+        const ImageVariant v = chooseImageVariant(
+            path, scale_, [this](const std::string& p) { return fileExists(fullPath(p)); });
         c = chosen_.emplace(std::make_pair(path, twice), v.file).first;
         if (!files_.count(v.file)) {
             Entry e;
@@ -118,7 +118,8 @@ cairo_surface_t* ImageCache::maskOf(Entry& e) {
         unsigned char* dst = cairo_image_surface_get_data(e.alphaMask);
         const int ds = cairo_image_surface_get_stride(e.alphaMask);
         for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) dst[y * ds + x] = static_cast<unsigned char>(greyOf(e.surface, x, y) * 255 + 0.5);
+            for (int x = 0; x < w; ++x)
+                dst[y * ds + x] = static_cast<unsigned char>(greyOf(e.surface, x, y) * 255 + 0.5);
         }
         cairo_surface_mark_dirty(e.alphaMask);
     }
@@ -129,7 +130,8 @@ double ImageCache::greyAt(const std::string& path, Point p) {
     Entry& e = get(path);
     if (!e.surface) return 0;
     const int x = int(p.x * e.density), y = int(p.y * e.density);
-    if (x < 0 || y < 0 || x >= cairo_image_surface_get_width(e.surface) || y >= cairo_image_surface_get_height(e.surface))
+    if (x < 0 || y < 0 || x >= cairo_image_surface_get_width(e.surface) ||
+        y >= cairo_image_surface_get_height(e.surface))
         return 0;
     return greyOf(e.surface, x, y);
 }

@@ -12,9 +12,9 @@ namespace eng {
 // Decoded images, each file read once: PNG through cairo, other formats (JPEG) through
 // gdk-pixbuf. A file that cannot be read is remembered as missing and reported once.
 class ImageCache {
-public:
+  public:
     struct Entry {
-        cairo_surface_t* surface = nullptr;  // ARGB32 or RGB24; null when the file is missing
+        cairo_surface_t* surface = nullptr;    // ARGB32 or RGB24; null when the file is missing
         cairo_surface_t* alphaMask = nullptr;  // A8 made from the grey levels, on first use as a mask
         double density = 1;
         Size points;  // size in content points
@@ -30,12 +30,12 @@ public:
     cairo_surface_t* maskOf(Entry& e);
     double greyAt(const std::string& path, Point p);
 
-private:
+  private:
     std::string fullPath(const std::string& path) const;
 
     std::string resourcesDir_;
     double scale_ = 2;
-    std::map<std::string, Entry> files_;         // by the file actually read
+    std::map<std::string, Entry> files_;                          // by the file actually read
     std::map<std::pair<std::string, bool>, std::string> chosen_;  // (path, double resolution) -> file
 };
 

@@ -7,7 +7,9 @@
 
 namespace eng {
 
-PixelBuffer::PixelBuffer(int width, int height) { resize(width, height); }
+PixelBuffer::PixelBuffer(int width, int height) {
+    resize(width, height);
+}
 
 void PixelBuffer::resize(int width, int height) {
     width_ = std::max(1, width);
@@ -25,8 +27,8 @@ Color PixelBuffer::colorAt(int x, int y) const {
 
 bool PixelBuffer::savePng(const std::string& path) const {
     cairo_surface_t* s = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(pixels_.data())), CAIRO_FORMAT_ARGB32, width_, height_,
-        stride());
+        reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(pixels_.data())), CAIRO_FORMAT_ARGB32, width_,
+        height_, stride());
     const cairo_status_t st = cairo_surface_write_to_png(s, path.c_str());
     cairo_surface_destroy(s);
     if (st != CAIRO_STATUS_SUCCESS) {

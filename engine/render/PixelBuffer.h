@@ -10,7 +10,7 @@ namespace eng {
 // A drawn frame: 32-bit pixels, premultiplied alpha, 0xAARRGGBB in native byte order (what both
 // cairo and an SDL ARGB8888 texture expect).
 class PixelBuffer {
-public:
+  public:
     PixelBuffer(int width, int height);
 
     int width() const { return width_; }
@@ -26,7 +26,7 @@ public:
     // Writes the frame as a PNG; false (with the reason on stderr) when it cannot.
     bool savePng(const std::string& path) const;
 
-private:
+  private:
     int width_, height_;
     std::vector<uint32_t> pixels_;
 };

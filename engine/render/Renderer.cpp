@@ -17,7 +17,9 @@ namespace eng {
 
 namespace {
 
-void setColor(cairo_t* cr, const Color& c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha); }
+void setColor(cairo_t* cr, const Color& c, double alpha) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha);
+}
 
 void applyAffine(cairo_t* cr, const Affine& m) {
     cairo_matrix_t cm;
@@ -91,16 +93,20 @@ void Renderer::Impl::drawContent(cairo_t* cr, const Node& n, double alpha) {
             ImageCache::Entry& e = images.get(img.path());
             if (!e.surface) break;
             const Size s = img.size();
-            const double iw = cairo_image_surface_get_width(e.surface), ih = cairo_image_surface_get_height(e.surface);
+            const double iw = cairo_image_surface_get_width(e.surface),
+                         ih = cairo_image_surface_get_height(e.surface);
+            // No clip: a turned clip makes cairo mask the whole frame, many times slower than
+            // painting a pattern that ends at the image's own edges.
             cairo_save(cr);
-            cairo_rectangle(cr, -s.width / 2, -s.height / 2, s.width, s.height);
-            cairo_clip(cr);
             cairo_translate(cr, -s.width / 2, -s.height / 2);
             cairo_scale(cr, s.width / iw, s.height / ih);
             cairo_set_source_surface(cr, e.surface, 0, 0);
-            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-            cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-            cairo_paint_with_alpha(cr, alpha);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+            if (alpha >= 1) {
+                cairo_paint(cr);
+            } else {
+                cairo_paint_with_alpha(cr, alpha);
+            }
             cairo_restore(cr);
             break;
         }
@@ -164,13 +170,15 @@ void Renderer::Impl::drawText(cairo_t* cr, const Text& t, double alpha) {
 Renderer::Renderer(std::string resourcesDir) : impl_(std::make_unique<Impl>(resourcesDir)) {}
 Renderer::~Renderer() = default;
 
-void Renderer::setContentScale(double scale) { impl_->images.setContentScale(scale); }
+void Renderer::setContentScale(double scale) {
+    impl_->images.setContentScale(scale);
+}
 
 void Renderer::render(const Node& root, const Letterbox& screen, PixelBuffer& into, Color background) {
     setContentScale(screen.scale());
-    cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(into.data()),
-                                                             CAIRO_FORMAT_ARGB32, into.width(), into.height(),
-                                                             into.stride());
+    cairo_surface_t* s =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(into.data()),
+                                            CAIRO_FORMAT_ARGB32, into.width(), into.height(), into.stride());
     cairo_t* cr = cairo_create(s);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     setColor(cr, background, 1);
@@ -184,12 +192,20 @@ void Renderer::render(const Node& root, const Letterbox& screen, PixelBuffer& in
     cairo_surface_destroy(s);
 }
 
-Size Renderer::measure(const std::string& text, const TextStyle& style) { return impl_->text.measure(text, style); }
+Size Renderer::measure(const std::string& text, const TextStyle& style) {
+    return impl_->text.measure(text, style);
+}
 
-Size Renderer::naturalSize(const std::string& path) { return impl_->images.get(path).points; }
+Size Renderer::naturalSize(const std::string& path) {
+    return impl_->images.get(path).points;
+}
 
-double Renderer::greyAt(const std::string& path, Point p) { return impl_->images.greyAt(path, p); }
+double Renderer::greyAt(const std::string& path, Point p) {
+    return impl_->images.greyAt(path, p);
+}
 
-bool Renderer::usesAppFontConfig() const { return impl_->text.usesAppFontConfig(); }
+bool Renderer::usesAppFontConfig() const {
+    return impl_->text.usesAppFontConfig();
+}
 
 }  // namespace eng

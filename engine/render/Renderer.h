@@ -15,7 +15,7 @@ namespace eng {
 // the same decoded images, each file decoded once. Relative paths are taken from the resources
 // folder; the app's fonts are registered from its fonts/fonts.conf there.
 class Renderer final : public TextMeasurer, public ImageSource {
-public:
+  public:
     explicit Renderer(std::string resourcesDir);
     ~Renderer() override;
     Renderer(const Renderer&) = delete;
@@ -23,7 +23,8 @@ public:
 
     // Pixels per point, which picks "@2x" images; render() sets it from its letterbox.
     void setContentScale(double scale);
-    void render(const Node& root, const Letterbox& screen, PixelBuffer& into, Color background = Color::white());
+    void render(const Node& root, const Letterbox& screen, PixelBuffer& into,
+                Color background = Color::white());
 
     Size measure(const std::string& text, const TextStyle& style) override;
     Size naturalSize(const std::string& path) override;
@@ -32,7 +33,7 @@ public:
     // Whether the app's own font file was loaded, or the built-in names were used instead.
     bool usesAppFontConfig() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -63,7 +63,8 @@ PangoLayout* TextEngine::layout(const std::string& text, const TextStyle& style)
     }
 
     PangoLayout* l = pango_layout_new(context_);
-    const FontFace face = appConfig_ ? FontFace{style.font, PANGO_WEIGHT_NORMAL} : builtInFontFace(style.font);
+    const FontFace face =
+        appConfig_ ? FontFace{style.font, PANGO_WEIGHT_NORMAL} : builtInFontFace(style.font);
     PangoFontDescription* fd = pango_font_description_new();
     pango_font_description_set_family(fd, face.family.c_str());
     pango_font_description_set_weight(fd, face.weight);
@@ -93,3 +94,11 @@ Size TextEngine::measure(const std::string& text, const TextStyle& style) {
 }
 
 }  // namespace eng
+
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig keeps a few bytes of every configuration it parses for the life of the process;
+// that is the library's own bookkeeping, not ours, so the leak checker is told to let it be.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif

@@ -12,7 +12,7 @@ namespace eng {
 // Lays out texts with Pango in the app's fonts and keeps the layouts, so a text that does not
 // change is shaped once, not every frame.
 class TextEngine {
-public:
+  public:
     explicit TextEngine(const std::string& resourcesDir);
     ~TextEngine();
     TextEngine(const TextEngine&) = delete;
@@ -22,7 +22,7 @@ public:
     Size measure(const std::string& text, const TextStyle& style);
     bool usesAppFontConfig() const { return appConfig_; }
 
-private:
+  private:
     PangoFontMap* fontMap_ = nullptr;
     PangoContext* context_ = nullptr;
     bool appConfig_ = false;

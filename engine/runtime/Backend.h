@@ -8,7 +8,7 @@ namespace eng {
 
 // A platform the engine runs on: where input comes from and where frames go.
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     // The screen's size in pixels.
     virtual int pixelWidth() const = 0;

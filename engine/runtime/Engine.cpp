@@ -119,7 +119,8 @@ int Engine::idleWait() const {
     if (context_.changed() || animator_.animating() || scenes_->hasPending() || !queue_.empty()) {
         return animator_.animating() ? kFrameMs : 0;
     }
-    if (auto due = animator_.nextTimerDue()) return int(std::clamp<int64_t>(*due - clock_.millis(), 0, 1 << 30));
+    if (auto due = animator_.nextTimerDue())
+        return int(std::clamp<int64_t>(*due - clock_.millis(), 0, 1 << 30));
     return -1;
 }
 

@@ -35,7 +35,7 @@ struct EngineOptions {
 // timers, run the work queued from other threads, apply the scene changes asked for meanwhile,
 // free what was removed, and draw, but only when something changed.
 class Engine {
-public:
+  public:
     Engine(Clock& clock, Backend& backend, EngineOptions options);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -52,7 +52,9 @@ public:
     const EngineOptions& options() const { return options_; }
     Renderer& renderer() { return renderer_; }
 
-    TransitionId transitionTo(Node& target, TransitionSpec spec) { return animator_.transitionTo(target, std::move(spec)); }
+    TransitionId transitionTo(Node& target, TransitionSpec spec) {
+        return animator_.transitionTo(target, std::move(spec));
+    }
     TimerId after(int64_t ms, std::function<void()> fn, Handle<Node> owner = {}) {
         return animator_.after(ms, std::move(fn), std::move(owner));
     }
@@ -75,7 +77,7 @@ public:
     // How many frames were actually drawn (an idle loop draws none).
     long framesDrawn() const { return framesDrawn_; }
 
-private:
+  private:
     void handle(const InputEvent& e);
     void dispatchKey(const KeyEvent& e);
     int idleWait() const;

@@ -11,11 +11,11 @@ namespace eng {
 struct InputEvent {
     enum class Type { touch, key, text, backspace, enter, resize, redraw, quit };
     Type type = Type::redraw;
-    TouchPhase phase = TouchPhase::began;  // touch
-    Point pixel;                           // touch
+    TouchPhase phase = TouchPhase::began;     // touch
+    Point pixel;                              // touch
     KeyEvent key{Key::back, KeyPhase::down};  // key; backspace uses key.phase
-    std::string text;                      // text: UTF-8
-    int width = 0, height = 0;             // resize: the new drawable size in pixels
+    std::string text;                         // text: UTF-8
+    int width = 0, height = 0;                // resize: the new drawable size in pixels
 };
 
 }  // namespace eng

@@ -15,7 +15,7 @@ struct KeyEvent {
 // Hands device keys to the app's listeners in the order they were added, until one reports the
 // event handled. An unhandled key is left to the platform (the back key then leaves the app).
 class KeyDispatcher {
-public:
+  public:
     using Listener = std::function<bool(const KeyEvent&)>;
     void addListener(Listener l) { listeners_.push_back(std::move(l)); }
     bool dispatch(const KeyEvent& e) {
@@ -26,7 +26,7 @@ public:
         return false;
     }
 
-private:
+  private:
     std::vector<Listener> listeners_;
 };
 

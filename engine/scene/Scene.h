@@ -11,7 +11,7 @@ namespace eng {
 // (it is on screen), exit (it is leaving: stop its timers and transitions), destroy (its view is
 // about to be removed). A scene that shows an overlay also hears when the overlay begins and ends.
 class Scene {
-public:
+  public:
     virtual ~Scene() = default;
 
     Group& view() const { return *view_; }
@@ -25,7 +25,7 @@ public:
     virtual void overlayBegan(const std::string& /*overlayName*/) {}
     virtual void overlayEnded(const std::string& /*overlayName*/) {}
 
-private:
+  private:
     friend class SceneManager;
     Group* view_ = nullptr;  // non-owning: the scene layer owns it; removed right after destroy
     std::string name_;

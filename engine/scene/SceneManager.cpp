@@ -10,14 +10,19 @@ namespace {
 Point entrySide(SceneEffect e) {
     switch (e) {
         case SceneEffect::slideLeft:
-        case SceneEffect::fromRight: return {1, 0};
+        case SceneEffect::fromRight:
+            return {1, 0};
         case SceneEffect::slideRight:
-        case SceneEffect::fromLeft: return {-1, 0};
+        case SceneEffect::fromLeft:
+            return {-1, 0};
         case SceneEffect::slideUp:
-        case SceneEffect::fromBottom: return {0, 1};
+        case SceneEffect::fromBottom:
+            return {0, 1};
         case SceneEffect::slideDown:
-        case SceneEffect::fromTop: return {0, -1};
-        default: return {0, 0};
+        case SceneEffect::fromTop:
+            return {0, -1};
+        default:
+            return {0, 0};
     }
 }
 
@@ -26,7 +31,9 @@ bool pushesOut(SceneEffect e) {
            e == SceneEffect::slideDown;
 }
 
-bool fades(SceneEffect e) { return e == SceneEffect::fade || e == SceneEffect::crossFade; }
+bool fades(SceneEffect e) {
+    return e == SceneEffect::fade || e == SceneEffect::crossFade;
+}
 
 }  // namespace
 
@@ -53,7 +60,9 @@ void SceneManager::registerErased(const std::string& name, std::function<std::sh
     registry_[name] = Registration{std::move(makeState), std::move(make), nullptr, false};
 }
 
-Scene* SceneManager::currentScene() const { return current_ ? current_->scene.get() : nullptr; }
+Scene* SceneManager::currentScene() const {
+    return current_ ? current_->scene.get() : nullptr;
+}
 
 const std::string& SceneManager::overlayName() const {
     static const std::string none;
@@ -83,7 +92,8 @@ void SceneManager::applyPending() {
 }
 
 void SceneManager::gotoScene(const std::string& name, SceneEffect effect, int64_t time, SceneParams params) {
-    request([=, this, params = std::move(params)]() mutable { doGoto(name, effect, time, std::move(params)); });
+    request(
+        [=, this, params = std::move(params)]() mutable { doGoto(name, effect, time, std::move(params)); });
 }
 
 void SceneManager::removeAll(ModuleState state) {
@@ -104,8 +114,11 @@ void SceneManager::removeAll(ModuleState state) {
     });
 }
 
-void SceneManager::showOverlay(const std::string& name, SceneEffect effect, int64_t time, SceneParams params) {
-    request([=, this, params = std::move(params)]() mutable { doShowOverlay(name, effect, time, std::move(params)); });
+void SceneManager::showOverlay(const std::string& name, SceneEffect effect, int64_t time,
+                               SceneParams params) {
+    request([=, this, params = std::move(params)]() mutable {
+        doShowOverlay(name, effect, time, std::move(params));
+    });
 }
 
 void SceneManager::hideOverlay(OverlayHide how, int64_t time) {
@@ -174,7 +187,8 @@ void SceneManager::doGoto(const std::string& name, SceneEffect effect, int64_t t
             });
 }
 
-void SceneManager::doShowOverlay(const std::string& name, SceneEffect effect, int64_t time, SceneParams params) {
+void SceneManager::doShowOverlay(const std::string& name, SceneEffect effect, int64_t time,
+                                 SceneParams params) {
     if (!isRegistered(name)) {
         std::fprintf(stderr, "scene manager: no overlay named \"%s\"\n", name.c_str());
         return;
@@ -255,7 +269,8 @@ void SceneManager::animate(Group* incoming, Group* outgoing, SceneEffect effect,
             m->transitions.push_back(animator_.transitionTo(*outgoing, {.time = t, .alpha = 0}));
         } else if (reverse) {
             // An overlay leaves the way it came.
-            m->transitions.push_back(animator_.transitionTo(*outgoing, {.time = time, .x = side.x * w, .y = side.y * h}));
+            m->transitions.push_back(
+                animator_.transitionTo(*outgoing, {.time = time, .x = side.x * w, .y = side.y * h}));
         } else if (pushesOut(effect)) {
             m->transitions.push_back(
                 animator_.transitionTo(*outgoing, {.time = time, .x = -side.x * w, .y = -side.y * h}));

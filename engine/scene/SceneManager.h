@@ -29,7 +29,7 @@ enum class OverlayHide { animated, immediately };
 // Requests (changes, overlays, discards) made while an event is being handled wait until that
 // handler has returned; the engine applies them at the scene step of its frame.
 class SceneManager {
-public:
+  public:
     SceneManager(Group& stage, Animator& animator, const Letterbox& screen);
     ~SceneManager();
 
@@ -39,18 +39,19 @@ public:
     // dropped only by removeAll(ModuleState::reset).
     template <class State, class Make>
     void registerSceneWithState(const std::string& name, Make make) {
-        registerErased(name, [] { return std::static_pointer_cast<void>(std::make_shared<State>()); },
-                       [make](void* state) -> std::unique_ptr<Scene> { return make(*static_cast<State*>(state)); });
+        registerErased(
+            name, [] { return std::static_pointer_cast<void>(std::make_shared<State>()); },
+            [make](void* state) -> std::unique_ptr<Scene> { return make(*static_cast<State*>(state)); });
     }
     bool isRegistered(const std::string& name) const { return registry_.count(name) != 0; }
 
     // Going to the scene that is already current does nothing. An unknown name is ignored.
-    void gotoScene(const std::string& name, SceneEffect effect = SceneEffect::none, int64_t time = kDefaultTransitionMs,
-                   SceneParams params = {});
+    void gotoScene(const std::string& name, SceneEffect effect = SceneEffect::none,
+                   int64_t time = kDefaultTransitionMs, SceneParams params = {});
     // Discards every scene but the current one; with reset, their modules start afresh next time.
     void removeAll(ModuleState state);
-    void showOverlay(const std::string& name, SceneEffect effect = SceneEffect::fromTop, int64_t time = kOverlayTimeMs,
-                     SceneParams params = {});
+    void showOverlay(const std::string& name, SceneEffect effect = SceneEffect::fromTop,
+                     int64_t time = kOverlayTimeMs, SceneParams params = {});
     void hideOverlay(OverlayHide how = OverlayHide::animated, int64_t time = kOverlayTimeMs);
 
     const std::string& currentSceneName() const { return currentName_; }
@@ -70,7 +71,7 @@ public:
     void applyPending();
     bool hasPending() const { return !pending_.empty(); }
 
-private:
+  private:
     struct Registration {
         std::function<std::shared_ptr<void>()> makeState;
         std::function<std::unique_ptr<Scene>(void*)> make;
@@ -102,9 +103,9 @@ private:
                  std::function<void()> finish);
     void freeModuleIfAsked(const std::string& name);
 
-    Group& stage_;            // non-owning: the engine owns the tree
-    Animator& animator_;      // non-owning
-    const Letterbox& screen_; // non-owning: the engine's, updated when the window changes
+    Group& stage_;             // non-owning: the engine owns the tree
+    Animator& animator_;       // non-owning
+    const Letterbox& screen_;  // non-owning: the engine's, updated when the window changes
     Group& sceneLayer_;
     Group& overlayLayer_;
     std::map<std::string, Registration> registry_;

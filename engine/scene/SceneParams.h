@@ -8,7 +8,7 @@ namespace eng {
 // The table of parameters a scene change carries: each value keeps its own type, so a scene reads
 // back exactly what was passed (a number, a text, a record) or finds it absent.
 class SceneParams {
-public:
+  public:
     template <class T>
     SceneParams& set(const std::string& key, T value) {
         values_[key] = std::move(value);
@@ -23,7 +23,7 @@ public:
     bool has(const std::string& key) const { return values_.count(key) != 0; }
     bool empty() const { return values_.empty(); }
 
-private:
+  private:
     std::map<std::string, std::any> values_;
 };
 

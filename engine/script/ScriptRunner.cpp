@@ -169,11 +169,13 @@ ScriptRunner::Result ScriptRunner::line(const std::string& text, bool& quit) {
     } else if (cmd == "expect-text") {
         const std::string needle = rest(text, cmd);
         if (needle.empty()) return bad("expect-text needs a text");
-        if (!findText(needle)) return {1, "expected a visible text containing \"" + needle + "\"; none shows"};
+        if (!findText(needle))
+            return {1, "expected a visible text containing \"" + needle + "\"; none shows"};
     } else if (cmd == "expect-scene") {
         if (w.size() != 2) return bad("expect-scene needs NAME");
         if (engine_.scenes().currentSceneName() != w[1])
-            return {1, "expected scene \"" + w[1] + "\", but it is \"" + engine_.scenes().currentSceneName() + "\""};
+            return {1, "expected scene \"" + w[1] + "\", but it is \"" + engine_.scenes().currentSceneName() +
+                           "\""};
     } else if (cmd == "quit") {
         quit = true;
     } else {

@@ -13,7 +13,7 @@ class Text;
 //   wait MS | shot FILE.png | expect-text TEXT | expect-scene NAME | quit
 // Blank lines and lines starting with # are skipped. Time moves only in whole frames of 16 ms.
 class ScriptRunner {
-public:
+  public:
     struct Result {
         int exitCode = 0;  // 0 passed, 1 an expectation failed, 2 a bad line or a failed command
         std::string message;
@@ -32,13 +32,13 @@ public:
     // The front-most shown text on screen whose text contains the needle; null when none does.
     const Text* findText(const std::string& needle);
 
-private:
+  private:
     void touch(TouchPhase phase, Point content);
     void step(int64_t ms);
     // Runs one line; returns the failure (with its exit code) or an empty message.
     Result line(const std::string& text, bool& quit);
 
-    Engine& engine_;           // non-owning
+    Engine& engine_;            // non-owning
     HeadlessBackend& backend_;  // non-owning
     VirtualClock& clock_;       // non-owning
 };

@@ -116,13 +116,14 @@ bool translate(const SDL_Event& ev, DesktopBackend::State& s, SDL_Renderer* r, I
 
 }  // namespace
 
-DesktopBackend::DesktopBackend(int width, int height, const std::string& title) : s_(std::make_unique<State>()) {
+DesktopBackend::DesktopBackend(int width, int height, const std::string& title)
+    : s_(std::make_unique<State>()) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error_ = SDL_GetError();
         return;
     }
-    s_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_RESIZABLE);
+    s_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                  height, SDL_WINDOW_RESIZABLE);
     if (!s_->window) {
         error_ = SDL_GetError();
         return;
@@ -144,7 +145,9 @@ DesktopBackend::~DesktopBackend() {
     SDL_Quit();
 }
 
-bool DesktopBackend::ok() const { return s_->renderer != nullptr; }
+bool DesktopBackend::ok() const {
+    return s_->renderer != nullptr;
+}
 
 int DesktopBackend::pixelWidth() const {
     int w = 0, h = 0;

@@ -10,7 +10,7 @@ namespace eng {
 // Backspace as the back key, + and - and the media keys as the volume keys. It sleeps in the
 // event wait while the engine has nothing to do.
 class DesktopBackend final : public Backend {
-public:
+  public:
     DesktopBackend(int width, int height, const std::string& title);
     ~DesktopBackend() override;
     // Null when no window could be opened (no display); the reason is in error().
@@ -27,7 +27,7 @@ public:
 
     struct State;  // the SDL handles, named here so the event translator can use them
 
-private:
+  private:
     std::unique_ptr<State> s_;
     std::string error_;
 };

@@ -9,7 +9,7 @@ namespace eng {
 // No window: input is injected (by a test or a script), frames stay in the engine's buffer to be
 // read or saved, and time is a virtual clock the caller moves.
 class HeadlessBackend final : public Backend {
-public:
+  public:
     HeadlessBackend(int pixelWidth = 640, int pixelHeight = 960) : width_(pixelWidth), height_(pixelHeight) {}
 
     int pixelWidth() const override { return width_; }
@@ -24,7 +24,7 @@ public:
     bool textInputOn() const { return textInput_; }
     long framesPresented() const { return presented_; }
 
-private:
+  private:
     int width_, height_;
     std::deque<InputEvent> pending_;
     bool textInput_ = false;

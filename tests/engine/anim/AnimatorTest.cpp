@@ -35,8 +35,14 @@ TEST(Animator, EveryPropertyLandsExactlyOnItsTargetWithAnyEasing) {
         World w;
         w.rect.setPosition(0.1, 0.2);
         int completed = 0;
-        w.anim.transitionTo(w.rect, {.time = 333, .easing = e, .x = 1.0 / 3, .y = -7.7, .xScale = 0.01,
-                                     .yScale = 115, .alpha = 0.3, .rotation = 721.5,
+        w.anim.transitionTo(w.rect, {.time = 333,
+                                     .easing = e,
+                                     .x = 1.0 / 3,
+                                     .y = -7.7,
+                                     .xScale = 0.01,
+                                     .yScale = 115,
+                                     .alpha = 0.3,
+                                     .rotation = 721.5,
                                      .onComplete = [&](Handle<Node>) { ++completed; }});
         w.run(200, 7);
         EXPECT_NE(w.rect.x(), 1.0 / 3) << int(e);
@@ -84,8 +90,8 @@ TEST(Animator, SeveralOnOneObjectRunInCreationOrderAndTheLastWriterWins) {
     World w;
     std::vector<std::string> done;
     w.anim.transitionTo(w.rect, {.time = 100, .x = 50, .onComplete = [&](auto) { done.push_back("first"); }});
-    w.anim.transitionTo(w.rect, {.time = 100, .x = 80, .alpha = 0.5,
-                                 .onComplete = [&](auto) { done.push_back("second"); }});
+    w.anim.transitionTo(
+        w.rect, {.time = 100, .x = 80, .alpha = 0.5, .onComplete = [&](auto) { done.push_back("second"); }});
     w.anim.transitionTo(w.rect, {.time = 40, .y = 10, .onComplete = [&](auto) { done.push_back("third"); }});
     w.run(200);
     EXPECT_EQ(w.rect.x(), 80);
@@ -97,7 +103,8 @@ TEST(Animator, SeveralOnOneObjectRunInCreationOrderAndTheLastWriterWins) {
 TEST(Animator, CancelStopsWhereItIsAndCancellingTwiceOrAfterTheEndIsHarmless) {
     World w;
     bool called = false;
-    const auto id = w.anim.transitionTo(w.rect, {.time = 100, .x = 100, .onComplete = [&](auto) { called = true; }});
+    const auto id =
+        w.anim.transitionTo(w.rect, {.time = 100, .x = 100, .onComplete = [&](auto) { called = true; }});
     w.run(48);
     const double mid = w.rect.x();
     w.anim.cancel(id);
@@ -117,8 +124,10 @@ TEST(Animator, RemovedTargetsAndOwnersMakeTransitionsAndTimersDoNothing) {
     World w;
     auto& other = w.root.add<Rect>(1, 1);
     bool transitionCalled = false, ownedTimerCalled = false, freeTimerCalled = false;
-    w.anim.transitionTo(w.rect, {.time = 100, .x = 100, .onComplete = [&](auto) { transitionCalled = true; }});
-    w.anim.after(50, [&] { ownedTimerCalled = true; }, other.handle());
+    w.anim.transitionTo(w.rect,
+                        {.time = 100, .x = 100, .onComplete = [&](auto) { transitionCalled = true; }});
+    w.anim.after(
+        50, [&] { ownedTimerCalled = true; }, other.handle());
     w.anim.after(50, [&] { freeTimerCalled = true; });
     w.run(16);
     w.rect.removeSelf();
@@ -158,8 +167,10 @@ TEST(Animator, CallbacksMayStartMoreWhichWaitForTheNextTick) {
     World w;
     int chained = 0;
     w.anim.transitionTo(w.rect, {.time = 0, .x = 5, .onComplete = [&](Handle<Node> h) {
-        w.anim.transitionTo(*h.get(), {.time = 0, .x = 9, .onComplete = [&](auto) { ++chained; }});
-    }});
+                                     w.anim.transitionTo(
+                                         *h.get(),
+                                         {.time = 0, .x = 9, .onComplete = [&](auto) { ++chained; }});
+                                 }});
     w.anim.after(0, [&] { w.anim.after(0, [&] { ++chained; }); });
     w.anim.tick();
     EXPECT_EQ(w.rect.x(), 5);

@@ -10,14 +10,13 @@ TEST(Easing, ValuesAtKnownPoints) {
         double t, expected;
     };
     const Case cases[] = {
-        {Easing::linear, 0.25, 0.25},      {Easing::linear, 0.5, 0.5},
-        {Easing::outQuad, 0.5, 0.75},      {Easing::outQuad, 0.25, 0.4375},
-        {Easing::inOutQuad, 0.25, 0.125},  {Easing::inOutQuad, 0.5, 0.5},
-        {Easing::inOutQuad, 0.75, 0.875},  {Easing::inExpo, 0.5, 0.03125},
-        {Easing::inExpo, 0.9, 0.5},        {Easing::outExpo, 0.5, 0.96875},
-        {Easing::outExpo, 0.1, 0.5},
+        {Easing::linear, 0.25, 0.25},     {Easing::linear, 0.5, 0.5},       {Easing::outQuad, 0.5, 0.75},
+        {Easing::outQuad, 0.25, 0.4375},  {Easing::inOutQuad, 0.25, 0.125}, {Easing::inOutQuad, 0.5, 0.5},
+        {Easing::inOutQuad, 0.75, 0.875}, {Easing::inExpo, 0.5, 0.03125},   {Easing::inExpo, 0.9, 0.5},
+        {Easing::outExpo, 0.5, 0.96875},  {Easing::outExpo, 0.1, 0.5},
     };
-    for (const auto& c : cases) EXPECT_NEAR(eng::ease(c.easing, c.t), c.expected, 1e-12) << int(c.easing) << " " << c.t;
+    for (const auto& c : cases)
+        EXPECT_NEAR(eng::ease(c.easing, c.t), c.expected, 1e-12) << int(c.easing) << " " << c.t;
 }
 
 TEST(Easing, EveryEasingStartsAtZeroEndsAtOneAndClampsOutside) {

@@ -7,7 +7,7 @@
 
 // Images described by a size and a grey function, so hit tests can use masks without files.
 class FakeImages : public eng::ImageSource {
-public:
+  public:
     struct Picture {
         eng::Size size;
         std::function<double(eng::Point)> grey;

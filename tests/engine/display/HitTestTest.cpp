@@ -88,7 +88,7 @@ TEST(HitTest, AHiddenGroupHidesItsChildrenAndRotationIsRespected) {
     Scene t;
     t.back.removeSelf();
     t.front.setSize(200, 20);
-    t.front.setRotation(90);  // now 20 wide and 200 high
+    t.front.setRotation(90);                                     // now 20 wide and 200 high
     EXPECT_EQ(hitTest(t.root, {160, 330}, nullptr).size(), 3u);  // front, its group, the root
     EXPECT_TRUE(hitTest(t.root, {250, 240}, nullptr).empty());
     t.front.setXScale(0);  // squashed to nothing: no area

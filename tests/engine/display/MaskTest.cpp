@@ -91,6 +91,6 @@ TEST(Mask, AMaskOnAGroupCutsTouchesOnItsChildren) {
     EXPECT_EQ(hitTest(root, {150, 240}, &images).size(), 3u);
     EXPECT_TRUE(hitTest(root, {170, 240}, &images).empty());
     EXPECT_TRUE(hitTest(root, {150, 300}, &images).empty());  // below the mask
-    images.pictures.clear();  // a mask that cannot be read hides everything
+    images.pictures.clear();                                  // a mask that cannot be read hides everything
     EXPECT_TRUE(hitTest(root, {150, 240}, &images).empty());
 }

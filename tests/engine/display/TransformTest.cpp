@@ -91,8 +91,8 @@ TEST(Transform, AGroupsBoundsFollowItsChildren) {
     DisplayContext ctx;
     Group root(&ctx);
     auto& g = root.add<Group>();
-    g.add<Image>("a.png", 20, 20).setPosition(10, 10);   // 0..20
-    g.add<Image>("b.png", 10, 40).setPosition(100, 0);   // 95..105, -20..20
+    g.add<Image>("a.png", 20, 20).setPosition(10, 10);  // 0..20
+    g.add<Image>("b.png", 10, 40).setPosition(100, 0);  // 95..105, -20..20
     g.setPosition(5, 5);
     const Bounds b = g.contentBounds();
     EXPECT_DOUBLE_EQ(b.x, 5);

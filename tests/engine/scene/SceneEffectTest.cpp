@@ -7,17 +7,17 @@ using namespace eng;
 TEST(SceneEffect, WhereTheNewAndOldScenesStartAndEnd) {
     struct Case {
         SceneEffect effect;
-        Point inStart;       // the new scene's view before the first tick
-        Point outEnd;        // the old scene's view just before the change ends
+        Point inStart;  // the new scene's view before the first tick
+        Point outEnd;   // the old scene's view just before the change ends
         double inAlphaStart;
     };
     const double W = 320, H = 480;
     const Case cases[] = {
-        {SceneEffect::slideLeft, {W, 0}, {-W, 0}, 1},  {SceneEffect::slideRight, {-W, 0}, {W, 0}, 1},
-        {SceneEffect::slideUp, {0, H}, {0, -H}, 1},    {SceneEffect::slideDown, {0, -H}, {0, H}, 1},
-        {SceneEffect::fromLeft, {-W, 0}, {0, 0}, 1},   {SceneEffect::fromRight, {W, 0}, {0, 0}, 1},
-        {SceneEffect::fromTop, {0, -H}, {0, 0}, 1},    {SceneEffect::fromBottom, {0, H}, {0, 0}, 1},
-        {SceneEffect::fade, {0, 0}, {0, 0}, 0},        {SceneEffect::crossFade, {0, 0}, {0, 0}, 0},
+        {SceneEffect::slideLeft, {W, 0}, {-W, 0}, 1}, {SceneEffect::slideRight, {-W, 0}, {W, 0}, 1},
+        {SceneEffect::slideUp, {0, H}, {0, -H}, 1},   {SceneEffect::slideDown, {0, -H}, {0, H}, 1},
+        {SceneEffect::fromLeft, {-W, 0}, {0, 0}, 1},  {SceneEffect::fromRight, {W, 0}, {0, 0}, 1},
+        {SceneEffect::fromTop, {0, -H}, {0, 0}, 1},   {SceneEffect::fromBottom, {0, H}, {0, 0}, 1},
+        {SceneEffect::fade, {0, 0}, {0, 0}, 0},       {SceneEffect::crossFade, {0, 0}, {0, 0}, 0},
     };
     for (const auto& c : cases) {
         SceneWorld w;

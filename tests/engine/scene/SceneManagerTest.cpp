@@ -125,8 +125,8 @@ TEST(SceneManager, ARequestInsideAHandlerHappensAfterItReturns) {
     EXPECT_EQ(w.take(), (V{"handler-returns"}));
     EXPECT_EQ(w.scenes.currentSceneName(), "a");
     w.scenes.applyPending();
-    EXPECT_EQ(w.take(), (V{"a.exit", "b.create", "b.create-returns", "b.willEnter", "b.enter", "a.destroy", "b.exit",
-                           "c.create", "c.willEnter", "c.enter", "b.destroy"}));
+    EXPECT_EQ(w.take(), (V{"a.exit", "b.create", "b.create-returns", "b.willEnter", "b.enter", "a.destroy",
+                           "b.exit", "c.create", "c.willEnter", "c.enter", "b.destroy"}));
     EXPECT_EQ(w.scenes.currentSceneName(), "c");
 }
 
@@ -142,7 +142,8 @@ TEST(SceneManager, DiscardAllKeepsOrResetsModuleState) {
         Counting(Visits& v, std::vector<int>& s) : v(v), seen(s) {}
         void create(const SceneParams&) override { seen.push_back(++v.count); }
     };
-    w.scenes.registerSceneWithState<Visits>("counted", [&](Visits& v) { return std::make_unique<Counting>(v, seen); });
+    w.scenes.registerSceneWithState<Visits>("counted",
+                                            [&](Visits& v) { return std::make_unique<Counting>(v, seen); });
     w.add("other");
     auto visit = [&] {
         w.scenes.gotoScene("counted");
@@ -178,7 +179,8 @@ TEST(SceneManager, ResetAskedWhileAnOldSceneSlidesOutTakesEffectWhenItIsGone) {
         Counting(Visits& v, int& l) : v(v), last(l) {}
         void create(const SceneParams&) override { last = ++v.count; }
     };
-    w.scenes.registerSceneWithState<Visits>("counted", [&](Visits& v) { return std::make_unique<Counting>(v, last); });
+    w.scenes.registerSceneWithState<Visits>("counted",
+                                            [&](Visits& v) { return std::make_unique<Counting>(v, last); });
     w.add("home");
     w.scenes.gotoScene("counted");
     // The back action: discard the others resetting them, go home sliding, discard all but home.
@@ -214,15 +216,17 @@ TEST(SceneManager, ParametersArriveWithTheirTypes) {
             const Record* r = p.get<Record>("var1");
             const double* q = p.get<double>("var2");
             const std::string* meal = p.get<std::string>("var3");
-            *out = (r ? r->name + ":" + std::to_string(int(r->fgs)) : "-") + "/" + (q ? std::to_string(int(*q)) : "-") +
-                   "/" + (meal ? *meal : "-") + "/" + (p.get<int>("var2") ? "int" : "not-int");
+            *out = (r ? r->name + ":" + std::to_string(int(r->fgs)) : "-") + "/" +
+                   (q ? std::to_string(int(*q)) : "-") + "/" + (meal ? *meal : "-") + "/" +
+                   (p.get<int>("var2") ? "int" : "not-int");
         }
     };
     SceneWorld w;
     std::string got;
     w.scenes.registerScene("reader", [&] { return std::make_unique<Reader>(&got); });
-    w.scenes.gotoScene("reader", SceneEffect::slideLeft, 400,
-                       SceneParams().set("var1", Record{"Apple", 2}).set("var2", 150.0).set("var3", std::string("lunch")));
+    w.scenes.gotoScene(
+        "reader", SceneEffect::slideLeft, 400,
+        SceneParams().set("var1", Record{"Apple", 2}).set("var2", 150.0).set("var3", std::string("lunch")));
     EXPECT_EQ(got, "Apple:2/150/lunch/not-int");
 }
 

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "Spawn.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Xvfb can keep its screen in a file in the XWD format; this reads one pixel of it.
+struct XwdScreen {
+    std::vector<unsigned char> bytes;
+
+    static uint32_t be32(const unsigned char* p) {
+        return uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
+    }
+    uint32_t field(int i) const { return be32(bytes.data() + 4 * i); }
+
+    bool load(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+        return bytes.size() > 100;
+    }
+    // Only the common 32-bit TrueColor layout is read; anything else reads as nothing.
+    std::array<int, 3> pixel(int x, int y) const {
+        const uint32_t headerSize = field(0), bitsPerPixel = field(11), bytesPerLine = field(12);
+        const uint32_t byteOrder = field(7), ncolors = field(19);
+        if (bitsPerPixel != 32) return {-1, -1, -1};
+        const size_t off = headerSize + ncolors * 12 + size_t(y) * bytesPerLine + size_t(x) * 4;
+        if (off + 4 > bytes.size()) return {-1, -1, -1};
+        const unsigned char* p = bytes.data() + off;
+        const uint32_t v =
+            byteOrder == 0 ? uint32_t(p[0]) | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24 : be32(p);
+        return {int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff)};
+    }
+};
+
+}  // namespace
+
+TEST(DesktopWindow, OpensUnderXvfbAndShowsTheDemoScene) {
+    if (!fs::exists("/usr/bin/xvfb-run"))
+        GTEST_SKIP() << "xvfb-run is not installed: the window test needs it";
+    const fs::path dir = fs::path(FG_BINARY_DIR) / "desktop-window-test";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "fb");
+    const pid_t pid =
+        spawnGroup({"xvfb-run", "-a", "-s", "-screen 0 700x1000x24 -fbdir " + (dir / "fb").string(),
+                    FG_APP_BINARY, "--resources", FG_RESOURCES_DIR, "--documents", dir.string()});
+    ASSERT_GT(pid, 0);
+
+    // No window manager: the 640 x 960 window sits centred on the 700 x 1000 screen, at (30, 20).
+    using RGB = std::array<int, 3>;
+    RGB background{}, badgeCentre{};
+    bool shown = false;
+    for (int attempt = 0; attempt < 300 && !shown; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        XwdScreen screen;
+        if (!screen.load(dir / "fb" / "Xvfb_screen0")) continue;
+        background = screen.pixel(30 + 20, 20 + 20);
+        badgeCentre = screen.pixel(30 + 320, 20 + 480);
+        shown = background == RGB{245, 245, 245} && badgeCentre == RGB{255, 255, 255};
+    }
+    kill(-pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(shown) << "background " << background[0] << "," << background[1] << "," << background[2]
+                       << " badge " << badgeCentre[0] << "," << badgeCentre[1] << "," << badgeCentre[2];
+}
