@@ -63,6 +63,10 @@ void showFatal(App& app, const std::string& message) {
 
 }  // namespace
 
+App* appOf(const std::shared_ptr<void>& host) {
+    return host ? static_cast<AppHost*>(host.get())->app.get() : nullptr;
+}
+
 std::shared_ptr<void> startForkGauge(eng::Engine& engine) {
     auto host = std::make_shared<AppHost>();
     host->services = makeServices(engine);

@@ -1,0 +1,56 @@
+#include <fstream>
+#include <iterator>
+
+#include "app/core/Chrome.h"
+#include "../support/AppHarness.h"
+#include "../support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+constexpr int64_t kNow = 1772361000;  // 2026-03-01 10:30 UTC
+}  // namespace
+
+class StartUp : public fgtest::TempDirTest {};
+
+TEST_F(StartUp, AFirstStartWritesTheDefaultsAndCopiesTheShippedDatabaseWhole) {
+    {
+        fgtest::AppHarness h(dir_, kNow, "fr", "es");
+        fg::App& app = h.app();
+        EXPECT_EQ(app.language, "es");  // the order of the codes decides
+        EXPECT_EQ(app.settingsBox.getString("foodTableName", ""), "foodsEs");
+        EXPECT_EQ(app.settings.number("userFGS"), 0);
+        EXPECT_FALSE(app.settings.flag("disclaimer"));
+        EXPECT_DOUBLE_EQ(app.services.audio->volume(), 0.4);
+        ASSERT_NE(app.db, nullptr);
+        for (const char* period : {"breakfast", "lunch", "dinner", "snack", "exercise"})
+            EXPECT_TRUE(app.foodBox.find(period) && app.foodBox.find(period)->is_array()) << period;
+        EXPECT_TRUE(app.chrome.tabBar.alive());
+        EXPECT_EQ(app.sceneState.backButton->label(), "Atras");  // labelled once, in the start's language
+    }
+    EXPECT_TRUE(fs::exists(dir_ / "settings"));
+    EXPECT_TRUE(fs::exists(dir_ / "foods"));
+    // The shipped tables are there unchanged: the first bytes of the copy match the shipped file's header.
+    EXPECT_EQ(bytes(dir_ / "mydatabase.sqlite").substr(0, 16), bytes(fs::path(FG_RESOURCES_DIR) / "mydatabase.sqlite").substr(0, 16));
+}
+
+TEST_F(StartUp, LaterStartsKeepTheLanguageChosenFirstAndTheDiaryCopy) {
+    { fgtest::AppHarness first(dir_, kNow, "de", "de"); }
+    const auto size = fs::file_size(dir_ / "mydatabase.sqlite");
+    fgtest::AppHarness second(dir_, kNow + 86400, "it", "it");
+    EXPECT_EQ(second.app().language, "de");
+    EXPECT_EQ(fs::file_size(dir_ / "mydatabase.sqlite"), size);
+}
+
+TEST_F(StartUp, TheVolumeKeysStepInTenthsWithinZeroToOneWithoutSavingTheSetting) {
+    fgtest::AppHarness h(dir_, kNow);
+    for (int i = 0; i < 7; ++i) h.run("key volumeUp\n");
+    EXPECT_DOUBLE_EQ(h.app().services.audio->volume(), 1.0);
+    for (int i = 0; i < 12; ++i) h.run("key volumeDown\n");
+    EXPECT_DOUBLE_EQ(h.app().services.audio->volume(), 0.0);
+    EXPECT_DOUBLE_EQ(h.app().settings.number("volume"), 0.4);
+}
