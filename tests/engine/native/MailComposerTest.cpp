@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeProgram.h"
-#include "TempFolder.h"
+#include "../support/TempFolder.h"
 #include "engine/core/Clock.h"
 #include "engine/native/Base64.h"
 #include "engine/native/DesktopMailComposer.h"

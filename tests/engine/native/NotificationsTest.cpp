@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "../support/TempFolder.h"
 #include "engine/core/Clock.h"
 #include "engine/native/RecordingAudio.h"
 #include "engine/native/RecordingNotificationPresenter.h"

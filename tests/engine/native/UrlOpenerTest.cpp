@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeProgram.h"
-#include "TempFolder.h"
+#include "../support/TempFolder.h"
 #include "engine/native/DesktopUrlOpener.h"
 #include "engine/native/ProcessLauncher.h"
 #include "engine/native/RecordingUrlOpener.h"

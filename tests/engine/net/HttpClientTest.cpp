@@ -9,7 +9,7 @@
 
 #include "LocalServer.h"
 #include "SelfSignedCertificate.h"
-#include "TempFolder.h"
+#include "../support/TempFolder.h"
 #include "engine/net/CurlHttpClient.h"
 #include "engine/net/RecordingHttpClient.h"
 

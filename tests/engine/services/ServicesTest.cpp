@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "../support/TempFolder.h"
 #include "engine/native/RecordingAudio.h"
 #include "engine/native/RecordingMailComposer.h"
 #include "engine/native/RecordingNotificationPresenter.h"
