@@ -1,11 +1,12 @@
 #include "app/main/Scenes.h"
 
 #include "app/core/App.h"
+#include "app/profile/ProfileScenes.h"
 
 namespace fg {
 
 void registerScenes(App& app) {
-    (void)app;
+    registerProfileScenes(app);
 }
 
 }  // namespace fg
