@@ -1,5 +1,6 @@
 #include "app/logging/V1Elements.h"
 
+#include "app/core/Chrome.h"
 #include "app/core/Patterns.h"
 #include "app/logging/ChooserLists.h"
 #include "engine/display/Rect.h"
