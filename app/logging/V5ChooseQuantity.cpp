@@ -32,8 +32,12 @@ void V5ChooseQuantity::create(const eng::SceneParams& params) {
     prompt_ = eng::handleOf(prompt);
     pulse(app_, prompt, kPulseForm);
 
-    eng::TextField& field =
-        v.add<eng::TextField>(app_.widgets, app_.textInputHost(), 80, 40, eng::KeyboardType::decimal);
+    // The field may outlive the app object when everything is torn down at the end of a run, so its
+    // keyboard host holds the engine, which outlives every display object.
+    eng::Engine& engine = app_.engine;
+    const eng::TextInputHost host{[&engine](std::weak_ptr<eng::TextInputSink> s) { engine.focusTextInput(std::move(s)); },
+                                  [&engine] { engine.clearTextInput(); }};
+    eng::TextField& field = v.add<eng::TextField>(app_.widgets, host, 80, 40, eng::KeyboardType::decimal);
     field.setPosition(kFieldX, kRowY);
     field.onSubmitted = [this](eng::TextField&) { ok(); };
     field_ = eng::handleOf(field);
@@ -88,6 +92,11 @@ void V5ChooseQuantity::enter(const eng::SceneParams&) { enterChooserStep(app_, r
 void V5ChooseQuantity::exit() {
     if (auto* f = field_.get()) f->releaseFocus();
     exitChooserStep(app_);
+}
+
+std::string V5ChooseQuantity::measureShown() const {
+    const eng::Text* t = measureText_.get();
+    return t ? t->text() : "";
 }
 
 void V5ChooseQuantity::nextMeasure() {
