@@ -43,15 +43,21 @@ protected:
     bool pass(const Pass& p) {
         h().tap(kColumns[p.category % 3], kRows[p.category / 3]);
         step();
+        step();
+        shot(h().scene() + "_" + app().language + "_" + std::to_string(p.category));
         if (!p.subcategory.empty()) {
             EXPECT_EQ(h().scene(), "v2TypeFood");
             if (!h().tapText(p.subcategory)) return false;
             step();
+            step();
+            shot("v3ConcreteFood_" + app().language + "_" + p.subcategory);
         }
         EXPECT_EQ(h().scene(), "v3ConcreteFood");
         if (!h().tapText("% " + p.food)) return false;
         step();
         if (!p.cooking.empty()) {
+            step();
+            shot("v4CookingType_" + app().language);
             EXPECT_EQ(h().scene(), "v4CookingType");
             if (!h().tapText(p.cooking)) return false;
             step();

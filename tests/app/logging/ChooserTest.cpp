@@ -1,5 +1,6 @@
 #include "ChooserFixture.h"
 
+#include "app/logging/ChooserLists.h"
 #include "app/logging/V1Elements.h"
 #include "app/logging/V3ConcreteFood.h"
 #include "app/logging/V5ChooseQuantity.h"
@@ -329,4 +330,32 @@ TEST_F(Chooser, TheFirstVisitShowsTheHintAndKeepsItsFlagAtOnce) {
     shot("categories_hint_" + app().language);
     h().wait(4500);
     EXPECT_FALSE(h().showsText(app().tr("Tap to swap images")));
+}
+
+// Each category's tiles, and the shipped food table of each language holding foods under every
+// subcategory label the chooser passes on (the label selects the foods without a mapping).
+TEST_F(Chooser, EveryCategoryOpensItsSubcategoriesWhoseFoodsTheShippedTablesHold) {
+    const size_t counts[] = {6, 2, 3, 2, 3, 3, 2, 2, 4, 5, 5};
+    for (const char* language : {"en", "es", "de", "fr", "it", "pt"}) {
+        SCOPED_TRACE(language);
+        startChooser(language);
+        const std::string table = app().settings.text("foodTableName");
+        for (int c = 0; c < 11; ++c) {
+            const auto labels = fg::subcategoriesFor(app().tr(fg::kCategories[c].key), app().translations, language);
+            ASSERT_EQ(labels.size(), counts[c]) << c;
+            for (const std::string& l : labels)
+                EXPECT_FALSE(fg::dbFunctions::searchFoodType(l, table, *app().db).empty()) << l;
+            if (std::string(language) != "en" && std::string(language) != "es") continue;
+            h().tap(kColumns[c % 3], kRows[c / 3]);
+            step();
+            step();
+            ASSERT_EQ(h().scene(), "v2TypeFood");
+            for (const std::string& l : labels) EXPECT_TRUE(h().showsText(l)) << l;
+            shot("v2TypeFood_" + app().language + "_" + std::to_string(c));
+            back();
+            ASSERT_EQ(h().scene(), "v1Elements");
+        }
+        h_.reset();
+        std::filesystem::remove_all(dir_);
+    }
 }
