@@ -3,12 +3,14 @@
 #include "app/core/App.h"
 #include "app/logging/ChooserScenes.h"
 #include "app/logging/HomeScenes.h"
+#include "app/logging/NewFoodScenes.h"
 
 namespace fg {
 
 void registerScenes(App& app) {
     registerHomeScenes(app);
     registerChooserScenes(app);
+    registerNewFoodScenes(app);
 }
 
 }  // namespace fg
