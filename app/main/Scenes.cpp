@@ -1,12 +1,14 @@
 #include "app/main/Scenes.h"
 
 #include "app/core/App.h"
+#include "app/diary/DiaryScenes.h"
 #include "app/logging/HomeScenes.h"
 
 namespace fg {
 
 void registerScenes(App& app) {
     registerHomeScenes(app);
+    registerDiaryScenes(app);
 }
 
 }  // namespace fg
