@@ -2,6 +2,7 @@
 
 #include "app/core/App.h"
 #include "app/logging/ChooserScenes.h"
+#include "app/diary/DiaryScenes.h"
 #include "app/logging/HomeScenes.h"
 #include "app/logging/NewFoodScenes.h"
 
@@ -11,6 +12,7 @@ void registerScenes(App& app) {
     registerHomeScenes(app);
     registerChooserScenes(app);
     registerNewFoodScenes(app);
+    registerDiaryScenes(app);
 }
 
 }  // namespace fg
