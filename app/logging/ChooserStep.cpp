@@ -11,21 +11,25 @@ namespace fg {
 namespace {
 constexpr double kRibbonStartX = 400, kRibbonX = 215, kLinesX = 230;
 constexpr double kRibbonY = 36, kLine1Y = 25, kLine2Y = 47;
-constexpr double kRibbonLineWidth = 190;
+constexpr double kRibbonLineWidth = 170;  // centred at x 230, so it ends inside the screen
 constexpr int64_t kRibbonSlideMs = 300;
 
 constexpr double kTileWidth = 85, kTileHeight = 45, kTileLabelWidth = 80, kTileLabelHeight = 40;
 
 // One line of the ribbon: the font shrinks so a long label stays on the ribbon.
-void fitLine(eng::Text& line) {
-    double size = 18;
-    line.setFont("Bariol", size);
-    while (size > 10 && line.measured().width > kRibbonLineWidth) {
+void fitRibbonLine(eng::Text& line) { fitLine(line, kRibbonLineWidth, 18, 10); }
+
+}  // namespace
+
+void fitLine(eng::Text& line, double width, double size, double minSize) {
+    line.setFont(line.style().font, size);
+    while (size > minSize && line.measured().width > width) {
         size -= 1;
-        line.setFont("Bariol", size);
+        line.setFont(line.style().font, size);
     }
 }
 
+namespace {
 std::vector<std::string> words(const std::string& text) {
     std::istringstream in(text);
     std::vector<std::string> out;
@@ -43,14 +47,14 @@ StepRibbon buildRibbon(App& app, eng::Group& view, const std::string& image, con
     l1.setPosition(kRibbonStartX + (kLinesX - kRibbonX), kLine1Y);
     eng::Text& l2 = view.add<eng::Text>(line2, "Bariol", 18, eng::Color::white());
     l2.setPosition(kRibbonStartX + (kLinesX - kRibbonX), kLine2Y);
-    fitLine(l1);
-    fitLine(l2);
+    fitRibbonLine(l1);
+    fitRibbonLine(l2);
     return {eng::handleOf(ribbon), eng::handleOf(l1), eng::handleOf(l2)};
 }
 
 void setRibbonLine(eng::Text& line, const std::string& text) {
     line.setText(text);
-    fitLine(line);
+    fitRibbonLine(line);
 }
 
 void enterChooserStep(App& app, const StepRibbon& r) {

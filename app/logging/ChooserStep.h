@@ -28,6 +28,9 @@ void setRibbonLine(eng::Text& line, const std::string& text);
 void enterChooserStep(App& app, const StepRibbon& ribbon);
 void exitChooserStep(App& app);
 
+// Lowers the font size of a one-line text from `size` until it is at most `width` wide.
+void fitLine(eng::Text& line, double width, double size, double minSize = 9);
+
 // Lowers the font size of a text in a box until its longest word fits the box's width and the
 // wrapped text its height (a long word would otherwise spill out of its tile).
 void fitToBox(eng::Text& text, double width, double height, double minSize = 9);

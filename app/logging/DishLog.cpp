@@ -3,7 +3,6 @@
 #include "app/core/App.h"
 #include "app/core/MealPeriod.h"
 #include "app/logging/DishArithmetic.h"
-#include "app/logging/ChooserStep.h"
 #include "app/store/RecentLists.h"
 
 namespace fg {
@@ -53,13 +52,6 @@ bool storeDish(App& app, const std::string& period, const DishEntry& entry, size
 void emptyDish(App& app) {
     app.sceneState.selectedFoods.reset();
     app.sceneState.textoTotal = "";
-}
-
-void openChooser(App& app, bool checkOnly) {
-    emptyDish(app);
-    app.sceneState.consultando = checkOnly;
-    if (checkOnly) app.sceneState.lastMealTime = "Checking food FGS";
-    app.gotoScene("v1Elements", eng::SceneEffect::slideLeft, kStepSlideMs);
 }
 
 }  // namespace fg

@@ -26,8 +26,4 @@ bool storeDish(App& app, const std::string& period, const DishEntry& entry, size
 // Empties the dish and its list of lines.
 void emptyDish(App& app);
 
-// Opens the chooser's first step on a new dish: for logging a meal, or (checkOnly) to see what
-// a food is worth without storing anything.
-void openChooser(App& app, bool checkOnly);
-
 }  // namespace fg

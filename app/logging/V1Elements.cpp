@@ -68,16 +68,16 @@ void V1Elements::showHint() {
                            {.bubble = "assets/bocadilloVerde.png",
                             .bubbleWidth = 250,
                             .bubbleHeight = 200,
-                            .x = 135,
-                            .y = 175,
+                            .x = 125,
+                            .y = 330,
                             .textKey = "Tap to swap images",
                             .fontSize = 18,
-                            .textWidth = 200,
+                            .textWidth = 180,
                             .displayMs = 3000});
     if (eng::Group* g = hint.get()) {
         // The finger beside the ribbon, in the bubble's frame so it fades with it.
         eng::Image& finger = g->add<eng::Image>("assets/dedo.png", 178, 239);
-        finger.setPosition(120, 15);
+        finger.setPosition(130, -140);
     }
 }
 

@@ -9,6 +9,7 @@ namespace {
 constexpr double kStripY = 90, kPromptY = 140, kRowY = 200;
 constexpr double kFieldX = 55, kMeasureX = 150, kOkX = 255;
 constexpr int64_t kHintMs = 2000;
+constexpr double kMeasureTextWidth = 64;  // inside the 70-point button
 }  // namespace
 
 void V5ChooseQuantity::create(const eng::SceneParams& params) {
@@ -32,8 +33,12 @@ void V5ChooseQuantity::create(const eng::SceneParams& params) {
     prompt_ = eng::handleOf(prompt);
     pulse(app_, prompt, kPulseForm);
 
-    eng::TextField& field =
-        v.add<eng::TextField>(app_.widgets, app_.textInputHost(), 80, 40, eng::KeyboardType::decimal);
+    // The field may outlive the app object when everything is torn down at the end of a run, so its
+    // keyboard host holds the engine, which outlives every display object.
+    eng::Engine& engine = app_.engine;
+    const eng::TextInputHost host{[&engine](std::weak_ptr<eng::TextInputSink> s) { engine.focusTextInput(std::move(s)); },
+                                  [&engine] { engine.clearTextInput(); }};
+    eng::TextField& field = v.add<eng::TextField>(app_.widgets, host, 80, 40, eng::KeyboardType::decimal);
     field.setPosition(kFieldX, kRowY);
     field.onSubmitted = [this](eng::TextField&) { ok(); };
     field_ = eng::handleOf(field);
@@ -48,6 +53,7 @@ void V5ChooseQuantity::create(const eng::SceneParams& params) {
     const std::string shown = measures_.empty() ? "" : measures_[size_t(position_ - 1)].name;
     eng::Text& mt = v.add<eng::Text>(shown, "Bariol", 26, eng::theme::kBlue);
     mt.setPosition(kMeasureX, kRowY);
+    fitLine(mt, kMeasureTextWidth, 26);
     measureText_ = eng::handleOf(mt);
 
     eng::Image& okb = v.add<eng::Image>("assets/blankBtnVerde.png", 90, 50);
@@ -64,21 +70,24 @@ void V5ChooseQuantity::create(const eng::SceneParams& params) {
     ribbon_ = buildRibbon(app_, v, "assets/ribbonVerde.png", app_.tr("Choose"), app_.tr("quantity"));
 
     if (!app_.settingsBox.has("bocadilloCantidad")) {
-        hintBubble(app_, v,
-                   {.bubble = "assets/bocadilloGirado.png",
-                    .bubbleWidth = 300,
-                    .bubbleHeight = 200,
-                    .x = 150,
-                    .y = kRowY - 25 - 100,
-                    .textKey = "Tap to choose the kind of quantity.",
-                    .fontSize = 18,
-                    .textWidth = 220,
-                    .displayMs = kHintMs,
-                    .onTimeUp =
-                        [&app = app_] {
-                            app.settings.set("bocadilloCantidad", true);
-                            app.settings.save();
-                        }});
+        // Below the measure row, turned so its tail points up at it: above the row it would hide
+        // the title strip and the prompt.
+        auto hint = hintBubble(app_, v,
+                               {.bubble = "assets/bocadilloGirado.png",
+                                .bubbleWidth = 300,
+                                .bubbleHeight = 200,
+                                .x = 160,
+                                .y = kRowY + 25 + 100,
+                                .textKey = "Tap to choose the kind of quantity.",
+                                .fontSize = 18,
+                                .textWidth = 220,
+                                .displayMs = kHintMs,
+                                .onTimeUp =
+                                    [&app = app_] {
+                                        app.settings.set("bocadilloCantidad", true);
+                                        app.settings.save();
+                                    }});
+        if (eng::Group* g = hint.get(); g && g->numChildren() > 0) g->child(0).setScale(-1, -1);
     }
     field.focus();
 }
@@ -90,12 +99,18 @@ void V5ChooseQuantity::exit() {
     exitChooserStep(app_);
 }
 
+std::string V5ChooseQuantity::measureShown() const {
+    const eng::Text* t = measureText_.get();
+    return t ? t->text() : "";
+}
+
 void V5ChooseQuantity::nextMeasure() {
     if (done_ || measures_.empty()) return;
     app_.playSound(3);
     position_ = fg::nextMeasure(position_, int(measures_.size()));
     if (auto* t = measureText_.get()) {
         t->setText(measures_[size_t(position_ - 1)].name);
+        fitLine(*t, kMeasureTextWidth, 26);
         pulse(app_, *t, kPulseForm);
     }
     if (auto* b = measureButton_.get()) pulse(app_, *b, kPulseForm);

@@ -19,6 +19,9 @@ public:
     void enter(const eng::SceneParams&) override;
     void exit() override;
 
+    eng::TextField* field() const { return field_.get(); }
+    std::string measureShown() const;
+
 private:
     void nextMeasure();
     void ok();

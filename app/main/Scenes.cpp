@@ -1,8 +1,10 @@
 #include "app/main/Scenes.h"
 
 #include "app/core/App.h"
+#include "app/diary/DiaryScenes.h"
 #include "app/logging/ChooserScenes.h"
 #include "app/logging/HomeScenes.h"
+#include "app/logging/NewFoodScenes.h"
 #include "app/profile/ProfileScenes.h"
 
 namespace fg {
@@ -10,6 +12,8 @@ namespace fg {
 void registerScenes(App& app) {
     registerProfileScenes(app);
     registerHomeScenes(app);
+    registerDiaryScenes(app);
+    registerNewFoodScenes(app);
     registerChooserScenes(app);
 }
 

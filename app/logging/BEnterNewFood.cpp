@@ -1,0 +1,68 @@
+#include "app/logging/BEnterNewFood.h"
+
+#include "app/core/Chrome.h"
+#include "app/core/Patterns.h"
+#include "app/logging/EntryFlow.h"
+#include "app/logging/NewFoodStore.h"
+
+namespace fg {
+
+namespace {
+
+constexpr double kColumns[] = {0.17, 0.39, 0.61, 0.83};
+constexpr double kRows[] = {0.25, 0.38, 0.51, 0.64, 0.77, 0.90};
+constexpr double kTitleWidth = 220, kTitleMaxHeight = 50, kTitleSize = 20, kTitleMinSize = 12;
+
+}  // namespace
+
+void BEnterNewFood::create(const eng::SceneParams& params) {
+    if (const auto* v = params.get<std::string>("var1")) name_ = *v;
+    if (const auto* v = params.get<double>("var2")) quantity_ = *v;
+    if (const auto* v = params.get<std::string>("var3")) unit_ = *v;
+    if (const auto* v = params.get<double>("var4")) fgs_ = *v;
+
+    eng::Group& v = view();
+    const eng::Letterbox& screen = app_.engine.screen();
+    const double left = screen.screenOriginX(), top = screen.screenOriginY();
+    v.add<eng::Rect>(screen.screenWidth(), 150 - top, eng::Color::white())
+        .setPosition(left + screen.screenWidth() / 2, top + (150 - top) / 2);
+    v.add<eng::Image>("assets/FGSBack.png", 260, 55).setPosition(175, 66);
+    auto& title = v.add<eng::EmbossedText>(app_.tr("Select an icon for ") + name_, "Bariol-Bold", kTitleSize,
+                                           kTitleWidth, 0, eng::TextAlign::centre, eng::Color::white());
+    // A long name would spill off the plate: the title gets smaller until it fits.
+    for (double size = kTitleSize; size > kTitleMinSize && title.measured().height > kTitleMaxHeight; --size)
+        title.setFont("Bariol-Bold", size - 1);
+    title.setPosition(175, 66);
+
+    for (size_t i = 0; i < 24; ++i) {
+        const std::string base = std::string("assets/icons/food/") + kIcons[i];
+        IconButtonOptions o;
+        o.image = base + ".png";
+        o.pressedImage = base + "On.png";
+        o.width = 55;
+        o.height = 55;
+        o.box = boxes::wide;
+        o.sound = 6;
+        o.soundOnPress = true;
+        o.onRelease = [this, icon = o.image] { pick(icon); };
+        iconButton(app_, v, left + kColumns[i % 4] * screen.screenWidth(), top + kRows[i / 4] * screen.screenHeight(),
+                   o);
+    }
+}
+
+void BEnterNewFood::enter(const eng::SceneParams&) {
+    showTabBar(app_, false);
+    setTitle(app_, "Select an icon");
+}
+
+void BEnterNewFood::pick(const std::string& icon) {
+    if (picked_) return;
+    // Only the four food meals can take the entry; anything else in the scene state names no table.
+    const std::optional<MealPeriod> meal = foodMealFromName(app_.sceneState.lastMealTime.value_or(""));
+    if (!meal) return;
+    picked_ = true;
+    storeNewFood(app_, *meal, {name_, quantity_, unit_, fgs_, icon});
+    routeAfterEntry(app_, std::string(periodName(*meal)), false);
+}
+
+}  // namespace fg

@@ -1,0 +1,445 @@
+#include "app/logging/EnterNewFood.h"
+
+#include "app/core/Chrome.h"
+#include "app/core/Format.h"
+#include "app/core/Patterns.h"
+#include "app/logging/NewFoodFgs.h"
+
+namespace fg {
+
+namespace {
+
+using eng::Color;
+
+const Color kPurple = Color::rgb255(97, 78, 170);
+const Color kBlue = Color::rgb255(0, 122, 255);
+const Color kGreen = Color::rgb255(159, 193, 110);
+
+struct WayLook {
+    double y;
+    const char* icon;
+    double iconWidth, iconHeight;
+    const char* labelKey;
+};
+constexpr WayLook kWays[] = {
+    {140, "assets/icons/more buttons/seleccionarIcon.png", 30, 30, "Select"},
+    {220, "assets/icons/more buttons/por.png", 24, 32, "Per serving"},
+    {300, "assets/icons/more buttons/por.png", 24, 32, "With 100 gr"},
+    {380, "assets/icons/more buttons/manual.png", 24, 24, "Manual"},
+};
+
+struct NumberLook {
+    const char* promptKey;
+    const char* suffix;
+    bool suffixIsKey;
+};
+constexpr NumberLook kServingSteps[] = {
+    {"Approximate grams a serving", " gr ", false},
+    {"Kcal of a serving", " Kcal ", false},
+    {"Fat of a serving", " fat ", true},
+};
+constexpr NumberLook kPer100gSteps[] = {
+    {"Grams that you are going to eat", " gr ", false},
+    {"Kcal of 100 gr", " Kcal ", false},
+    {"Fat of 100 gr", " fat ", true},
+};
+
+struct UnitLook {
+    double y;
+    const char* labelKey;
+    const char* code;
+    const char* echo;
+    bool echoIsKey;
+};
+constexpr UnitLook kUnits[] = {
+    {230, "Serving", "po", "se", true},
+    {300, "Grams", "gr", " gr ", false},
+    {370, "Milliliters", "ml", " ml ", false},
+    {440, "Ounces", "on", " on ", false},
+};
+
+// The echo ribbon waits beyond the right edge and steps in with every answer.
+constexpr double kEchoX = 500, kEchoY = 120;
+constexpr double kEchoStep = 70, kEchoTextStep = 45;
+// Its text is laid left-aligned in a wide box whose left edge starts inside the ribbon.
+constexpr double kEchoTextBox = 400, kEchoTextLeft = kEchoX - 160;
+
+constexpr double kPromptY = 200, kFieldY = 262;
+constexpr double kOffScreenX = 500;
+void removeNode(const eng::Handle<eng::Node>& h) {
+    if (eng::Node* n = h.get()) n->removeSelf();
+}
+
+constexpr int64_t kWayLeavesFromMs = 400, kWayLeaveGapMs = 200, kAnswersAtMs = 1600;
+
+}  // namespace
+
+void EnterNewFood::create(const eng::SceneParams&) {
+    buildWays();
+    eng::Group& v = view();
+    auto& ribbon = v.add<eng::Image>("assets/roundedBackLila.png", 340, 50);
+    ribbon.setPosition(kEchoX, kEchoY);
+    echoRibbon_ = eng::handleOf(ribbon);
+    auto& text = v.add<eng::Text>("", "Bariol", 14, kEchoTextBox, 0, eng::TextAlign::left, Color::white());
+    text.setPosition(kEchoTextLeft + kEchoTextBox / 2, kEchoY);
+    echoText_ = eng::handleOf(text);
+}
+
+void EnterNewFood::buildWays() {
+    for (size_t i = 0; i < 4; ++i) {
+        const WayLook& w = kWays[i];
+        eng::Group& g = view().add<eng::Group>();
+        g.setPosition(160, w.y);
+        auto& button = g.add<eng::Image>("assets/blankBtnLila.png", 200, 60);
+        g.add<eng::Image>(w.icon, w.iconWidth, w.iconHeight).setPosition(-75, 0);
+        g.add<eng::Text>(app_.tr(w.labelKey), "Bariol", 24, 140, 0, eng::TextAlign::centre, kPurple)
+            .setPosition(12, 0);
+        button.setTapListener([this, i](const eng::TapEvent&) {
+            chooseWay(static_cast<Way>(i));
+            return true;
+        });
+        ways_[i] = eng::handleOf(g);
+    }
+}
+
+void EnterNewFood::enter(const eng::SceneParams&) {
+    showTabBar(app_, false);
+    showBackButton(app_, true);
+    setTitle(app_, app_.tr("New food"));
+
+    const double top = app_.engine.screen().screenOriginY();
+    eng::Group& ribbon = view().add<eng::Group>();
+    ribbon.setPosition(400, top + 45);
+    ribbon.add<eng::Image>("assets/ribbonVerde.png", 240, 75);
+    ribbon.add<eng::Text>(app_.tr("How are you going to calculate") + "\n" + app_.tr("the FGS?"), "Bariol", 18, 200,
+                          0, eng::TextAlign::centre, Color::white())
+        .setPosition(10, 0);
+    app_.stashedTransition(ribbon, {.time = 300, .easing = eng::Easing::inOutQuad, .x = 215.0});
+
+    buildHelp();
+
+    if (!app_.settings.flag("bocataStarter")) {
+        HintOptions hint;
+        hint.bubble = "assets/bocadilloVerde.png";
+        hint.bubbleWidth = 250;
+        hint.bubbleHeight = 200;
+        hint.x = 170;
+        hint.y = 260;
+        hint.textKey = "First timer new food";
+        hint.fontSize = 18;
+        hint.textWidth = 190;
+        hint.pulseScale = kPulseForm;
+        hint.displayMs = 6000;
+        App* app = &app_;
+        hint.onTimeUp = [app] {
+            app->settings.set("bocataStarter", true);
+            app->settings.save();
+        };
+        hintBubble(app_, view(), hint);
+    }
+}
+
+void EnterNewFood::buildHelp() {
+    // A screen of 640 x 1136 pixels has room below the content: the button sits lower, still.
+    const eng::Letterbox& screen = app_.engine.screen();
+    const bool tall = screen.pixelWidth() == 640 && screen.pixelHeight() == 1136;
+    const double y = tall ? 480 : 448;
+    IconButtonOptions o;
+    o.image = "assets/blankBtnVerde.png";
+    o.pressedImage = "assets/blankBtnVerdeDown.png";
+    o.width = 100;
+    o.height = 50;
+    o.box = boxes::tile;
+    o.sound = 3;
+    App* app = &app_;
+    o.onRelease = [app] { app->engine.scenes().showOverlay("overlayNewFoodHelp"); };
+    const IconButton b = iconButton(app_, view(), 60, y, o);
+    helpImage_ = b.image;
+    helpPressed_ = b.pressed;
+    auto& text = view().add<eng::Text>(app_.tr("Help"), "Bariol", 28, kGreen);
+    text.setPosition(60, y);
+    helpText_ = eng::handleOf(text);
+    if (!tall) {
+        if (auto* img = helpImage_.get()) pulse(app_, *img, kPulseForm);
+        pulse(app_, text, kPulseForm);
+    }
+}
+
+void EnterNewFood::chooseWay(Way way) {
+    if (chosen_) return;
+    chosen_ = true;
+    way_ = way;
+    app_.playSound(5);
+    if (auto* g = ways_[static_cast<size_t>(way)].get()) pulse(app_, *g, kPulseForm);
+    removeNode(helpImage_);
+    removeNode(helpPressed_);
+    removeNode(helpText_);
+    for (size_t i = 0; i < ways_.size(); ++i) {
+        eng::Handle<eng::Node> g(ways_[i].life());
+        app_.stashedTimer(kWayLeavesFromMs + kWayLeaveGapMs * static_cast<int64_t>(i),
+                          [this, g] { slideOutAndRemove(g); });
+    }
+    app_.stashedTimer(kAnswersAtMs, [this] {
+        if (way_ == Way::select) {
+            SceneState& s = app_.sceneState;
+            s.consultando = false;
+            // A dish still here was left in check-only mode or by the back action: start anew.
+            s.selectedFoods.reset();
+            s.textoTotal = "";
+            app_.gotoScene("v1Elements", eng::SceneEffect::slideLeft, 400);
+            return;
+        }
+        startAnswers();
+    });
+}
+
+void EnterNewFood::startAnswers() {
+    eng::Group& plate = view().add<eng::Group>();
+    plate.setPosition(70, 125);
+    plate.add<eng::Image>("assets/roundedBackLila.png", 250, 60);
+    const char* key = way_ == Way::manual ? "You need to use your intuition" : "You need to use the nutrition facts label";
+    plate.add<eng::Text>(app_.tr(key), "Bariol", 14, 170, 50, eng::TextAlign::left, Color::white())
+        .setPosition(30, 0);
+    hintPlate_ = eng::handleOf(plate);
+    nameStep();
+}
+
+void EnterNewFood::showTypedStep(const TypedStepLook& look, std::function<void()> onOk) {
+    step_ = Step{};
+    eng::Group& v = view();
+    auto& prompt = v.add<eng::Text>(look.prompt, "Bariol-Light", look.promptSize, 300, 0, eng::TextAlign::centre,
+                                    Color::black());
+    prompt.setPosition(160, kPromptY);
+    pulse(app_, prompt, kPulseForm);
+    step_.prompt = eng::handleOf(prompt);
+
+    const double gap = 10;
+    const double fieldWidth = 300 - look.okWidth - gap;
+    auto& field = v.add<eng::TextField>(app_.widgets, app_.textInputHost(), fieldWidth, 40, look.keyboard, 20);
+    field.setPosition(10 + fieldWidth / 2, kFieldY);
+    field.focus();
+    step_.field = eng::handleOf(field);
+
+    eng::ButtonOptions o;
+    o.label = "OK";
+    o.font = "Bariol";
+    o.fontSize = look.okFontSize;
+    o.labelColor = kBlue;
+    o.defaultFile = "assets/blankBtnVerde.png";
+    o.overFile = "assets/blankBtnVerdeDown.png";
+    o.width = look.okWidth;
+    o.height = 50;
+    o.onRelease = [onOk = std::move(onOk)](eng::Button&) { onOk(); };
+    auto& ok = v.add<eng::Button>(app_.widgets, o);
+    ok.setPosition(310 - look.okWidth / 2, kFieldY);
+    step_.ok = eng::handleOf(ok);
+}
+
+void EnterNewFood::nameStep() {
+    showTypedStep({app_.tr("Name of the food?"), eng::KeyboardType::defaultKeys, 24, 80, 26}, [this] { onNameOk(); });
+}
+
+void EnterNewFood::onNameOk() {
+    app_.playSound(6);
+    eng::TextField* field = step_.field.get();
+    if (step_.answered || !field || field->text().empty()) return;
+    step_.answered = true;
+    field->releaseFocus();
+    name_ = field->text();
+    removeNode(step_.prompt);
+    removeNode(step_.field);
+    removeNode(step_.ok);
+    // The plate's slide is not stashed: it finishes even when the screen is left.
+    if (eng::Group* plate = hintPlate_.get()) {
+        app_.engine.transitionTo(*plate, {.time = 1000, .x = -150.0, .onComplete = [](eng::Handle<eng::Node> h) {
+                                              removeNode(h);
+                                          }});
+    }
+    if (way_ != Way::manual) {
+        numberStep(0);
+        return;
+    }
+    HintOptions hint;
+    hint.bubble = "assets/bocadilloGirado.png";
+    hint.bubbleWidth = 280;
+    hint.bubbleHeight = 150;
+    hint.x = 140;
+    hint.y = 130;
+    hint.textKey = "Manual helper";
+    hint.fontSize = 18;
+    hint.textWidth = 220;
+    hint.displayMs = 2000;
+    hintBubble(app_, view(), hint);
+    measureStep();
+}
+
+void EnterNewFood::numberStep(int index) {
+    const NumberLook& look = (way_ == Way::perServing ? kServingSteps : kPer100gSteps)[index];
+    showTypedStep({app_.tr(look.promptKey), eng::KeyboardType::decimal, 24, 120, 26},
+                  [this, index] { onNumberOk(index); });
+}
+
+void EnterNewFood::onNumberOk(int index) {
+    app_.playSound(6);
+    eng::TextField* field = step_.field.get();
+    if (step_.answered || !field || field->text().empty()) return;
+    const std::optional<double> n = parseDecimal(field->text());
+    if (!n) {
+        if (auto* p = step_.prompt.get()) p->setText(app_.tr("Enter only one decimal number"));
+        return;
+    }
+    numbers_[static_cast<size_t>(index)] = *n;
+    const NumberLook& look = (way_ == Way::perServing ? kServingSteps : kPer100gSteps)[index];
+    echo(" " + field->text() + (look.suffixIsKey ? app_.tr(look.suffix) : std::string(look.suffix)));
+    leaveTypedStep([this, index] {
+        if (index < 2)
+            numberStep(index + 1);
+        else
+            finish();
+    });
+}
+
+void EnterNewFood::leaveTypedStep(std::function<void()> next) {
+    step_.answered = true;
+    if (auto* f = step_.field.get()) f->releaseFocus();
+    if (auto* ok = step_.ok.get()) pulse(app_, *ok, kPulseForm);
+    eng::Handle<eng::Node> prompt(step_.prompt.life()), field(step_.field.life()), ok(step_.ok.life());
+    app_.stashedTimer(800, [this, prompt] { slideOutAndRemove(prompt); });
+    app_.stashedTimer(1000, [this, field, ok] {
+        slideOutAndRemove(field);
+        slideOutAndRemove(ok);
+    });
+    app_.stashedTimer(2000, std::move(next));
+}
+
+void EnterNewFood::measureStep() {
+    step_ = Step{};
+    auto& prompt = view().add<eng::Text>(app_.tr("What kind of measure?"), "Bariol-Light", 24, 300, 0,
+                                         eng::TextAlign::centre, Color::black());
+    prompt.setPosition(160, 180);
+    pulse(app_, prompt, kPulseForm);
+    step_.prompt = eng::handleOf(prompt);
+    units_.clear();
+    for (size_t i = 0; i < 4; ++i) {
+        eng::Group& g = view().add<eng::Group>();
+        g.setPosition(160, kUnits[i].y);
+        auto& button = g.add<eng::Image>("assets/blankBtnLila.png", 200, 60);
+        g.add<eng::Text>(app_.tr(kUnits[i].labelKey), "Bariol-Light", 22, 190, 0, eng::TextAlign::centre, kBlue);
+        button.setTapListener([this, i](const eng::TapEvent&) {
+            onMeasure(i);
+            return true;
+        });
+        units_.push_back(eng::handleOf(g));
+    }
+}
+
+void EnterNewFood::onMeasure(size_t index) {
+    if (unitChosen_) return;
+    unitChosen_ = true;
+    app_.playSound(5);
+    const UnitLook& u = kUnits[index];
+    if (auto* g = units_[index].get()) pulse(app_, *g, kPulseForm);
+    unit_ = u.code;
+    echo(u.echoIsKey ? app_.tr(u.echo) : std::string(u.echo));
+    eng::Handle<eng::Node> prompt(step_.prompt.life());
+    app_.stashedTimer(800, [this, prompt] { slideOutAndRemove(prompt); });
+    for (size_t i = 0; i < units_.size(); ++i) {
+        eng::Handle<eng::Node> g(units_[i].life());
+        app_.stashedTimer(1000 + 200 * static_cast<int64_t>(i), [this, g] { slideOutAndRemove(g); });
+    }
+    app_.stashedTimer(2000, [this] { quantityStep(); });
+}
+
+void EnterNewFood::quantityStep() {
+    showTypedStep({app_.tr("Quantity to consume"), eng::KeyboardType::decimal, 24, 120, 26},
+                  [this] { onQuantityOk(); });
+}
+
+void EnterNewFood::onQuantityOk() {
+    app_.playSound(6);
+    eng::TextField* field = step_.field.get();
+    if (step_.answered || !field || field->text().empty()) return;
+    const std::optional<double> q = readManualQuantity(field->text());
+    if (!q) {
+        if (auto* p = step_.prompt.get()) p->setText(app_.tr("Enter only one decimal number"));
+        return;
+    }
+    quantity_ = *q;
+    echo(field->text() + " ", /*inFront=*/true);
+    leaveTypedStep([this] { shareStep(); });
+}
+
+void EnterNewFood::shareStep() {
+    showTypedStep({app_.tr("How many FGS"), eng::KeyboardType::number, 18, 120, 22}, [this] { onShareOk(); });
+}
+
+void EnterNewFood::onShareOk() {
+    app_.playSound(6);
+    eng::TextField* field = step_.field.get();
+    if (step_.answered || !field) return;
+    const std::optional<double> share = readSharePercent(field->text());
+    if (!share) return;
+    step_.answered = true;
+    field->releaseFocus();
+    if (auto* ok = step_.ok.get()) pulse(app_, *ok, kPulseForm);
+    fgs_ = manualShareFgs(*share, app_.sceneState.userFGS);
+    echo(" " + field->text() + "%");
+    app_.stashedTimer(1000, [this] {
+        app_.gotoScene("bEnterNewFood", eng::SceneEffect::slideLeft, 400,
+                       eng::SceneParams()
+                           .set("var1", name_)
+                           .set("var2", quantity_)
+                           .set("var3", unit_)
+                           .set("var4", fgs_));
+    });
+}
+
+void EnterNewFood::finish() {
+    const double grams = numbers_[0], kcal = numbers_[1], fat = numbers_[2];
+    fgs_ = way_ == Way::perServing ? servingFgs(kcal, fat) : per100gFgs(grams, kcal, fat);
+    app_.gotoScene("bEnterNewFood", eng::SceneEffect::slideLeft, 400,
+                   eng::SceneParams()
+                       .set("var1", name_)
+                       .set("var2", grams)
+                       .set("var3", std::string("gr"))
+                       .set("var4", fgs_));
+}
+
+void EnterNewFood::echo(const std::string& text, bool inFront) {
+    eng::Text* t = echoText_.get();
+    eng::Image* r = echoRibbon_.get();
+    if (!t || !r) return;
+    t->setText(inFront ? text + t->text() : t->text() + text);
+    ++echoMoves_;
+    app_.stashedTransition(*r, {.time = 600, .x = kEchoX - kEchoStep * echoMoves_});
+    app_.stashedTransition(*t, {.time = 800, .x = kEchoTextLeft + kEchoTextBox / 2 - kEchoTextStep * echoMoves_});
+}
+
+void EnterNewFood::slideOutAndRemove(eng::Handle<eng::Node> node) {
+    if (eng::Node* n = node.get())
+        app_.stashedTransition(*n, {.x = kOffScreenX, .onComplete = [](eng::Handle<eng::Node> h) { removeNode(h); }});
+}
+
+void EnterNewFood::overlayBegan(const std::string&) {
+    if (auto* t = helpText_.get()) t->setVisible(false);
+}
+
+void EnterNewFood::overlayEnded(const std::string&) {
+    if (auto* t = helpText_.get()) t->setVisible(true);
+    showBackButton(app_, true);
+}
+
+void EnterNewFood::exit() {
+    if (auto* f = step_.field.get()) f->releaseFocus();
+    removeNode(echoRibbon_);
+    removeNode(echoText_);
+    removeNode(step_.prompt);
+    removeNode(step_.field);
+    removeNode(step_.ok);
+    for (auto& u : units_) removeNode(u);
+    app_.cancelAllTimers();
+    app_.cancelAllTransitions();
+    showBackButton(app_, true);
+}
+
+}  // namespace fg

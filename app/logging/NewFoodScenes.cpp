@@ -1,0 +1,18 @@
+#include "app/logging/NewFoodScenes.h"
+
+#include "app/logging/BEnterNewFood.h"
+#include "app/logging/EnterFoodQuantity.h"
+#include "app/logging/EnterNewFood.h"
+#include "app/logging/OverlayNewFoodHelp.h"
+
+namespace fg {
+
+void registerNewFoodScenes(App& app) {
+    eng::SceneManager& scenes = app.engine.scenes();
+    scenes.registerScene("enterNewFood", [&app] { return std::make_unique<EnterNewFood>(app); });
+    scenes.registerScene("overlayNewFoodHelp", [&app] { return std::make_unique<OverlayNewFoodHelp>(app); });
+    scenes.registerScene("bEnterNewFood", [&app] { return std::make_unique<BEnterNewFood>(app); });
+    scenes.registerScene("enterFoodQuantity", [&app] { return std::make_unique<EnterFoodQuantity>(app); });
+}
+
+}  // namespace fg

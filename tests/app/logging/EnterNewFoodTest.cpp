@@ -1,0 +1,243 @@
+#include "NewFoodFixture.h"
+
+#include "app/core/Chrome.h"
+#include "app/logging/EnterNewFood.h"
+
+using fgtest::NewFoodTest;
+
+namespace {
+
+struct LabelCase {
+    const char* way;  // the way's label key
+    std::vector<std::string> numbers;  // grams, kcal, fat as typed
+    const char* label;
+    double fgs;
+};
+
+}  // namespace
+
+TEST_F(NewFoodTest, ALabelEntryReachesThePickerWithItsFgsAndIsLoggedWithTheIcon) {
+    const LabelCase cases[] = {
+        {"Per serving", {"100", "250", "10"}, "Bar 100 gr", 6},
+        {"Per serving", {"80", "100", "5"}, "Bar 80 gr", 2.5},
+        {"Per serving", {"30", "62.5", "0"}, "Bar 30 gr", 1.5},  // 1.25 goes up
+        {"With 100 gr", {"50", "200", "10"}, "Bar 50 gr", 2.5},
+        {"With 100 gr", {"150", "0", "0"}, "Bar 150 gr", 0},
+        {"With 100 gr", {"2,5", "4000", "0"}, "Bar 2.5 gr", 2},  // the comma form
+    };
+    for (const LabelCase& c : cases) {
+        SCOPED_TRACE(std::string(c.way) + " " + c.label);
+        startApp();
+        startWay(app().tr(c.way), "Bar");
+        answerLabel(c.numbers);
+        ASSERT_EQ(h().scene(), "bEnterNewFood");
+        pickIcon(1);  // soup
+        const auto entries = today("lunch");
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].name, c.label);
+        EXPECT_DOUBLE_EQ(entries[0].FGS, c.fgs);
+        EXPECT_EQ(entries[0].image, "assets/icons/food/soup.png");
+        stopApp();
+    }
+}
+
+TEST_F(NewFoodTest, AManualShareIsTheBudgetsShareInHalfPoints) {
+    struct Case {
+        const char* measure;
+        const char* quantity;
+        const char* share;
+        const char* label;
+        double fgs;
+    } cases[] = {
+        {"Serving", "2", "10", "Soup 2 po", 2.5},
+        {"Grams", "120", "33", "Soup 120 gr", 8.5},
+        {"Milliliters", "0", "0", "Soup 0 ml", 0},
+        {"Ounces", "1,5", "100", "Soup 1.5 on", 26},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        startApp("en", 26);
+        answerManual("Soup", app().tr(c.measure), c.quantity, c.share);
+        ASSERT_EQ(h().scene(), "bEnterNewFood");
+        pickIcon(0);
+        const auto entries = today("lunch");
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].name, c.label);
+        EXPECT_DOUBLE_EQ(entries[0].FGS, c.fgs);
+        stopApp();
+    }
+}
+
+TEST_F(NewFoodTest, AShareOutsideZeroToAHundredOrNotANumberIsIgnoredWithoutAMessage) {
+    startApp();
+    startWay(app().tr("Manual"), "Soup");
+    ASSERT_TRUE(h().tapText(app().tr("Serving")));
+    h().wait(2100);
+    typeAndOk("2");
+    h().wait(2100);
+    for (const char* bad : {"101", "1000"}) {
+        typeAndOk(bad);
+        h().wait(1500);
+        EXPECT_EQ(h().scene(), "enterNewFood") << bad;
+        EXPECT_FALSE(h().showsText(app().tr("Enter only one decimal number"))) << bad;
+        clearField();
+    }
+    typeAndOk("");
+    h().wait(1500);
+    EXPECT_EQ(h().scene(), "enterNewFood");
+    typeAndOk("50");
+    h().wait(1500);
+    EXPECT_EQ(h().scene(), "bEnterNewFood");
+}
+
+TEST_F(NewFoodTest, TheDecimalRuleDecidesWhatANumberStepTakes) {
+    struct Case {
+        const char* typed;
+        const char* label;  // the grams as the entry's label writes them; null: refused
+    } cases[] = {
+        {"12", "X 12 gr"}, {"2,5", "X 2.5 gr"}, {"2.55", "X 2.55 gr"}, {".5", "X 0.5 gr"},
+        {"3,0", "X 3 gr"}, {"0", "X 0 gr"},     {"2,55", nullptr},     {",5", nullptr},
+        {"2,", nullptr},   {".", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        startApp();
+        startWay(app().tr("Per serving"), "X");
+        const std::string prompt = app().tr("Approximate grams a serving");
+        typeAndOk(c.typed);
+        h().wait(2100);
+        if (!c.label) {
+            EXPECT_TRUE(h().showsText(app().tr("Enter only one decimal number")));
+            EXPECT_FALSE(h().showsText(app().tr("Kcal of a serving")));
+            stopApp();
+            continue;
+        }
+        answerLabel({"100", "0"});
+        ASSERT_EQ(h().scene(), "bEnterNewFood");
+        pickIcon(2);
+        const auto entries = today("lunch");
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].name, c.label);
+        EXPECT_DOUBLE_EQ(entries[0].FGS, 2);
+        stopApp();
+    }
+}
+
+TEST_F(NewFoodTest, AnEmptyNameOrNumberIsIgnoredAndTheStepWaits) {
+    startApp();
+    openNewFood();
+    ASSERT_TRUE(h().tapText(app().tr("Per serving")));
+    h().wait(1700);
+    ok();
+    h().wait(500);
+    EXPECT_TRUE(h().showsText(app().tr("Name of the food?")));
+    typeAndOk("Bar");
+    EXPECT_TRUE(h().showsText(app().tr("Approximate grams a serving")));
+    ok();
+    h().wait(2100);
+    EXPECT_TRUE(h().showsText(app().tr("Approximate grams a serving")));
+    EXPECT_FALSE(h().showsText(app().tr("Enter only one decimal number")));
+}
+
+TEST_F(NewFoodTest, TheEchoRibbonShowsEachAnswerButNotTheName) {
+    startApp();
+    startWay(app().tr("With 100 gr"), "Cheese");
+    typeAndOk("50");
+    h().wait(2100);
+    typeAndOk("200");
+    h().wait(2100);
+    EXPECT_TRUE(h().showsText(" 50 gr  200 Kcal "));
+    EXPECT_FALSE(h().showsText("Cheese"));
+    typeAndOk("10");
+    h().wait(900);
+    EXPECT_TRUE(h().showsText(" 50 gr  200 Kcal  10" + app().tr(" fat ")));
+}
+
+TEST_F(NewFoodTest, OnlyTheFirstWayTappedIsTaken) {
+    startApp();
+    openNewFood();
+    ASSERT_TRUE(h().tapText(app().tr("Manual")));
+    h().tapText(app().tr("Per serving"));
+    h().wait(1700);
+    typeAndOk("Soup");
+    EXPECT_TRUE(h().showsText(app().tr("What kind of measure?")));
+    EXPECT_FALSE(h().showsText(app().tr("Approximate grams a serving")));
+}
+
+TEST_F(NewFoodTest, SelectHandsOverToTheChooserWithoutTheLeftoverDish) {
+    startApp();
+    app().sceneState.consultando = true;
+    app().sceneState.selectedFoods = std::vector<fg::SelectedFood>{fg::SelectedFood{}, fg::SelectedFood{}};
+    app().sceneState.textoTotal = "Rice 100 gr\nBeans 50 gr";
+    openNewFood();
+    ASSERT_TRUE(h().tapText(app().tr("Select")));
+    h().wait(1500);
+    EXPECT_TRUE(app().sceneState.consultando.value());  // nothing yet before 1600 ms
+    h().wait(200);
+    EXPECT_FALSE(app().sceneState.consultando.value());
+    EXPECT_FALSE(app().sceneState.selectedFoods.has_value());
+    EXPECT_EQ(app().sceneState.textoTotal.value(), "");
+}
+
+TEST_F(NewFoodTest, LeavingMidwayCancelsTheRestAndTheNextVisitStartsAfresh) {
+    startApp();
+    startWay(app().tr("Per serving"), "Bar");
+    typeAndOk("100");
+    h().wait(2100);
+    ASSERT_TRUE(h().showsText(app().tr("Kcal of a serving")));
+    app().gotoScene("bEnterNewFood");
+    h().wait(5000);
+    EXPECT_EQ(h().scene(), "bEnterNewFood");
+    openNewFood();
+    for (const char* way : {"Select", "Per serving", "With 100 gr", "Manual"})
+        EXPECT_TRUE(h().showsText(app().tr(way))) << way;
+    EXPECT_FALSE(h().showsText(app().tr("Kcal of a serving")));
+    EXPECT_FALSE(h().showsText(" 100 gr "));
+}
+
+TEST_F(NewFoodTest, TheFirstTimerBubbleSetsItsFlagSixSecondsOnEvenAfterTheScreenIsLeft) {
+    startApp();
+    ASSERT_FALSE(app().settings.flag("bocataStarter"));
+    openNewFood();
+    EXPECT_TRUE(h().showsText(app().tr("First timer new food")));
+    h().wait(1500);
+    app().gotoScene("bEnterNewFood");
+    h().wait(3000);
+    EXPECT_FALSE(app().settings.flag("bocataStarter"));
+    h().wait(1100);
+    EXPECT_TRUE(app().settings.flag("bocataStarter"));
+    EXPECT_TRUE(app().settingsBox.getBool("bocataStarter", false));
+    app().gotoScene("enterNewFood");
+    h().wait(500);
+    EXPECT_FALSE(h().showsText(app().tr("First timer new food")));
+}
+
+TEST_F(NewFoodTest, HelpOpensTheOverlayAndItsButtonClosesIt) {
+    startApp();
+    openNewFood();
+    h().tap(60, 448);
+    h().wait(600);
+    ASSERT_TRUE(h().engine().scenes().isOverlayShowing());
+    EXPECT_EQ(h().engine().scenes().overlayName(), "overlayNewFoodHelp");
+    EXPECT_FALSE(app().sceneState.backButton->isVisible());
+    // Scroll to the end of the page, where the button is.
+    for (int i = 0; i < 4; ++i) h().run("drag 160 420 160 60 200\nwait 1200\n");
+    ASSERT_TRUE(h().tapText(app().tr("Understood!")));
+    h().wait(600);
+    EXPECT_FALSE(h().engine().scenes().isOverlayShowing());
+    EXPECT_TRUE(app().sceneState.backButton->isVisible());
+    EXPECT_TRUE(h().showsText(app().tr("Help")));
+}
+
+TEST_F(NewFoodTest, TheDeviceBackKeyClosesTheHelpAndTheBackButtonShowsAgain) {
+    startApp();
+    openNewFood();
+    h().tap(60, 448);
+    h().wait(600);
+    ASSERT_TRUE(h().engine().scenes().isOverlayShowing());
+    h().run("key back\n");
+    h().wait(600);
+    EXPECT_FALSE(h().engine().scenes().isOverlayShowing());
+    EXPECT_EQ(h().scene(), "enterNewFood");
+    EXPECT_TRUE(app().sceneState.backButton->isVisible());
+}
