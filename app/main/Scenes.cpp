@@ -3,10 +3,12 @@
 #include "app/core/App.h"
 #include "app/diary/ExerciseScenes.h"
 #include "app/logging/HomeScenes.h"
+#include "app/profile/ProfileScenes.h"
 
 namespace fg {
 
 void registerScenes(App& app) {
+    registerProfileScenes(app);
     registerHomeScenes(app);
     registerExerciseScenes(app);
 }
