@@ -1,6 +1,7 @@
 #include "app/main/Scenes.h"
 
 #include "app/core/App.h"
+#include "app/diary/DiaryScenes.h"
 #include "app/diary/ExerciseScenes.h"
 #include "app/logging/HomeScenes.h"
 #include "app/profile/ProfileScenes.h"
@@ -10,6 +11,7 @@ namespace fg {
 void registerScenes(App& app) {
     registerProfileScenes(app);
     registerHomeScenes(app);
+    registerDiaryScenes(app);
     registerExerciseScenes(app);
 }
 
