@@ -118,6 +118,10 @@ TEST_F(IconPickerTest, AnExerciseEnteredEndsAtItsTipAndItsCheckCountsIt) {
     h_->wait(300);
     EXPECT_EQ(h_->app().settings.number("nExercises"), 1);
     EXPECT_EQ(h_->app().settings.number("nFoods"), 0);
+    EXPECT_EQ(h_->scene(), "diaryView");
+    h_->wait(1500);
+    EXPECT_TRUE(h_->showsText("Swim 60 min"));
+    h_->shot(fgtest::shotPath("diary after exercise"));
     const auto rows = exerciseRows();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].name, "Swim 60 min");

@@ -110,6 +110,7 @@ TEST_F(TipScreensTest, EachChecksButtonActsOnce) {
         h_->wait(500);
         EXPECT_EQ(h_->app().settings.number("nFoods"), c.nFoodsAfter);
         EXPECT_EQ(h_->app().settings.number("nExercises"), c.nExercisesAfter);
+        EXPECT_EQ(h_->scene(), "diaryView");
         h_.reset();
         std::filesystem::remove_all(dir_);
     }
