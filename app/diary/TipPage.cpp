@@ -6,6 +6,9 @@
 namespace fg {
 
 namespace {
+constexpr double kHeadingTop = 115, kTipTop = 168, kHeadingMinSize = 12;
+constexpr double kHeadingRoom = kTipTop - kHeadingTop - 2;
+
 const std::string& column(const TipRecord& r, TipColumn c) {
     switch (c) {
         case TipColumn::english: return r.english;
@@ -32,10 +35,14 @@ TipPageTexts buildTipPage(App& app, eng::Group& view, const std::string& heading
 
     eng::EmbossedText& heading = view.add<eng::EmbossedText>(app.tr(headingKey), "Bariol", headingSize, 190, 300,
                                                              eng::TextAlign::left, eng::Color::black());
-    placeTopLeft(heading, 70, 115);
+    // A long heading (two lines in some languages) would run into the tip: it gets smaller until
+    // it fits above it.
+    for (double size = headingSize - 1; heading.measured().height > kHeadingRoom && size >= kHeadingMinSize; --size)
+        heading.setFont("Bariol", size);
+    placeTopLeft(heading, 70, kHeadingTop);
     eng::EmbossedText& text = view.add<eng::EmbossedText>(tip, "alliewriting!", 16, 220, 300, eng::TextAlign::left,
                                                           eng::Color::black());
-    placeTopLeft(text, 60, 168);
+    placeTopLeft(text, 60, kTipTop);
 
     eng::Image& check = view.add<eng::Image>("assets/checkIcon.png", 50, 50);
     check.setPosition(320 - 80, 400);
