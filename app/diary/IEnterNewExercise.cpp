@@ -72,12 +72,13 @@ void IEnterNewExercise::pick(const std::string& icon) {
     }
 
     SceneState& s = app_.sceneState;
-    if (s.timeTravelActive.value_or(false) && s.timeTravelDate) {
+    const bool trip = s.timeTravelActive.value_or(false);
+    if (trip && s.timeTravelDate)
         (void)dbFunctions::insertDataTimeTravel(kExerciseTable, label, fgs_, icon, *s.timeTravelDate, *app_.db);
-        s.timeTravelActive = false;
-    } else {
+    else
         (void)dbFunctions::insertData(kExerciseTable, label, fgs_, icon, *app_.db);
-    }
+    // The pick ends a trip to another day (one without a day stores the entry today).
+    if (trip) s.timeTravelActive = false;
 
     // Every exercise entered here is followed by its tip, whatever the tips setting says.
     app_.gotoScene("exerciseTip", eng::SceneEffect::slideLeft, 400,

@@ -129,3 +129,22 @@ TEST_F(IconPickerTest, AnExerciseEnteredEndsAtItsTipAndItsCheckCountsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// However long the name, the header stays between the title bar and the first row of icons.
+TEST_F(IconPickerTest, TheHeaderStaysAboveTheIcons) {
+    start();
+    for (const char* name : {"Swim", "Swimming in the lake", "Swimming in the lake by the old mill at dawn"}) {
+        SCOPED_TRACE(name);
+        goPicker(name, 1);
+        const eng::Text* header = h_->script().findText(std::string("Selecciona un icono para ") + name);
+        ASSERT_NE(header, nullptr);
+        const eng::Bounds b = header->contentBounds();
+        EXPECT_GE(b.y, 60.0);
+        EXPECT_LE(b.y + header->measured().height, 480 * 0.25 - 55.0 / 2);
+        go("enterNewExercise");  // so the next picker is built afresh
+    }
+}
+
+}  // namespace

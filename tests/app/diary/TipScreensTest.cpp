@@ -150,3 +150,28 @@ TEST_F(TipScreensTest, BackLeavesATipWithoutCounting) {
 }
 
 }  // namespace
+
+namespace {
+
+// In every language the heading stays above the tip, however long its translation.
+TEST_F(TipScreensTest, TheHeadingStaysAboveTheTipInEveryLanguage) {
+    start();
+    for (const char* language : {"en", "es", "de", "fr", "it", "pt"}) {
+        for (bool food : {true, false}) {
+            SCOPED_TRACE(std::string(language) + (food ? " food tip" : " exercise tip"));
+            h_->app().language = language;
+            if (food)
+                goFoodTip("lunch");
+            else
+                goExerciseTip();
+            const eng::Text* heading = h_->script().findText(h_->app().tr(food ? "Food tip" : "Exercise tip"));
+            ASSERT_NE(heading, nullptr);
+            const eng::Bounds b = heading->contentBounds();
+            EXPECT_GE(b.y, 115 - 0.5);
+            EXPECT_LE(b.y + heading->measured().height, 168.0);
+            go("enterNewExercise");  // so the next tip is built afresh
+        }
+    }
+}
+
+}  // namespace
