@@ -2,6 +2,7 @@
 
 #include "app/core/App.h"
 #include "app/diary/DiaryScenes.h"
+#include "app/diary/ExerciseScenes.h"
 #include "app/logging/ChooserScenes.h"
 #include "app/logging/HomeScenes.h"
 #include "app/logging/NewFoodScenes.h"
@@ -15,6 +16,7 @@ void registerScenes(App& app) {
     registerDiaryScenes(app);
     registerNewFoodScenes(app);
     registerChooserScenes(app);
+    registerExerciseScenes(app);
 }
 
 }  // namespace fg

@@ -1,0 +1,59 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "app/core/App.h"
+#include "app/logging/ExerciseFgs.h"
+#include "engine/display/Group.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/TextField.h"
+
+namespace fg {
+
+// The exercise entry: name, minutes and intensity in three steps on one screen, then the FGS
+// earned back as a share of the budget, handed on to the icon picker.
+class EnterNewExercise : public eng::Scene {
+public:
+    explicit EnterNewExercise(App& app) : app_(app) {}
+
+    void create(const eng::SceneParams&) override;
+    void enter(const eng::SceneParams&) override;
+    void exit() override;
+
+private:
+    void startNameStep();
+    void acceptName();
+    void startMinutesStep();
+    void acceptMinutes();
+    void startIntensityStep();
+    void chooseIntensity(Intensity intensity);
+    void showResult();
+    void letsGo();
+
+    // The step's prompt, popping in with the pulse unless told otherwise.
+    eng::Text& prompt(const std::string& text, bool pops = true);
+    eng::TextField& field(eng::KeyboardType keyboard);
+    eng::Button& greenButton(const std::string& label, double x, double y, double width, double height,
+                             eng::ButtonHandler onRelease);
+    // Slides an element out to the right, then removes it.
+    void leave(eng::Node& node);
+    void after(int64_t ms, std::function<void()> fn);
+
+    App& app_;
+    eng::Group* content_ = nullptr;  // owned by the view: everything exit removes
+    // The current step's objects (weak: they go when they have left).
+    eng::Handle<eng::Text> prompt_;
+    eng::Handle<eng::TextField> field_;
+    eng::Handle<eng::Button> ok_;
+    eng::Handle<eng::Button> intensityButtons_[3];
+    // Each step's button acts on its first accepted tap only.
+    bool nameTaken_ = false, minutesTaken_ = false, intensityTaken_ = false, goTaken_ = false;
+
+    std::string name_;
+    double minutes_ = 0;
+    Intensity intensity_ = Intensity::low;
+    int fgs_ = 0;
+};
+
+}  // namespace fg

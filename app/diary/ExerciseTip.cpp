@@ -1,0 +1,46 @@
+#include "app/diary/ExerciseTip.h"
+
+#include "app/achievements/UnlockBannerView.h"
+#include "app/core/Chrome.h"
+#include "app/core/MealPeriod.h"
+#include "app/diary/TipChoice.h"
+
+namespace fg {
+
+void ExerciseTip::create(const eng::SceneParams& params) {
+    if (const auto* p = params.get<std::string>("var1"); p && periodFromName(*p)) period_ = *p;
+
+    if (!module_.seeded) {
+        app_.seedRandom(static_cast<uint64_t>(app_.engine.clock().epochSeconds()));
+        module_.seeded = true;
+    }
+    const int number = exerciseTipNumber([this](int low, int high) { return drawWhole(app_, low, high); });
+    const std::string language = app_.settings.text("userDefinedLanguage", app_.language);
+    texts_ = buildTipPage(app_, view(), "Exercise tip", 24, tipText(app_, "exerciseTips", number, language),
+                          [this] { check(); });
+}
+
+void ExerciseTip::enter(const eng::SceneParams&) {
+    showTabBar(app_, false);
+    showBackButton(app_, false);
+    setTitle(app_, "Exercise tip");
+}
+
+void ExerciseTip::exit() {
+    if (auto* h = texts_.heading.get()) h->removeSelf();
+    if (auto* t = texts_.tip.get()) t->removeSelf();
+}
+
+void ExerciseTip::check() {
+    if (checked_) return;
+    checked_ = true;
+    app_.playSound(4);
+    const int count = static_cast<int>(app_.settings.number("nExercises")) + 1;
+    app_.settings.set("nExercises", count);
+    app_.settings.save();
+    checkAchievementsWithBanner(app_, period_, count);
+    app_.engine.scenes().removeAll(eng::ModuleState::keep);
+    app_.gotoScene("diaryView", eng::SceneEffect::none);
+}
+
+}  // namespace fg

@@ -1,0 +1,40 @@
+#include "app/diary/FoodTip.h"
+
+#include "app/core/Chrome.h"
+#include "app/core/MealPeriod.h"
+#include "app/diary/TipChoice.h"
+#include "app/diary/TipPage.h"
+#include "app/logging/EntryFlow.h"
+
+namespace fg {
+
+void FoodTip::create(const eng::SceneParams& params) {
+    // Only a period's own name goes on to the diary's tables.
+    if (const auto* p = params.get<std::string>("var3"); p && periodFromName(*p)) period_ = *p;
+
+    app_.seedRandom(static_cast<uint64_t>(app_.engine.clock().epochSeconds()));
+    const int number = foodTipNumber(static_cast<int>(app_.settings.number("nFoods")),
+                                     [this](int low, int high) { return drawWhole(app_, low, high); });
+    const std::string language = app_.settings.text("userDefinedLanguage", app_.language);
+    buildTipPage(app_, view(), "Food tip", 22, tipText(app_, "foodTips", number, language), [this] { check(); });
+}
+
+void FoodTip::enter(const eng::SceneParams&) {
+    showTabBar(app_, false);
+    showBackButton(app_, false);
+    setTitle(app_, "Food tip");
+}
+
+void FoodTip::check() {
+    if (checked_) return;
+    checked_ = true;
+    if (!period_.empty()) {
+        finishFoodEntry(app_, period_);
+        return;
+    }
+    // No period came with the screen, so there is no entry to count: just open the diary.
+    app_.engine.scenes().removeAll(eng::ModuleState::keep);
+    app_.gotoScene("diaryView", eng::SceneEffect::none);
+}
+
+}  // namespace fg

@@ -1,0 +1,88 @@
+#include "app/diary/IEnterNewExercise.h"
+
+#include "app/core/Chrome.h"
+#include "app/core/Format.h"
+#include "app/core/Patterns.h"
+#include "app/store/RecentLists.h"
+#include "app/store/Tables.h"
+
+namespace fg {
+
+namespace {
+constexpr double kColumns[] = {0.17, 0.39, 0.61, 0.83};
+constexpr double kRows[] = {0.25, 0.38, 0.51, 0.64, 0.77, 0.90};
+constexpr double kIconSize = 55;
+constexpr double kHeaderSize = 24, kHeaderMinSize = 10;
+// Between the title bar and the first row of icons.
+constexpr double kHeaderTop = 61;
+constexpr double kHeaderRoom = 480 * 0.25 - 55.0 / 2 - kHeaderTop;
+const eng::Color kHeaderGreen = eng::Color::rgb255(159, 193, 110);
+}  // namespace
+
+std::string exerciseLabel(const std::string& name, double minutes) {
+    return name + " " + formatShortest(minutes) + " min";
+}
+
+void IEnterNewExercise::create(const eng::SceneParams& params) {
+    if (const auto* n = params.get<std::string>("var1")) name_ = *n;
+    if (const auto* f = params.get<int>("var2")) fgs_ = *f;
+
+    eng::Group& v = view();
+    // The same words in every language.
+    eng::Text& header = v.add<eng::Text>("Selecciona un icono para " + name_, "Bariol-Light", kHeaderSize, 280,
+                                         0, eng::TextAlign::centre, kHeaderGreen);
+    // A long name would run into the first row of icons: the text gets smaller until it fits.
+    for (double size = kHeaderSize - 1; header.measured().height > kHeaderRoom && size >= kHeaderMinSize; --size)
+        header.setFont("Bariol-Light", size);
+    header.setAnchorFraction(0.5, 0);
+    header.setPosition(160, kHeaderTop);
+
+    for (size_t i = 0; i < 24; ++i) {
+        const std::string base = std::string("assets/icons/exercise/") + kExerciseIcons[i];
+        IconButtonOptions o;
+        o.image = base + ".png";
+        o.pressedImage = base + "On.png";
+        o.width = o.height = kIconSize;
+        o.box = boxes::wide;
+        o.sound = 6;
+        o.soundOnPress = true;
+        o.onRelease = [this, icon = o.image] { pick(icon); };
+        iconButton(app_, v, 320 * kColumns[i % 4], 480 * kRows[i / 4], o);
+    }
+}
+
+void IEnterNewExercise::enter(const eng::SceneParams&) {
+    showTabBar(app_, false);
+    showBackButton(app_, true);
+    // Set but not slid in, as on the exercise entry.
+    setTitle(app_, "Select an icon");
+}
+
+void IEnterNewExercise::pick(const std::string& icon) {
+    if (picked_) return;
+    picked_ = true;
+    const int64_t now = app_.engine.clock().epochSeconds();
+    const std::string label = exerciseLabel(name_, app_.settings.number("exerciseMin", 0));
+
+    if (nlohmann::json* list = recentList(app_.foodBox, kExerciseTable)) {
+        list->push_back(toJson(RecentItem{label, static_cast<double>(fgs_), icon, now}));
+        app_.foodBox.save();
+        lastToFirst(*list, list->size());
+        app_.foodBox.save();
+    }
+
+    SceneState& s = app_.sceneState;
+    const bool trip = s.timeTravelActive.value_or(false);
+    if (trip && s.timeTravelDate)
+        (void)dbFunctions::insertDataTimeTravel(kExerciseTable, label, fgs_, icon, *s.timeTravelDate, *app_.db);
+    else
+        (void)dbFunctions::insertData(kExerciseTable, label, fgs_, icon, *app_.db);
+    // The pick ends a trip to another day (one without a day stores the entry today).
+    if (trip) s.timeTravelActive = false;
+
+    // Every exercise entered here is followed by its tip, whatever the tips setting says.
+    app_.gotoScene("exerciseTip", eng::SceneEffect::slideLeft, 400,
+                   eng::SceneParams().set("var1", std::string(kExerciseTable)));
+}
+
+}  // namespace fg
