@@ -13,7 +13,7 @@ namespace fg {
 
 namespace {
 
-constexpr double kRibbonY = 72, kRibbonMargin = 10;
+constexpr double kRibbonY = 72, kRibbonMargin = 4, kRibbonEndGap = 4;
 constexpr int64_t kSlideOutMs = 500;
 constexpr const char* kButtonImage = "assets/blankBtnVerde.png";
 constexpr const char* kButtonDownImage = "assets/blankBtnVerdeDown.png";
@@ -113,8 +113,9 @@ void EnterUserData::growRibbon(const std::string& addition) {
     if (!text || !ribbon) return;
     text->setText(text->text() + addition);
     placeLeft(*text, kRibbonMargin);
-    // The text's end comes to rest near the right edge, so the newest answer always shows.
-    const double left = 320 - kRibbonMargin * 2 - text->measured().width;
+    // The text's end comes to rest near the right edge, so the newest answer always shows; its
+    // start leaves the screen only once the whole line is wider than the screen.
+    const double left = 320 - kRibbonMargin - kRibbonEndGap - text->measured().width;
     app_.stashedTransition(*ribbon, {.time = 500, .easing = eng::Easing::outQuad, .x = left});
 }
 
@@ -135,6 +136,8 @@ void EnterUserData::leaveStep(
         });
     }
     app_.stashedTimer(nextAt, [this, next] {
+        // A hint still fading goes with its step; its own timer still sets its flag.
+        if (eng::Node* h = hint_.get()) h->removeSelf();
         stepLocked_ = false;
         choices_.clear();
         (this->*next)();
@@ -199,7 +202,7 @@ void EnterUserData::weightStep() {
         app.settings.set("bocadilloPeso", true);
         app.settings.save();
     };
-    hintBubble(app_, view(), hint);
+    hint_ = hintBubble(app_, view(), hint);
 
     toggle_ = smallButton("kg", 250, 400, 90, [this](eng::Button& b) {
                   app_.playSound(3);
@@ -251,7 +254,7 @@ void EnterUserData::heightStep() {
     hint.textKey = "Tap to choose.";
     hint.fontSize = 15;
     hint.displayMs = 1000;
-    hintBubble(app_, view(), hint);
+    hint_ = hintBubble(app_, view(), hint);
 
     eng::Text& unit = view().add<eng::Text>(app_.tr("Use ") + "cm", "Bariol", 16, eng::Color::black());
     unit.setPosition(80, 435);

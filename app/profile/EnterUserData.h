@@ -64,6 +64,7 @@ private:
     eng::Handle<eng::Text> prompt_;
     eng::Handle<eng::TextField> field_;
     eng::Handle<eng::Node> toggle_, unitText_, ok_;
+    eng::Handle<eng::Group> hint_;
     std::vector<eng::Handle<eng::Node>> choices_;
     bool stepLocked_ = false;  // the step took its answer: nothing of it reacts any more
 
