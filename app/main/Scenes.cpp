@@ -1,11 +1,13 @@
 #include "app/main/Scenes.h"
 
 #include "app/core/App.h"
+#include "app/logging/HomeScenes.h"
 #include "app/profile/ProfileScenes.h"
 
 namespace fg {
 
 void registerScenes(App& app) {
+    registerHomeScenes(app);
     registerProfileScenes(app);
 }
 
