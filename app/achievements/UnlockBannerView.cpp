@@ -12,9 +12,12 @@ namespace {
 
 eng::Easing easingOf(BannerEasing e) {
     switch (e) {
-        case BannerEasing::outExpo: return eng::Easing::outExpo;
-        case BannerEasing::inExpo: return eng::Easing::inExpo;
-        case BannerEasing::inOutQuad: break;
+        case BannerEasing::outExpo:
+            return eng::Easing::outExpo;
+        case BannerEasing::inExpo:
+            return eng::Easing::inExpo;
+        case BannerEasing::inOutQuad:
+            break;
     }
     return eng::Easing::inOutQuad;
 }
@@ -26,7 +29,9 @@ eng::Handle<eng::Node> buildPart(App& app, const BannerObject& o, const std::str
     eng::Node* node = nullptr;
     switch (o.part) {
         case BannerPart::plate:
-        case BannerPart::icon: node = &stage.add<eng::Image>(o.image, o.width, o.height); break;
+        case BannerPart::icon:
+            node = &stage.add<eng::Image>(o.image, o.width, o.height);
+            break;
         case BannerPart::heading:
             node = &stage.add<eng::Text>(kBannerHeading, o.font, o.fontSize, eng::Color::white());
             break;
@@ -35,7 +40,8 @@ eng::Handle<eng::Node> buildPart(App& app, const BannerObject& o, const std::str
                                          eng::Color::white());
             break;
         case BannerPart::tag:
-        case BannerPart::titleText: return {};
+        case BannerPart::titleText:
+            return {};
     }
     // The object's origin is its centre: edges given as the left or top one are moved by half.
     const double w = node->width(), h = node->height();
@@ -89,10 +95,9 @@ void showUnlockBanner(App& app, const std::string& text, const std::string& icon
 }
 
 CheckResult checkAchievementsWithBanner(App& app, std::string_view period, int count) {
-    AchievementContext ctx{app.settingsBox, app.translations, app.language, app.engine.clock().epochSeconds(),
-                           [&app](const std::string& text, const std::string& iconId) {
-                               showUnlockBanner(app, text, iconId);
-                           }};
+    AchievementContext ctx{
+        app.settingsBox, app.translations, app.language, app.engine.clock().epochSeconds(),
+        [&app](const std::string& text, const std::string& iconId) { showUnlockBanner(app, text, iconId); }};
     return checkAchievements(ctx, period, count);
 }
 

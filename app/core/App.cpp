@@ -28,11 +28,11 @@ eng::TransitionId App::stashedTransition(eng::Node& target, eng::TransitionSpec 
 }
 
 eng::TextInputHost App::textInputHost() {
-    // The engine, not the app: a field still on screen when the app goes is removed with the
-    // stage, after the app, and gives the keyboard back to the engine then.
-    eng::Engine& e = engine;
-    return {[&e](std::weak_ptr<eng::TextInputSink> sink) { e.focusTextInput(std::move(sink)); },
-            [&e] { e.clearTextInput(); }};
+    // The engine, not the app: a focused field still on the stage when the app is gone (the app
+    // goes before the engine at the end) gives the keyboard back to the engine that holds it.
+    eng::Engine* e = &engine;
+    return {[e](std::weak_ptr<eng::TextInputSink> sink) { e->focusTextInput(std::move(sink)); },
+            [e] { e->clearTextInput(); }};
 }
 
 int App::chance() { return std::uniform_int_distribution<int>(1, 100)(random_); }

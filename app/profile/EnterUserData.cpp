@@ -13,13 +13,15 @@ namespace fg {
 
 namespace {
 
-constexpr double kRibbonY = 72, kRibbonMargin = 10;
+constexpr double kRibbonY = 72, kRibbonMargin = 4, kRibbonEndGap = 4;
 constexpr int64_t kSlideOutMs = 500;
 constexpr const char* kButtonImage = "assets/blankBtnVerde.png";
 constexpr const char* kButtonDownImage = "assets/blankBtnVerdeDown.png";
 
 // Centres a one-line text's left edge on `left`, whatever its width.
-void placeLeft(eng::Text& t, double left) { t.setX(left + t.measured().width / 2); }
+void placeLeft(eng::Text& t, double left) {
+    t.setX(left + t.measured().width / 2);
+}
 
 }  // namespace
 
@@ -94,7 +96,8 @@ eng::Button& EnterUserData::smallButton(const std::string& label, double x, doub
 }
 
 eng::TextField& EnterUserData::field(eng::KeyboardType keyboard, double x, double y, double width) {
-    eng::TextField& f = view().add<eng::TextField>(app_.widgets, app_.textInputHost(), width, 40, keyboard, 20);
+    eng::TextField& f =
+        view().add<eng::TextField>(app_.widgets, app_.textInputHost(), width, 40, keyboard, 20);
     f.setPosition(x, y);
     field_ = eng::handleOf(f);
     f.focus();
@@ -113,8 +116,9 @@ void EnterUserData::growRibbon(const std::string& addition) {
     if (!text || !ribbon) return;
     text->setText(text->text() + addition);
     placeLeft(*text, kRibbonMargin);
-    // The text's end comes to rest near the right edge, so the newest answer always shows.
-    const double left = 320 - kRibbonMargin * 2 - text->measured().width;
+    // The text's end comes to rest near the right edge, so the newest answer always shows; its
+    // start leaves the screen only once the whole line is wider than the screen.
+    const double left = 320 - kRibbonMargin - kRibbonEndGap - text->measured().width;
     app_.stashedTransition(*ribbon, {.time = 500, .easing = eng::Easing::outQuad, .x = left});
 }
 
@@ -135,6 +139,8 @@ void EnterUserData::leaveStep(
         });
     }
     app_.stashedTimer(nextAt, [this, next] {
+        // A hint still fading goes with its step; its own timer still sets its flag.
+        if (eng::Node* h = hint_.get()) h->removeSelf();
         stepLocked_ = false;
         choices_.clear();
         (this->*next)();
@@ -199,7 +205,7 @@ void EnterUserData::weightStep() {
         app.settings.set("bocadilloPeso", true);
         app.settings.save();
     };
-    hintBubble(app_, view(), hint);
+    hint_ = hintBubble(app_, view(), hint);
 
     toggle_ = smallButton("kg", 250, 400, 90, [this](eng::Button& b) {
                   app_.playSound(3);
@@ -251,7 +257,7 @@ void EnterUserData::heightStep() {
     hint.textKey = "Tap to choose.";
     hint.fontSize = 15;
     hint.displayMs = 1000;
-    hintBubble(app_, view(), hint);
+    hint_ = hintBubble(app_, view(), hint);
 
     eng::Text& unit = view().add<eng::Text>(app_.tr("Use ") + "cm", "Bariol", 16, eng::Color::black());
     unit.setPosition(80, 435);
@@ -261,7 +267,8 @@ void EnterUserData::heightStep() {
                   heightInFeet_ = !heightInFeet_;
                   const std::string shown = heightInFeet_ ? "ft+in" : "cm";
                   b.setLabel(shown);
-                  if (auto* u = dynamic_cast<eng::Text*>(unitText_.get())) u->setText(app_.tr("Use ") + shown);
+                  if (auto* u = dynamic_cast<eng::Text*>(unitText_.get()))
+                      u->setText(app_.tr("Use ") + shown);
                   pulse(app_, b, kPulseForm);
               }).handle();
 }
@@ -299,7 +306,8 @@ void EnterUserData::heightOk(eng::Button& ok) {
             if (!acceptHeightCm(*value)) return;
             heightCm_ = *value;
             break;
-        case HeightStage::unit: return;
+        case HeightStage::unit:
+            return;
     }
     completeHeight(ok);
 }
@@ -309,7 +317,8 @@ void EnterUserData::completeHeight(eng::Button& ok) {
     app_.settings.set("typeAltura", heightInFeet_ ? kTypeHeightFeetInches : kTypeHeightCm);
     if (heightInFeet_) app_.settings.set("userAlturaPiesPulgadas", feetInchesText(feet_, inches_));
     app_.settings.save();
-    answered(ok, heightInFeet_ ? ", " + feetInchesText(feet_, inches_) : ", " + formatShortest(heightCm_) + " cm ");
+    answered(ok, heightInFeet_ ? ", " + feetInchesText(feet_, inches_)
+                               : ", " + formatShortest(heightCm_) + " cm ");
     leaveStep({{1000, {prompt_}}, {1200, {field_, ok_}}}, 1800, &EnterUserData::activityStep);
 }
 
@@ -382,7 +391,8 @@ void EnterUserData::budgetStep() {
     budget_ = dailyBudget(in);
 
     std::vector<WeightEntry> history;
-    if (const auto* stored = app_.settingsBox.find("tablaFechaPeso")) history = weightHistoryFromJson(*stored);
+    if (const auto* stored = app_.settingsBox.find("tablaFechaPeso"))
+        history = weightHistoryFromJson(*stored);
     const LocalDate today = localDate(app_.engine.clock().epochSeconds());
     appendWeight(history, {weightDateLabel(today.day, today.month), weight_.weightKg});
     app_.settings.set("tablaFechaPeso", toJson(history));
@@ -401,8 +411,8 @@ void EnterUserData::budgetStep() {
         text->setText(profileSummary(s, t, app_.language));
     }
 
-    eng::Text& title = view().add<eng::Text>(app_.tr(weightChangeTitleKey(change)), "Bariol-Light", 18, 300, 0,
-                                             eng::TextAlign::centre, eng::Color::black());
+    eng::Text& title = view().add<eng::Text>(app_.tr(weightChangeTitleKey(change)), "Bariol-Light", 18, 300,
+                                             0, eng::TextAlign::centre, eng::Color::black());
     title.setPosition(160, 240);
     eng::Text& advice = view().add<eng::Text>(app_.tr(weightChangeAdviceKey(change)), "Bariol", 16, 290, 0,
                                               eng::TextAlign::centre, eng::Color::black());

@@ -18,14 +18,14 @@ namespace fg {
 // then the BMI class, the summary with the weight change and "Let's go", which stores the
 // profile and the daily budget and opens the home screen.
 class EnterUserData : public eng::Scene {
-public:
+  public:
     explicit EnterUserData(App& app) : app_(app) {}
 
     void create(const eng::SceneParams&) override;
     void enter(const eng::SceneParams&) override;
     void exit() override;
 
-private:
+  private:
     enum class HeightStage { unit, centimetres, feet, inches };
 
     // The steps, in order; each is started by the previous one's timer.
@@ -64,6 +64,7 @@ private:
     eng::Handle<eng::Text> prompt_;
     eng::Handle<eng::TextField> field_;
     eng::Handle<eng::Node> toggle_, unitText_, ok_;
+    eng::Handle<eng::Group> hint_;
     std::vector<eng::Handle<eng::Node>> choices_;
     bool stepLocked_ = false;  // the step took its answer: nothing of it reacts any more
 

@@ -33,7 +33,8 @@ constexpr PageText kTexts[] = {{"Start guide text 1", 40, 22},
                                {"Disclaimer text", 1400, 18}};
 
 // A white title on a plate, both centred on (x, y).
-eng::Group& titlePlate(App& app, eng::Group& parent, const char* image, const char* key, double size, double y) {
+eng::Group& titlePlate(App& app, eng::Group& parent, const char* image, const char* key, double size,
+                       double y) {
     eng::Group& g = parent.add<eng::Group>();
     g.setPosition(160, y);
     g.add<eng::Image>(image, 320, 50);
@@ -51,7 +52,8 @@ void StartGuide::create(const eng::SceneParams&) {
 }
 
 void StartGuide::buildHeader() {
-    eng::Group& welcome = titlePlate(app_, view(), "assets/roundedBackLila.png", "Start guide welcome", 24, 40);
+    eng::Group& welcome =
+        titlePlate(app_, view(), "assets/roundedBackLila.png", "Start guide welcome", 24, 40);
     welcome.setX(-160);
     app_.stashedTransition(welcome, {.time = 500, .easing = eng::Easing::outQuad, .x = 160.0});
     titlePlate(app_, view(), "assets/roundedBackVerde.png", "Start guide", 36, 440);

@@ -10,7 +10,7 @@ namespace fg {
 // The first-run guide: one long page of guide texts with three pictures that pop in as the
 // page reaches them, then the disclaimer and "Agree", which leads on to the profile entry.
 class StartGuide : public eng::Scene {
-public:
+  public:
     // The content offsets (0 at the top, negative scrolled down) at which each picture pops in.
     static constexpr std::array<double, 3> kPopThresholds = {-15, -350, -700};
     static constexpr double kHiddenScale = 0.1;
@@ -21,7 +21,7 @@ public:
     void enter(const eng::SceneParams&) override;
     void exit() override;
 
-private:
+  private:
     void buildHeader();
     void buildPage();
     void startScrollHint();
