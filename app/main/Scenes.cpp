@@ -2,10 +2,12 @@
 
 #include "app/core/App.h"
 #include "app/logging/HomeScenes.h"
+#include "app/profile/ProfileScenes.h"
 
 namespace fg {
 
 void registerScenes(App& app) {
+    registerProfileScenes(app);
     registerHomeScenes(app);
 }
 
