@@ -7,7 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/native/KeyValueBox.h"
 #include "../main/Spawn.h"
-#include "../support/TempDir.h"
+#include "OwnDir.h"
 
 namespace fs = std::filesystem;
 
@@ -35,7 +35,7 @@ std::string journey(const std::string& name, const fs::path& out) {
 
 }  // namespace
 
-class Journey : public fgtest::TempDirTest {};
+class Journey : public fgtest::OwnDirTest {};
 
 TEST_F(Journey, ARecentItemIsLoggedAgainFromTheBreakfastList) {
     const fs::path documents = dir_ / "documents";
@@ -55,7 +55,7 @@ TEST_F(Journey, ARecentItemIsLoggedAgainFromTheBreakfastList) {
         foods.set("breakfast", list);
         ASSERT_TRUE(foods.save());
     }
-    const fs::path out = fs::path(FG_BINARY_DIR) / "journeys" / "breakfast_recent";
+    const fs::path out = fs::path(FG_BINARY_DIR) / "journeys" / "breakfast_recent";  // kept to look at
     fs::create_directories(out);
     ASSERT_EQ(runApp(documents, writeScript(dir_, journey("breakfast_recent.txt", out))), 0);
     EXPECT_TRUE(fs::exists(out / "home.png"));
