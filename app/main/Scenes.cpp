@@ -1,6 +1,7 @@
 #include "app/main/Scenes.h"
 
 #include "app/core/App.h"
+#include "app/diary/DiaryScenes.h"
 #include "app/logging/HomeScenes.h"
 #include "app/profile/ProfileScenes.h"
 
@@ -9,6 +10,7 @@ namespace fg {
 void registerScenes(App& app) {
     registerProfileScenes(app);
     registerHomeScenes(app);
+    registerDiaryScenes(app);
 }
 
 }  // namespace fg

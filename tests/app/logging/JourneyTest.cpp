@@ -60,6 +60,7 @@ TEST_F(Journey, ARecentItemIsLoggedAgainFromTheBreakfastList) {
     ASSERT_EQ(runApp(documents, writeScript(dir_, journey("breakfast_recent.txt", out))), 0);
     EXPECT_TRUE(fs::exists(out / "home.png"));
     EXPECT_TRUE(fs::exists(out / "breakfast.png"));
+    EXPECT_TRUE(fs::exists(out / "diary.png"));
 
     eng::VirtualClock clock(kNow);
     auto db = fg::dbFunctions::setUpDatabase(documents, "mydatabase.sqlite", clock);
