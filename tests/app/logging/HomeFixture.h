@@ -10,7 +10,7 @@
 #include "engine/display/Image.h"
 #include "engine/scene/Scene.h"
 #include "../support/AppHarness.h"
-#include "../support/TempDir.h"
+#include "OwnDir.h"
 
 namespace fgtest {
 
@@ -35,12 +35,13 @@ private:
 };
 
 // The app with a profile (disclaimer accepted, a budget) on the home screen.
-class HomeFixture : public TempDirTest {
+class HomeFixture : public OwnDirTest {
 protected:
     void start(int64_t now, double budget = 40, const std::string& language = "en") {
         visits_.list.clear();
         h_ = std::make_unique<AppHarness>(dir_, now, language, language);
         fg::App& a = app();
+        ASSERT_NE(a.db, nullptr) << "the app did not start";
         a.settingsBox.set("disclaimer", true);
         a.settingsBox.set("userFGS", budget);
         ASSERT_TRUE(a.settingsBox.save());
@@ -57,6 +58,7 @@ protected:
     AppHarness& h() { return *h_; }
 
     void addEntry(const std::string& table, const std::string& name, double fgs, int64_t when) {
+        ASSERT_NE(app().db, nullptr);
         ASSERT_TRUE(fg::dbFunctions::insertDataTimeTravel(table, name, fgs, "assets/icon.png", when, *app().db));
     }
     // Sets a period's recent list to these labels, in this order, each worth `fgs`.
@@ -75,7 +77,8 @@ protected:
     }
     std::vector<fg::DiaryEntry> rows(const std::string& table) {
         std::vector<fg::DiaryEntry> out;
-        fg::dbFunctions::loadData(table, out, *app().db);
+        if (!app().db) ADD_FAILURE() << "no database";
+        else fg::dbFunctions::loadData(table, out, *app().db);
         return out;
     }
     // Every visible image of the current scene with this path, in the order they were built.
