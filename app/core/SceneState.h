@@ -4,23 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/core/SelectedFood.h"
 #include "app/store/DbFunctions.h"
 #include "engine/display/Handle.h"
 #include "engine/widgets/Button.h"
 
 namespace fg {
-
-// One element of the dish being built in the food chooser.
-struct SelectedFood {
-    std::string chosenFood;
-    std::string cookingType;
-    double quantityChosen = 0;
-    std::string measureChosen;
-    std::string measureDB;
-    std::string quantityDB;
-    double FGSDB = 0;
-    std::string imageDB;
-};
 
 // The scene manager's shared state: kept in memory while the app runs, never saved. An absent
 // optional is an absent key.

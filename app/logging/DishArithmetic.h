@@ -3,21 +3,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/SelectedFood.h"
+
 namespace fg {
 
 class Translations;
-
-// One element of a dish: one pass through the food chooser.
-struct SelectedFood {
-    std::string chosenFood;   // the food's name
-    std::string cookingType;  // the cooking label in the language of the moment, or empty
-    double quantityChosen = 0;
-    std::string measureChosen;
-    std::string measureDB;
-    double quantityDB = 1;    // the reference quantity of the measure
-    double FGSDB = 0;         // the points of the reference quantity
-    std::string imageDB;
-};
 
 inline constexpr double kFriedFactor = 1.6;
 inline constexpr double kBatteredFactor = 1.8;

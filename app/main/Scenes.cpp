@@ -1,12 +1,18 @@
 #include "app/main/Scenes.h"
 
 #include "app/core/App.h"
+#include "app/logging/ChooserScenes.h"
+#include "app/diary/DiaryScenes.h"
+#include "app/logging/HomeScenes.h"
 #include "app/logging/NewFoodScenes.h"
 
 namespace fg {
 
 void registerScenes(App& app) {
+    registerHomeScenes(app);
+    registerChooserScenes(app);
     registerNewFoodScenes(app);
+    registerDiaryScenes(app);
 }
 
 }  // namespace fg

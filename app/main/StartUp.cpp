@@ -16,6 +16,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/widgets/AlertDialog.h"
 #include "engine/widgets/DrawnAlerts.h"
+#include "engine/widgets/DrawnRatingPrompt.h"
 
 namespace fg {
 
@@ -75,6 +76,9 @@ std::shared_ptr<void> startForkGauge(eng::Engine& engine) {
     eng::Services& services = host->services;
     // Alerts are drawn by the engine in both backends, above every scene.
     services.alerts = std::make_unique<eng::DrawnAlerts>(engine.scenes().stage(), app.widgets);
+    // So is the rating prompt, where no presenter that records it was given (headless runs).
+    if (!services.ratingPresenter)
+        services.ratingPresenter = std::make_unique<eng::DrawnRatingPrompt>(engine.scenes().stage(), app.widgets);
     const fs::path documents = services.device->documentsFolder();
     const fs::path resources = services.device->resourcesFolder();
 

@@ -1,0 +1,18 @@
+#include "app/diary/DayTitle.h"
+
+#include "app/core/Chrome.h"
+#include "app/logging/TitleSlide.h"
+
+namespace fg {
+
+void dropTitleIn(App& app) {
+    if (auto* tag = app.chrome.tag.get()) tag->setY(kTagParkedTop + 99.0 / 2);
+    if (auto* title = app.chrome.titleText.get()) title->setY(kTitleParkedY);
+    slideTitle(app, true, 300);
+}
+
+std::string dayLabel(const App& app, const LocalDate& date) {
+    return app.tr(weekdayKey(date.weekday)) + " " + dayMonthText(date);
+}
+
+}  // namespace fg

@@ -1,0 +1,20 @@
+#include "app/diary/DiaryScenes.h"
+
+#include "app/core/App.h"
+#include "app/diary/CalendarOverlay.h"
+#include "app/diary/DiaryView.h"
+#include "app/diary/EnterFoodAnotherDay.h"
+#include "app/diary/TimeTravelPeriod.h"
+
+namespace fg {
+
+void registerDiaryScenes(App& app) {
+    eng::SceneManager& scenes = app.engine.scenes();
+    scenes.registerSceneWithState<DiaryModule>(
+        "diaryView", [&app](DiaryModule& module) { return std::make_unique<DiaryView>(app, module); });
+    scenes.registerScene("calendar", [&app] { return std::make_unique<CalendarOverlay>(app); });
+    scenes.registerScene("enterFoodAnotherDay", [&app] { return std::make_unique<EnterFoodAnotherDay>(app); });
+    scenes.registerScene("timeTravelPeriod", [&app] { return std::make_unique<TimeTravelPeriod>(app); });
+}
+
+}  // namespace fg

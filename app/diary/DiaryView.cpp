@@ -1,0 +1,235 @@
+#include "app/diary/DiaryView.h"
+
+#include "app/core/Chrome.h"
+#include "app/core/Patterns.h"
+#include "app/diary/DayTitle.h"
+#include "app/logging/TitleSlide.h"
+#include "app/diary/DayFigures.h"
+#include "app/diary/DiaryListing.h"
+#include "app/store/Tables.h"
+#include "engine/display/Image.h"
+#include "engine/display/Text.h"
+
+namespace fg {
+
+namespace {
+constexpr double kListingTop = 115;
+constexpr double kListingHeight = 480 - 1.9 * eng::TabBar::kHeight;
+constexpr double kListingContentHeight = 1024;
+constexpr double kTabBarTop = 480 - eng::TabBar::kHeight;
+// The listing reaches below the tab bar and the screen; the space below its content is made
+// that much larger, so the last row of a long day can be scrolled above the tab bar and deleted.
+constexpr double kListingBottomSpace = 50 + (kListingTop + kListingHeight - kTabBarTop);
+// The "+1" button and the figures band sit on one line above the first heading.
+constexpr double kTopLineY = -25;
+
+eng::Button& dayButton(App& app, eng::Group& view, const char* key, double x, std::function<void()> action) {
+    eng::ButtonOptions o;
+    o.label = app.tr(key);
+    o.font = "Bariol";
+    o.fontSize = 18;
+    o.width = 80;
+    o.height = 40;
+    o.onRelease = [action = std::move(action)](eng::Button&) { action(); };
+    eng::Button& b = view.add<eng::Button>(app.widgets, o);
+    b.setPosition(x, kTitleBarCentreY);
+    b.setVisible(false);
+    return b;
+}
+}  // namespace
+
+void DiaryView::create(const eng::SceneParams&) {
+    eng::Rect& area = view().add<eng::Rect>(100, 80, eng::Color::clear());
+    area.setPosition(160, 40);
+    area.setHitTestable(true);
+    area.setTapListener([this](const eng::TapEvent&) {
+        if (dateAreaTakesTaps_) openCalendar();
+        return true;
+    });
+    dateArea_ = eng::handleOf(area);
+
+    dayBack_ = eng::handleOf(dayButton(app_, view(), "-1 Day", 50, [this] { stepDay(-1); }));
+    dayOn_ = eng::handleOf(dayButton(app_, view(), "+1 Day", 270, [this] { stepDay(1); }));
+
+    eng::ScrollViewOptions o;
+    o.left = 0;
+    o.top = kListingTop;
+    o.width = 320;
+    o.height = kListingHeight;
+    o.scrollHeight = kListingContentHeight;
+    o.topPadding = 30;
+    o.bottomPadding = kListingBottomSpace;
+    o.maskFile = "assets/mask-320x446.png";
+    o.listener = [this](const eng::ScrollEvent& e) {
+        // Pulling down past the top flips the delete mode; nothing else does.
+        if (e.limitReached && e.direction == eng::ScrollEvent::Direction::down) {
+            module_.deleteStuff = !module_.deleteStuff;
+            redraw();
+        }
+    };
+    eng::ScrollView& listing = view().add<eng::ScrollView>(app_.widgets, o);
+    listing_ = eng::handleOf(listing);
+
+    eng::Image& band = listing.insert<eng::Image>("assets/fondoVerdeLogoReves.png", 240, 70);
+    band.setPosition(320 - 120, kTopLineY);
+
+    IconButtonOptions plus;
+    plus.image = "assets/blankBtn.png";
+    plus.pressedImage = "assets/blankBtnDown.png";
+    plus.width = plus.height = 60;
+    plus.box = boxes::plusOne;
+    plus.sound = 1;
+    plus.onRelease = [this] { plusOne(); };
+    iconButton(app_, listing.content(), 50, kTopLineY, plus);
+    listing.insert<eng::Text>("+1", "Bariol-Bold", 26, eng::Color::rgb255(97, 77, 170)).setPosition(50, kTopLineY);
+}
+
+void DiaryView::willEnter(const eng::SceneParams&) {
+    showTabBar(app_, true);
+    selectTab(app_, Tab::diary);
+    showBackButton(app_, false);
+    if (auto* b = dayBack_.get()) b->setVisible(true);
+    if (auto* b = dayOn_.get()) b->setVisible(true);
+}
+
+void DiaryView::enter(const eng::SceneParams&) {
+    showHint();
+    slideTitle(app_, true, 300);
+    const SceneState& s = app_.sceneState;
+    if (s.usedTimeMachine.value_or(false) && s.timeTravelDate)
+        shownTime_ = *s.timeTravelDate;
+    else
+        shownTime_ = app_.engine.clock().epochSeconds();
+    showDay();
+}
+
+void DiaryView::exit() {
+    if (auto* a = dateArea_.get()) a->removeSelf();
+    setTitle(app_, "");
+    slideTitle(app_, false, 0);
+    if (auto* g = printGrp_.get()) g->removeSelf();
+    app_.cancelAllTimers();
+    app_.cancelAllTransitions();
+    app_.sceneState.usedTimeMachine = false;
+}
+
+void DiaryView::overlayBegan(const std::string&) {
+    dateAreaTakesTaps_ = false;
+    showTabBar(app_, false);
+}
+
+void DiaryView::overlayEnded(const std::string&) {
+    dateAreaTakesTaps_ = true;
+    dropTitleIn(app_);
+    SceneState& s = app_.sceneState;
+    // Only a day stored by this opening is taken: the keys were cleared before it opened.
+    if (s.calendarDay && s.calendarMonth && s.calendarYear)
+        shownTime_ = atTimeOfDay(makeDate(*s.calendarYear, *s.calendarMonth, *s.calendarDay),
+                                 app_.engine.clock().epochSeconds());
+    showDay();
+    showTabBar(app_, true);
+}
+
+void DiaryView::stepDay(int days) {
+    app_.playSound(2);
+    dropTitleIn(app_);
+    shownTime_ = addLocalDays(shownTime_, days);
+    showDay();
+}
+
+void DiaryView::showDay() {
+    setTitle(app_, dayLabel(app_, localDate(shownTime_)));
+    redraw();
+}
+
+void DiaryView::redraw() {
+    eng::ScrollView* listing = listing_.get();
+    if (!listing) return;
+    if (auto* old = printGrp_.get()) old->removeSelf();
+    eng::Group& g = listing->insert<eng::Group>();
+    printGrp_ = eng::handleOf(g);
+    listing->scrollToPosition(0, 0);
+    double cursor = 1;
+
+    Db& db = *app_.db;
+    const double budget = app_.sceneState.userFGS;
+    TableDays days{};
+    for (std::string_view table : kMealTables) dbFunctions::acumWeekFGS(shownTime_, table, days, db);
+    app_.sceneState.tableDays = days;
+    const LocalDate shown = localDate(shownTime_);
+    std::vector<double> earlier;
+    for (int weekday = 1; weekday <= 7; ++weekday)
+        if (weekday != shown.weekday) earlier.push_back(days[static_cast<size_t>(weekday - 1)]);
+    const double week = weekAccumulation(earlier, budget);
+
+    DaySums sums;
+    sums.breakfast = dbFunctions::givenDayFGS(shownTime_, "breakfast", db);
+    sums.lunch = dbFunctions::givenDayFGS(shownTime_, "lunch", db);
+    sums.dinner = dbFunctions::givenDayFGS(shownTime_, "dinner", db);
+    sums.snack = dbFunctions::givenDayFGS(shownTime_, "snack", db);
+    sums.exercise = dbFunctions::givenDayFGS(shownTime_, "exercise", db);
+
+    const eng::Color white = eng::Color::white();
+    auto figure = [&](double x, const char* key, const std::string& value) {
+        eng::Text& caption = g.add<eng::Text>(app_.tr(key), "Bariol", 20, 118, 0, eng::TextAlign::centre, white);
+        caption.setAnchorFraction(0.5, 1);
+        caption.setPosition(x, kTopLineY + 4);
+        g.add<eng::Text>(value, "Bariol", 32, white).setPosition(x, kTopLineY + 20);
+    };
+    figure(145, "Total diary", shareText(sums.net(), budget));
+    figure(262, "Accumulated this week", weekAccumulationText(week, budget));
+
+    for (std::string_view table : kMealTables)
+        drawDayListing(app_, g, table, dbFunctions::dailyTable(table, shownTime_, db), cursor, module_.deleteStuff);
+}
+
+void DiaryView::openCalendar() {
+    SceneState& s = app_.sceneState;
+    s.calendarDay.reset();
+    s.calendarMonth.reset();
+    s.calendarYear.reset();
+    app_.engine.scenes().showOverlay("calendar");
+}
+
+void DiaryView::plusOne() {
+    app_.gotoScene("enterFoodAnotherDay", eng::SceneEffect::slideLeft, 400,
+                   eng::SceneParams().set("var1", shownTime_).set("var2", localDate(shownTime_)));
+}
+
+void DiaryView::showHint() {
+    bool show;
+    if (!app_.settingsBox.has("dedoDiario")) {
+        show = true;
+        app_.settings.set("dedoDiario", true);
+        (void)app_.settings.save();
+    } else {
+        show = app_.chance() > 75;
+    }
+    if (!show) return;
+    const bool tapHint = app_.chance() > 50;
+    HintOptions o;
+    o.bubble = "assets/bocadillo.png";
+    o.bubbleWidth = 250;
+    o.bubbleHeight = 200;
+    o.x = 150;
+    o.y = 230;
+    o.fontSize = 18;
+    o.textWidth = 190;
+    o.textKey = tapHint ? "Tap on the date to choose day." : "Swipe down to activate";
+    o.displayMs = 3000;
+    eng::Handle<eng::Group> hint = hintBubble(app_, view(), o);
+    eng::Group* g = hint.get();
+    if (!g) return;
+    if (tapHint) {
+        // Points up at the date from below the bubble's tail.
+        eng::Image& finger = g->add<eng::Image>("assets/dedo.png", 178 * 0.6, 239 * 0.6);
+        finger.setPosition(40, -150 + 239 * 0.3);
+        finger.setRotation(-30);
+    } else {
+        eng::Image& finger = g->add<eng::Image>("assets/dedoScroll.png", 153 * 0.6, 239 * 0.6);
+        finger.setPosition(90, 40);
+        app_.engine.transitionTo(finger, {.time = 1000, .y = 140.0});
+    }
+}
+
+}  // namespace fg

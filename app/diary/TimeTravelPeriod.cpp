@@ -1,0 +1,89 @@
+#include "app/diary/TimeTravelPeriod.h"
+
+#include "app/core/Chrome.h"
+#include "app/core/MealPeriod.h"
+#include "app/diary/DayTitle.h"
+#include "app/diary/EnterFoodAnotherDay.h"
+#include "app/logging/ShowRecords.h"
+#include "app/logging/TitleSlide.h"
+#include "engine/display/Image.h"
+#include "engine/display/Text.h"
+#include "engine/widgets/Button.h"
+
+namespace fg {
+
+namespace {
+constexpr double kNewWidth = 100, kNewHeight = 50;
+constexpr double kNewLeft = 320 - 110, kNewTop = 90;
+}  // namespace
+
+std::string tripListHeading(const App& app, const std::string& meal) {
+    const bool feminine = meal == "lunch" || meal == "dinner";
+    return app.tr(feminine ? "Enter a new FEM" : "Enter a new") + "\n" + std::string(7, ' ') + app.tr(meal);
+}
+
+void TimeTravelPeriod::create(const eng::SceneParams& params) {
+    // Only the five meal names are taken: the name reaches the store as a table name.
+    if (const std::string* meal = params.get<std::string>("var3"); meal && periodFromName(*meal)) meal_ = *meal;
+
+    eng::Group& v = view();
+    eng::Group& bar = v.add<eng::Group>();
+    bar.setPosition(160, 165);
+    bar.add<eng::Image>("assets/topPrueba2.png", 327, 35);
+    bar.add<eng::Text>(app_.tr("Or select one"), "Bariol", 22, eng::Color::white()).setY(-2);
+    bar.toBack();
+
+    eng::ButtonOptions o;
+    o.label = app_.tr("New");
+    o.font = "Bariol";
+    o.fontSize = 22;
+    o.width = kNewWidth;
+    o.height = kNewHeight;
+    o.onRelease = [this](eng::Button&) {
+        app_.playSound(2);
+        onNew();
+    };
+    v.add<eng::Button>(app_.widgets, o).setPosition(kNewLeft + kNewWidth / 2, kNewTop + kNewHeight / 2);
+}
+
+void TimeTravelPeriod::onNew() {
+    // `lastMealTime` was set on entering; the New button leaves it as it is.
+    app_.gotoScene(meal_ == "exercise" ? "enterNewExercise" : "enterNewFood", eng::SceneEffect::slideLeft, 400);
+}
+
+void TimeTravelPeriod::enter(const eng::SceneParams& params) {
+    const ChosenDay chosen = chosenDay(app_, params);
+    SceneState& s = app_.sceneState;
+    s.lastMealTime = meal_;
+    s.timeTravelDate = chosen.time;
+    s.usedTimeMachine = true;
+
+    showRecords(app_, view(), meal_, recentBoxKey(meal_));
+
+    eng::Text& heading = view().add<eng::Text>(tripListHeading(app_, meal_), "Bariol-Light", 20, 250, 100,
+                                               eng::TextAlign::left, eng::Color::black());
+    heading.setAnchorFraction(0, 0);
+    heading.setPosition(10, 90);
+
+    eng::Group& ribbon = view().add<eng::Group>();
+    ribbon.setPosition(400, 45);
+    ribbon.add<eng::Image>("assets/ribbonLila.png", 240, 75);
+    // The caption and the date end at x 235, 20 points right of the ribbon's centre.
+    eng::Group& texts = ribbon.add<eng::Group>();
+    texts.setX(20);
+    const eng::Color white = eng::Color::white();
+    texts.add<eng::Text>(tripCaption(app_, chosen.date), "Bariol", 14, white).setY(-18);
+    texts.add<eng::Text>(dayLabel(app_, chosen.date), "Bariol", 30, white).setY(6);
+    app_.stashedTransition(ribbon, {.time = 300, .easing = eng::Easing::inOutQuad, .x = 215.0});
+
+    showTabBar(app_, false);
+    showBackButton(app_, true);
+    slideTitle(app_, false, 300);
+}
+
+void TimeTravelPeriod::exit() {
+    app_.cancelAllTransitions();
+    showBackButton(app_, false);
+}
+
+}  // namespace fg

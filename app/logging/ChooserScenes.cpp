@@ -1,0 +1,29 @@
+#include "app/logging/ChooserScenes.h"
+
+#include "app/core/App.h"
+#include "app/logging/V1Elements.h"
+#include "app/logging/V2TypeFood.h"
+#include "app/logging/V3ConcreteFood.h"
+#include "app/logging/V4CookingType.h"
+#include "app/logging/V5ChooseQuantity.h"
+#include "app/logging/V6Summary.h"
+
+namespace fg {
+
+namespace {
+template <class S>
+void add(App& app, const char* name) {
+    app.engine.scenes().registerScene(name, [&app] { return std::make_unique<S>(app); });
+}
+}  // namespace
+
+void registerChooserScenes(App& app) {
+    add<V1Elements>(app, "v1Elements");
+    add<V2TypeFood>(app, "v2TypeFood");
+    add<V3ConcreteFood>(app, "v3ConcreteFood");
+    add<V4CookingType>(app, "v4CookingType");
+    add<V5ChooseQuantity>(app, "v5ChooseQuantity");
+    add<V6Summary>(app, "v6Summary");
+}
+
+}  // namespace fg

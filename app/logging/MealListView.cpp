@@ -1,0 +1,174 @@
+#include "app/logging/MealListView.h"
+
+#include "app/core/Chrome.h"
+#include "app/core/Patterns.h"
+#include "app/diary/DayFigures.h"
+#include "app/logging/ShowRecords.h"
+#include "app/logging/TitleSlide.h"
+#include "app/logging/TodayFigures.h"
+#include "engine/display/Image.h"
+#include "engine/display/Text.h"
+#include "engine/widgets/Button.h"
+
+namespace fg {
+
+namespace {
+
+constexpr MealListSpec kSpecs[] = {
+    {MealPeriod::breakfast, "Or select one", "Enter a new", 7, "Enter a new", 7, "Used", ListHint::breakfast},
+    {MealPeriod::lunch, "Or select one fem", "Enter a new FEM", 9, "Enter a new", 12, "Used", ListHint::lunch},
+    {MealPeriod::dinner, "Or select one fem", "Enter a new FEM", 12, "Enter a new", 12, "Used", ListHint::none},
+    {MealPeriod::snack, "Or select one", "Enter a new", 12, "Enter a new", 7, "Used", ListHint::none},
+    {MealPeriod::exercise, "Or select one", "Enter a new", 9, "Enter a new", 9, "Added with exercise", ListHint::none},
+};
+
+constexpr double kNewWidth = 100, kNewHeight = 50;
+constexpr double kNewLeft = 320 - 110, kNewTop = 90;
+constexpr int kNewSound = 2;
+constexpr int64_t kNewSlideMs = 400;
+constexpr int64_t kRibbonMs = 300;
+constexpr double kRibbonStartX = 400, kRibbonEndX = 215;
+// The value groups' places on the ribbon, relative to its centre (they end at 187 and 270).
+constexpr double kLeftGroupDx = 187 - kRibbonEndX, kRightGroupDx = 270 - kRibbonEndX;
+constexpr int kBreakfastSwipeChance = 30, kLunchSwipeChance = 20;
+constexpr int64_t kSwipeFingerMs = 3000;
+
+// A label above a value, in white.
+void valueGroup(eng::Group& parent, double dx, const std::string& label, const std::string& value) {
+    eng::Group& g = parent.add<eng::Group>();
+    g.setX(dx);
+    eng::Text& l = g.add<eng::Text>(label, "Bariol", 16, eng::Color::white());
+    l.setY(-14);
+    eng::Text& v = g.add<eng::Text>(value, "Bariol-Light", 30, eng::Color::white());
+    v.setY(8);
+}
+
+}  // namespace
+
+const MealListSpec& mealListSpec(MealPeriod period) { return kSpecs[periodNumber(period) - 1]; }
+
+std::string mealListHeading(const App& app, const MealListSpec& spec) {
+    const bool french = app.settings.text("userDefinedLanguage", "") == "fr";
+    const char* key = french ? spec.frenchHeadingKey : spec.headingKey;
+    const int blanks = french ? spec.frenchBlanks : spec.blanks;
+    return app.tr(key) + "\n" + std::string(static_cast<size_t>(blanks), ' ') + app.tr(periodName(spec.period));
+}
+
+void MealListView::create(const eng::SceneParams&) {
+    eng::Group& v = view();
+    // The bar that heads the recent list, behind everything else.
+    eng::Group& bar = v.add<eng::Group>();
+    bar.setPosition(160, 165);
+    bar.add<eng::Image>("assets/topPrueba2.png", 327, 35);
+    eng::Text& barText = bar.add<eng::Text>(app_.tr(spec_.barKey), "Bariol", 22, eng::Color::white());
+    barText.setY(-2);
+    bar.toBack();
+
+    eng::ButtonOptions o;
+    o.label = app_.tr("New");
+    o.font = "Bariol";
+    o.fontSize = 22;
+    o.width = kNewWidth;
+    o.height = kNewHeight;
+    o.onRelease = [this](eng::Button&) {
+        app_.playSound(kNewSound);
+        onNew();
+    };
+    eng::Button& button = v.add<eng::Button>(app_.widgets, o);
+    button.setPosition(kNewLeft + kNewWidth / 2, kNewTop + kNewHeight / 2);
+}
+
+void MealListView::onNew() {
+    if (spec_.period == MealPeriod::exercise) {
+        // The exercise entry keeps `lastMealTime` as it is.
+        app_.gotoScene("enterNewExercise", eng::SceneEffect::none, eng::kDefaultTransitionMs,
+                       eng::SceneParams().set("var2", std::string("iEnterNewExercise")).set("var3", std::string("exercise")));
+        return;
+    }
+    app_.sceneState.lastMealTime = std::string(periodName(spec_.period));
+    app_.gotoScene("enterNewFood", eng::SceneEffect::slideLeft, kNewSlideMs);
+}
+
+void MealListView::enter(const eng::SceneParams&) {
+    const std::string period(periodName(spec_.period));
+    showRecords(app_, view(), period, recentBoxKey(period));
+
+    showTabBar(app_, false);
+    showBackButton(app_, true);
+    if (auto* back = app_.sceneState.backButton.get()) back->toFront();
+    slideTitle(app_, false, 300);
+
+    eng::Text& heading = view().add<eng::Text>(mealListHeading(app_, spec_), "Bariol-Light", 20, 250, 100,
+                                               eng::TextAlign::left, eng::Color::black());
+    heading.setAnchorFraction(0, 0);
+    heading.setPosition(10, 90);
+
+    buildRibbon();
+    showHints(kNewTop + kNewHeight / 2);
+    app_.sceneState.usedTimeMachine = false;
+}
+
+void MealListView::buildRibbon() {
+    eng::Group& ribbon = view().add<eng::Group>();
+    ribbon.setPosition(kRibbonStartX, 45);
+    ribbon.add<eng::Image>("assets/ribbonLila.png", 240, 75);
+    const double budget = app_.sceneState.userFGS;
+    const DaySums sums = todaySums(app_);
+    const bool exercise = spec_.period == MealPeriod::exercise;
+    const double own = exercise ? sums.exercise
+                       : spec_.period == MealPeriod::breakfast ? sums.breakfast
+                       : spec_.period == MealPeriod::lunch     ? sums.lunch
+                       : spec_.period == MealPeriod::dinner    ? sums.dinner
+                                                               : sums.snack;
+    valueGroup(ribbon, kLeftGroupDx, app_.tr(spec_.leftLabelKey), shareText(own, budget, exercise ? "+" : ""));
+    valueGroup(ribbon, kRightGroupDx, app_.tr("FGS left today"), leftPercentText(sums.net(), budget));
+    app_.stashedTransition(ribbon, {.time = kRibbonMs, .easing = eng::Easing::inOutQuad, .x = kRibbonEndX});
+}
+
+void MealListView::showHints(double newButtonY) {
+    bool firstTimer = false, swipe = false;
+    if (spec_.hint == ListHint::breakfast) {
+        firstTimer = !app_.settings.flag("bocataStarter");
+        swipe = !firstTimer && app_.chance() > 100 - kBreakfastSwipeChance;
+    } else if (spec_.hint == ListHint::lunch) {
+        swipe = app_.chance() > 100 - kLunchSwipeChance;
+    }
+    if (firstTimer) {
+        HintOptions h;
+        h.bubbleWidth = 170;
+        h.bubbleHeight = 200;
+        h.x = 260;
+        h.y = newButtonY + 120;
+        h.textKey = "First timer breakfast";
+        h.fontSize = 16;
+        h.pulseScale = kPulseBig;
+        h.displayMs = 6000;
+        hintBubble(app_, view(), std::move(h));
+    }
+    if (swipe) {
+        HintOptions h;
+        h.bubble = "assets/bocadilloGirado.png";
+        h.bubbleWidth = 250;
+        h.bubbleHeight = 200;
+        h.x = 120;
+        h.y = 100;
+        h.textKey = "Swipe left to eliminate";
+        h.fontSize = 18;
+        h.textWidth = 200;
+        h.displayMs = 3000;
+        eng::Handle<eng::Group> bubble = hintBubble(app_, view(), std::move(h));
+        if (eng::Group* g = bubble.get()) {
+            // The finger joins the bubble's group, so it fades with it; it shows the swipe.
+            eng::Image& finger = g->add<eng::Image>("assets/dedoPage.png", 178, 239);
+            finger.setPosition(175 - 120, 270 - 100);
+            app_.engine.transitionTo(finger, {.time = kSwipeFingerMs, .x = -100.0 - 120});
+        }
+    }
+}
+
+void MealListView::exit() {
+    app_.cancelAllTransitions();
+    showBackButton(app_, false);
+}
+
+}  // namespace fg

@@ -1,0 +1,139 @@
+#include "app/logging/V5ChooseQuantity.h"
+
+#include "app/core/Patterns.h"
+#include "engine/widgets/Theme.h"
+
+namespace fg {
+
+namespace {
+constexpr double kStripY = 90, kPromptY = 140, kRowY = 200;
+constexpr double kFieldX = 55, kMeasureX = 150, kOkX = 255;
+constexpr int64_t kHintMs = 2000;
+constexpr double kMeasureTextWidth = 64;  // inside the 70-point button
+}  // namespace
+
+void V5ChooseQuantity::create(const eng::SceneParams& params) {
+    if (auto* v = params.get<std::string>("var1")) var1_ = *v;
+    if (auto* v = params.get<std::string>("var2")) var2_ = *v;
+    if (auto* v = params.get<std::string>("var3")) var3_ = *v;
+    if (auto* v = params.get<FoodRecord>("chosenFood")) food_ = *v;
+    measures_ = parseMeasures(int(food_.nMeasure), food_.measure, food_.quantity);
+    position_ = firstMeasureShown(int(measures_.size()));
+
+    eng::Group& v = view();
+    v.add<eng::Image>("assets/roundedBackLila.png", 320, 50).setPosition(160, kStripY);
+    eng::Text& title = v.add<eng::Text>(var1_ + " " + var2_ + " " + var3_, "Bariol", 18, 300, 0,
+                                        eng::TextAlign::centre, eng::Color::white());
+    title.setPosition(160, kStripY);
+    fitToBox(title, 300, 46);
+
+    eng::Text& prompt = v.add<eng::Text>(app_.tr("Quantity to eat?"), "Bariol-Light", 24, 300, 0,
+                                         eng::TextAlign::centre, eng::Color::black());
+    prompt.setPosition(160, kPromptY);
+    prompt_ = eng::handleOf(prompt);
+    pulse(app_, prompt, kPulseForm);
+
+    // The field may outlive the app object when everything is torn down at the end of a run, so its
+    // keyboard host holds the engine, which outlives every display object.
+    eng::Engine& engine = app_.engine;
+    const eng::TextInputHost host{[&engine](std::weak_ptr<eng::TextInputSink> s) { engine.focusTextInput(std::move(s)); },
+                                  [&engine] { engine.clearTextInput(); }};
+    eng::TextField& field = v.add<eng::TextField>(app_.widgets, host, 80, 40, eng::KeyboardType::decimal);
+    field.setPosition(kFieldX, kRowY);
+    field.onSubmitted = [this](eng::TextField&) { ok(); };
+    field_ = eng::handleOf(field);
+
+    eng::Image& mb = v.add<eng::Image>("assets/blankBtnVerde.png", 70, 50);
+    mb.setPosition(kMeasureX, kRowY);
+    mb.setTapListener([this](const eng::TapEvent&) {
+        nextMeasure();
+        return true;
+    });
+    measureButton_ = eng::handleOf(mb);
+    const std::string shown = measures_.empty() ? "" : measures_[size_t(position_ - 1)].name;
+    eng::Text& mt = v.add<eng::Text>(shown, "Bariol", 26, eng::theme::kBlue);
+    mt.setPosition(kMeasureX, kRowY);
+    fitLine(mt, kMeasureTextWidth, 26);
+    measureText_ = eng::handleOf(mt);
+
+    eng::Image& okb = v.add<eng::Image>("assets/blankBtnVerde.png", 90, 50);
+    okb.setPosition(kOkX, kRowY);
+    okb.setTapListener([this](const eng::TapEvent&) {
+        ok();
+        return true;
+    });
+    okButton_ = eng::handleOf(okb);
+    eng::Text& okt = v.add<eng::Text>("OK", "Bariol", 26, eng::theme::kBlue);
+    okt.setPosition(kOkX, kRowY);
+    okText_ = eng::handleOf(okt);
+
+    ribbon_ = buildRibbon(app_, v, "assets/ribbonVerde.png", app_.tr("Choose"), app_.tr("quantity"));
+
+    if (!app_.settingsBox.has("bocadilloCantidad")) {
+        // Below the measure row, turned so its tail points up at it: above the row it would hide
+        // the title strip and the prompt.
+        auto hint = hintBubble(app_, v,
+                               {.bubble = "assets/bocadilloGirado.png",
+                                .bubbleWidth = 300,
+                                .bubbleHeight = 200,
+                                .x = 160,
+                                .y = kRowY + 25 + 100,
+                                .textKey = "Tap to choose the kind of quantity.",
+                                .fontSize = 18,
+                                .textWidth = 220,
+                                .displayMs = kHintMs,
+                                .onTimeUp =
+                                    [&app = app_] {
+                                        app.settings.set("bocadilloCantidad", true);
+                                        app.settings.save();
+                                    }});
+        if (eng::Group* g = hint.get(); g && g->numChildren() > 0) g->child(0).setScale(-1, -1);
+    }
+    field.focus();
+}
+
+void V5ChooseQuantity::enter(const eng::SceneParams&) { enterChooserStep(app_, ribbon_); }
+
+void V5ChooseQuantity::exit() {
+    if (auto* f = field_.get()) f->releaseFocus();
+    exitChooserStep(app_);
+}
+
+std::string V5ChooseQuantity::measureShown() const {
+    const eng::Text* t = measureText_.get();
+    return t ? t->text() : "";
+}
+
+void V5ChooseQuantity::nextMeasure() {
+    if (done_ || measures_.empty()) return;
+    app_.playSound(3);
+    position_ = fg::nextMeasure(position_, int(measures_.size()));
+    if (auto* t = measureText_.get()) {
+        t->setText(measures_[size_t(position_ - 1)].name);
+        fitLine(*t, kMeasureTextWidth, 26);
+        pulse(app_, *t, kPulseForm);
+    }
+    if (auto* b = measureButton_.get()) pulse(app_, *b, kPulseForm);
+}
+
+void V5ChooseQuantity::ok() {
+    eng::TextField* field = field_.get();
+    if (done_ || !field || field->text().empty()) return;
+    app_.playSound(6);
+    const std::optional<double> quantity = readQuantity(field->text());
+    if (!quantity) {
+        if (auto* p = prompt_.get()) p->setText(app_.tr("Enter only one decimal number"));
+        return;
+    }
+    done_ = true;
+    field->releaseFocus();
+    if (auto* b = okButton_.get()) pulse(app_, *b, kPulseForm);
+    if (auto* t = okText_.get()) pulse(app_, *t, kPulseForm);
+    const Measure m = measures_.empty() ? Measure{} : measures_[size_t(position_ - 1)];
+    eng::SceneParams p;
+    p.set("var1", var1_).set("var2", var2_).set("var3", var3_).set("chosenFood", food_);
+    p.set("var4", *quantity).set("var5", m.name).set("var6", m.name).set("var7", m.referenceText);
+    app_.gotoScene("v6Summary", eng::SceneEffect::slideLeft, kStepSlideMs, p);
+}
+
+}  // namespace fg

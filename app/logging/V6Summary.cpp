@@ -1,0 +1,130 @@
+#include "app/logging/V6Summary.h"
+
+#include "app/core/Format.h"
+#include "app/core/MealPeriod.h"
+#include "app/core/Patterns.h"
+#include "app/logging/DishArithmetic.h"
+#include "app/logging/DishLog.h"
+#include "app/logging/EntryFlow.h"
+#include "app/store/Records.h"
+#include "engine/widgets/Theme.h"
+
+namespace fg {
+
+namespace {
+constexpr double kStripY = 90, kPromptY = 148, kPanelTop = 180, kButtonsY = 395;
+constexpr double kMoreX = 83, kAllX = 237;
+
+// The points of the reference quantity as the record writes it; what cannot be read counts as 1.
+double referenceOf(const std::string* text) {
+    const auto v = text ? parseNumber(*text) : std::nullopt;
+    return v && *v > 0 ? *v : 1;
+}
+}  // namespace
+
+void V6Summary::create(const eng::SceneParams& params) {
+    SceneState& s = app_.sceneState;
+    if (!s.selectedFoods) s.selectedFoods.emplace();
+    if (!s.textoTotal) s.textoTotal = "";
+    const auto* var1 = params.get<std::string>("var1");
+    const auto* var2 = params.get<std::string>("var2");
+    const auto* var3 = params.get<std::string>("var3");
+    const auto* food = params.get<FoodRecord>("chosenFood");
+    const auto* var4 = params.get<double>("var4");
+    if (var1 && var2 && food && var4) {
+        SelectedFood e;
+        e.chosenFood = food->name;
+        e.cookingType = var3 ? *var3 : "";
+        e.quantityChosen = *var4;
+        if (auto* v = params.get<std::string>("var5")) e.measureChosen = *v;
+        if (auto* v = params.get<std::string>("var6")) e.measureDB = *v;
+        e.quantityDB = referenceOf(params.get<std::string>("var7"));
+        e.FGSDB = food->FGS;
+        e.imageDB = food->image;
+        s.selectedFoods->push_back(e);
+        *s.textoTotal += elementLine(*var1, e);
+        oneFood_ = oneFoodName(*var1, *var2, e.cookingType, app_.translations, app_.language);
+    }
+
+    eng::Group& v = view();
+    v.add<eng::Image>("assets/roundedBackLila.png", 320, 50).setPosition(160, kStripY);
+    eng::EmbossedText& figures = v.add<eng::EmbossedText>("", "Bariol", 18, eng::Color::white());
+    figures.setPosition(160, kStripY);
+    figures_ = eng::handleOf(figures);
+
+    eng::Text& prompt = v.add<eng::Text>(app_.tr("Add an element in the dish?"), "Bariol-Light", 20, 300, 0,
+                                         eng::TextAlign::centre, eng::Color::black());
+    prompt.setPosition(160, kPromptY);
+    pulse(app_, prompt, kPulseForm);
+
+    v.add<eng::Image>("assets/roundedBackVerde.png", 320, 150).setPosition(160, kPanelTop + 75);
+    // The dish's lines from the top left of their box.
+    eng::Text& lines = v.add<eng::Text>(*s.textoTotal, "Bariol", 18, 300, 300, eng::TextAlign::left,
+                                        eng::Color::white());
+    lines.setPosition(10 + 150, kPanelTop + 6 + 150);
+
+    auto button = [&](double x, const std::string& key, eng::Handle<eng::Image>& image, eng::Handle<eng::Text>& text,
+                      void (V6Summary::*act)()) {
+        eng::Image& b = v.add<eng::Image>("assets/blankBtnVerde.png", 150, 55);
+        b.setPosition(x, kButtonsY);
+        b.setTapListener([this, act](const eng::TapEvent&) {
+            (this->*act)();
+            return true;
+        });
+        image = eng::handleOf(b);
+        eng::Text& t = v.add<eng::Text>(app_.tr(key), "Bariol", 24, 140, 0, eng::TextAlign::centre, eng::theme::kBlue);
+        t.setPosition(x, kButtonsY);
+        fitToBox(t, 140, 50);
+        text = eng::handleOf(t);
+    };
+    button(kMoreX, "+1 Element", moreButton_, moreText_, &V6Summary::oneMore);
+    button(kAllX, "That's all", allButton_, allText_, &V6Summary::thatsAll);
+
+    ribbon_ = buildRibbon(app_, v, "assets/ribbonLila.png", app_.tr("Your"), app_.tr("choice"));
+    showFigures();
+}
+
+void V6Summary::showFigures() {
+    const SceneState& s = app_.sceneState;
+    const double total = dishTotal(s.selectedFoods.value_or(std::vector<SelectedFood>{}), app_.translations, app_.language);
+    std::optional<int64_t> day;
+    if (s.timeTravelActive.value_or(false) && s.timeTravelDate) day = s.timeTravelDate;
+    double used = 0;
+    for (MealPeriod p : kMealPeriods) {
+        const double fgs = dbFunctions::givenDayFGS(day, periodName(p), *app_.db);
+        used += p == MealPeriod::exercise ? -fgs : fgs;
+    }
+    const DishFigures f = dishFigures(total, used, s.userFGS);
+    if (auto* t = figures_.get()) t->setText(dishFiguresText(f, app_.translations, app_.language));
+}
+
+void V6Summary::thatsAll() {
+    if (acted_) return;
+    app_.playSound(6);
+    if (auto* b = allButton_.get()) pulse(app_, *b, kPulseForm);
+    if (auto* t = allText_.get()) pulse(app_, *t, kPulseForm);
+    SceneState& s = app_.sceneState;
+    const std::string period = s.lastMealTime.value_or("");
+    // Check-only (or a period that is no meal table): the figures again, nothing stored.
+    if (s.consultando.value_or(false) || !periodFromName(period) || !s.selectedFoods || s.selectedFoods->empty()) {
+        showFigures();
+        return;
+    }
+    acted_ = true;
+    const DishEntry entry = dishEntry(app_, *s.selectedFoods, oneFood_);
+    (void)storeDish(app_, period, entry, s.selectedFoods->size());
+    emptyDish(app_);
+    routeAfterEntry(app_, period, false);
+}
+
+void V6Summary::oneMore() {
+    if (acted_) return;
+    acted_ = true;
+    app_.playSound(6);
+    if (auto* b = moreButton_.get()) pulse(app_, *b, kPulseForm);
+    if (auto* t = moreText_.get()) pulse(app_, *t, kPulseForm);
+    app_.engine.scenes().removeAll(eng::ModuleState::keep);
+    app_.gotoScene("v1Elements", eng::SceneEffect::slideLeft, kStepSlideMs);
+}
+
+}  // namespace fg
