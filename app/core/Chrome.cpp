@@ -30,6 +30,13 @@ void backToHome(App& app) {
     app.gotoScene("homeView", eng::SceneEffect::slideRight, 350);
     app.engine.scenes().removeAll(eng::ModuleState::reset);
 }
+// Home and the profile entry leave the app; so does the first-run guide while no budget exists,
+// since a home screen then would divide by a budget of 0.
+bool leavesAppOnBack(App& app) {
+    const std::string& scene = app.engine.scenes().currentSceneName();
+    if (scene == "homeView" || scene == "enterUserData") return true;
+    return scene == "startGuide" && app.settings.number("userFGS") <= 0;
+}
 }  // namespace
 
 bool isChooserStep(const std::string& sceneName) {
@@ -55,8 +62,7 @@ bool handleDeviceKey(App& app, const eng::KeyEvent& e) {
                 app.engine.scenes().hideOverlay();
             } else if (isChooserStep(app.engine.scenes().currentSceneName())) {
                 backToChooserStart(app);
-            } else if (app.engine.scenes().currentSceneName() == "homeView" ||
-                       app.engine.scenes().currentSceneName() == "enterUserData") {
+            } else if (leavesAppOnBack(app)) {
                 app.services.appExit->leave();
             } else {
                 backToHome(app);

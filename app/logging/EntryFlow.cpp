@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/achievements/CheckAchievements.h"
+#include "app/achievements/UnlockBannerView.h"
 #include "app/core/App.h"
 #include "app/core/MealPeriod.h"
 #include "app/logging/AfterEntry.h"
@@ -62,8 +62,7 @@ void finishFoodEntry(App& app, const std::string& period) {
     rescheduleReminders(app, now);
     if (!app.settings.save()) std::fprintf(stderr, "forkgauge: the settings could not be saved\n");
 
-    AchievementContext ctx{app.settingsBox, app.translations, app.language, now, {}};
-    (void)checkAchievements(ctx, period, count);
+    (void)checkAchievementsWithBanner(app, period, count);
 
     app.engine.scenes().removeAll(eng::ModuleState::keep);
     app.gotoScene("diaryView", eng::SceneEffect::none);

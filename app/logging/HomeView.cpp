@@ -21,6 +21,9 @@ constexpr double kCheckOffsetX = 41, kCheckOffsetY = -39;  // the icon's top-rig
 constexpr int64_t kCheckDelayMs = 1000;
 constexpr int kIconSound = 1;
 constexpr int kRatingOdds = 2;  // a draw below this: one chance in 100
+// The plate ends on the sixth cell's centre, so the whole round plate stays on the screen.
+constexpr double kTodayLeftEndX = 320 * 0.8;
+constexpr double kTodayLeftLabelSize = 22, kTodayLeftTextWidth = 84;
 
 struct IconKeys {
     MealPeriod period;
@@ -101,8 +104,10 @@ void HomeView::buildTodayLeft() {
     eng::Group& g = view().add<eng::Group>();
     g.setPosition(470, 360);
     g.add<eng::Image>("assets/FGSHomeBack.png", 120, 120);
-    eng::Text& label = g.add<eng::Text>(app_.tr("Today left"), "Bariol", 22, 116, 0, eng::TextAlign::centre,
-                                        eng::Color::white());
+    eng::Text& label = g.add<eng::Text>(app_.tr("Today left"), "Bariol", kTodayLeftLabelSize, eng::Color::white());
+    // Longer translations are made smaller so that they stay on the round plate.
+    const double w = label.measured().width;
+    if (w > kTodayLeftTextWidth) label.setFont("Bariol", kTodayLeftLabelSize * kTodayLeftTextWidth / w);
     label.setY(-18);
     eng::Text& value = g.add<eng::Text>(todayLeftText(app_), "Bariol", 32, eng::Color::white());
     value.setY(18);
@@ -117,7 +122,7 @@ void HomeView::enter(const eng::SceneParams&) {
     showBackButton(app_, false);
 
     if (auto* p = titlePlate_.get()) app_.stashedTransition(*p, {.easing = eng::Easing::outExpo, .x = 135.0});
-    if (auto* t = todayLeft_.get()) app_.stashedTransition(*t, {.easing = eng::Easing::outExpo, .x = 270.0});
+    if (auto* t = todayLeft_.get()) app_.stashedTransition(*t, {.easing = eng::Easing::outExpo, .x = kTodayLeftEndX});
     // The figure as it is on arrival (an entry may have been stored while the screen was built).
     if (auto* v = todayLeftValue_.get()) v->setText(todayLeftText(app_));
     slideTitle(app_, true, 300);

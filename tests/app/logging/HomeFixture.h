@@ -38,6 +38,7 @@ private:
 class HomeFixture : public TempDirTest {
 protected:
     void start(int64_t now, double budget = 40, const std::string& language = "en") {
+        visits_.list.clear();
         h_ = std::make_unique<AppHarness>(dir_, now, language, language);
         fg::App& a = app();
         a.settingsBox.set("disclaimer", true);
@@ -95,6 +96,9 @@ protected:
         app().gotoScene(scene);
         h_->wait(700);
     }
+
+    // Where a list's "New" button is.
+    void tapNew() { h_->tap(260, 115); }
 
     std::unique_ptr<AppHarness> h_;
     Visits visits_;

@@ -1,0 +1,75 @@
+#include <fstream>
+#include <iterator>
+#include <regex>
+
+#include "app/store/DbFunctions.h"
+#include "app/store/RecentLists.h"
+#include "engine/core/Clock.h"
+#include "engine/native/KeyValueBox.h"
+#include "../main/Spawn.h"
+#include "../support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kNowText = "2026-03-02T09:00:00";
+constexpr int64_t kNow = 1772442000;  // the same moment in UTC, the tests' zone
+
+int runApp(const fs::path& documents, const fs::path& script) {
+    return runToEnd({FG_APP_BINARY, "--headless", "--documents", documents.string(), "--resources", FG_RESOURCES_DIR,
+                     "--now", kNowText, "--script", script.string()});
+}
+
+fs::path writeScript(const fs::path& dir, const std::string& text) {
+    const fs::path p = dir / "journey.txt";
+    std::ofstream(p) << text;
+    return p;
+}
+
+std::string journey(const std::string& name, const fs::path& out) {
+    std::ifstream in(fs::path(FG_SOURCE_DIR) / "tests/journeys" / name);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return std::regex_replace(text, std::regex("@OUT@"), out.string());
+}
+
+}  // namespace
+
+class Journey : public fgtest::TempDirTest {};
+
+TEST_F(Journey, ARecentItemIsLoggedAgainFromTheBreakfastList) {
+    const fs::path documents = dir_ / "documents";
+    fs::create_directories(documents);
+    // The first start writes the defaults; then the profile and the recent list are put in place.
+    ASSERT_EQ(runApp(documents, writeScript(dir_, "quit\n")), 0);
+    {
+        auto settings = eng::KeyValueBox::open(documents, "settings");
+        settings.set("disclaimer", true);
+        settings.set("userFGS", 40);
+        settings.set("bocataStarter", true);
+        ASSERT_TRUE(settings.save());
+        auto foods = eng::KeyValueBox::open(documents, "foods");
+        nlohmann::json list = nlohmann::json::array();
+        for (const auto& [label, fgs] : {std::pair{"Toast with olive oil 2 slices", 3.5}, std::pair{"Coffee 1 cup", 0.5}})
+            list.push_back(fg::toJson({label, fgs, "assets/icons/food/apple.png", kNow - 86400}));
+        foods.set("breakfast", list);
+        ASSERT_TRUE(foods.save());
+    }
+    const fs::path out = fs::path(FG_BINARY_DIR) / "journeys" / "breakfast_recent";
+    fs::create_directories(out);
+    ASSERT_EQ(runApp(documents, writeScript(dir_, journey("breakfast_recent.txt", out))), 0);
+    EXPECT_TRUE(fs::exists(out / "home.png"));
+    EXPECT_TRUE(fs::exists(out / "breakfast.png"));
+
+    eng::VirtualClock clock(kNow);
+    auto db = fg::dbFunctions::setUpDatabase(documents, "mydatabase.sqlite", clock);
+    ASSERT_NE(db, nullptr);
+    std::vector<fg::DiaryEntry> rows;
+    ASSERT_TRUE(fg::dbFunctions::loadData("breakfast", rows, *db));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].name, "Toast with olive oil 2 slices");
+    EXPECT_EQ(rows[0].FGS, 3.5);
+    EXPECT_GE(rows[0].introDate, kNow);
+    const auto settings = eng::KeyValueBox::open(documents, "settings");
+    EXPECT_EQ(settings.getNumber("nFoods", 0), 1);
+}
