@@ -16,10 +16,6 @@ namespace {
 constexpr double kListingTop = 115;
 constexpr double kListingHeight = 480 - 1.9 * eng::TabBar::kHeight;
 constexpr double kListingContentHeight = 1024;
-constexpr double kTabBarTop = 480 - eng::TabBar::kHeight;
-// The listing reaches below the tab bar and the screen; the space below its content is made
-// that much larger, so the last row of a long day can be scrolled above the tab bar and deleted.
-constexpr double kListingBottomSpace = 50 + (kListingTop + kListingHeight - kTabBarTop);
 // The "+1" button and the figures band sit on one line above the first heading.
 constexpr double kTopLineY = -25;
 
@@ -58,7 +54,9 @@ void DiaryView::create(const eng::SceneParams&) {
     o.height = kListingHeight;
     o.scrollHeight = kListingContentHeight;
     o.topPadding = 30;
-    o.bottomPadding = kListingBottomSpace;
+    // The content's own extent wins over the 1024 points when it is taller, so the last row of a
+    // long day can still be scrolled into view and deleted.
+    o.bottomPadding = 50;
     o.maskFile = "assets/mask-320x446.png";
     o.listener = [this](const eng::ScrollEvent& e) {
         // Pulling down past the top flips the delete mode; nothing else does.
