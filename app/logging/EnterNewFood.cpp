@@ -28,6 +28,8 @@ constexpr WayLook kWays[] = {
     {380, "assets/icons/more buttons/manual.png", 24, 24, "Manual"},
 };
 
+constexpr double kWayLabelWidth = 140, kMinLabelSize = 14;
+
 struct NumberLook {
     const char* promptKey;
     const char* suffix;
@@ -96,8 +98,11 @@ void EnterNewFood::buildWays() {
         g.setPosition(160, w.y);
         auto& button = g.add<eng::Image>("assets/blankBtnLila.png", 200, 60);
         g.add<eng::Image>(w.icon, w.iconWidth, w.iconHeight).setPosition(-75, 0);
-        g.add<eng::Text>(app_.tr(w.labelKey), "Bariol", 24, 140, 0, eng::TextAlign::centre, kPurple)
-            .setPosition(12, 0);
+        // One line beside the icon: a long label is set smaller rather than wrapped off the button.
+        auto& label = g.add<eng::Text>(app_.tr(w.labelKey), "Bariol", 24, kPurple);
+        for (double size = 24; size > kMinLabelSize && label.measured().width > kWayLabelWidth; --size)
+            label.setFont("Bariol", size - 1);
+        label.setPosition(12, 0);
         button.setTapListener([this, i](const eng::TapEvent&) {
             chooseWay(static_cast<Way>(i));
             return true;

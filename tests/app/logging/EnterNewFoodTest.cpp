@@ -182,6 +182,8 @@ TEST_F(NewFoodTest, SelectHandsOverToTheChooserWithoutTheLeftoverDish) {
     EXPECT_FALSE(app().sceneState.consultando.value());
     EXPECT_FALSE(app().sceneState.selectedFoods.has_value());
     EXPECT_EQ(app().sceneState.textoTotal.value(), "");
+    h().wait(600);
+    EXPECT_EQ(h().scene(), "v1Elements");
 }
 
 TEST_F(NewFoodTest, LeavingMidwayCancelsTheRestAndTheNextVisitStartsAfresh) {

@@ -2,6 +2,9 @@
 
 #include "app/core/MealPeriod.h"
 #include "app/logging/BEnterNewFood.h"
+#include "engine/display/Image.h"
+
+#include <cmath>
 
 using fgtest::NewFoodTest;
 
@@ -26,6 +29,16 @@ fg::FoodRecord food(const std::string& name, const std::string& measure, const s
 
 class IconPicker : public NewFoodTest {
 protected:
+    // The picker's unpressed icon image centred at (x, y).
+    eng::Node* iconAt(double x, double y) {
+        eng::Group& v = h().engine().scenes().currentScene()->view();
+        for (size_t i = 0; i < v.numChildren(); ++i) {
+            auto* img = dynamic_cast<eng::Image*>(&v.child(i));
+            if (img && img->isVisible() && img->touchListener() && std::abs(img->x() - x) < 1 && std::abs(img->y() - y) < 1)
+                return img;
+        }
+        return nullptr;
+    }
     void openPicker(const std::string& name = "Soup", double quantity = 2, const std::string& unit = "po",
                     double fgs = 2.5) {
         app().gotoScene("bEnterNewFood", eng::SceneEffect::none, 0, pickerParams(name, quantity, unit, fgs));
@@ -38,9 +51,17 @@ TEST_F(IconPicker, EveryIconLogsItsOwnPictureAndTheFoodOnce) {
         SCOPED_TRACE(fg::BEnterNewFood::kIcons[i]);
         startApp("en", 26, "dinner");
         openPicker();
-        // A second tap while the screen changes must not log the food again.
-        pickIcon(i);
-        pickIcon(i);
+        // Two taps within one frame, before the screen can change: the food is logged once.
+        const double x = 320 * kColumns[i % 4], y = 480 * kRows[i / 4];
+        eng::Node* button = iconAt(x, y);
+        ASSERT_NE(button, nullptr);
+        // The engine holds scene changes while it dispatches one frame's input, as here.
+        h().engine().scenes().hold();
+        for (int tap = 0; tap < 2; ++tap)
+            for (eng::TouchPhase phase : {eng::TouchPhase::began, eng::TouchPhase::ended})
+                button->touchListener()({phase, x, y, x, y, 0, button->handle()});
+        h().engine().scenes().release();
+        h().wait(600);
         const auto entries = today("dinner");
         ASSERT_EQ(entries.size(), 1u);
         const std::string icon = std::string("assets/icons/food/") + fg::BEnterNewFood::kIcons[i] + ".png";
@@ -49,6 +70,7 @@ TEST_F(IconPicker, EveryIconLogsItsOwnPictureAndTheFoodOnce) {
         EXPECT_DOUBLE_EQ(entries[0].FGS, 2.5);
         EXPECT_EQ(recent("dinner").size(), 1u);
         EXPECT_EQ(ownFoods().size(), 1u);
+        EXPECT_EQ(h().scene(), "diaryView");  // the after-entry sequence ends on the diary
     }
 }
 
