@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kColumns[] = {0.17, 0.39, 0.61, 0.83};
 constexpr double kRows[] = {0.25, 0.38, 0.51, 0.64, 0.77, 0.90};
-constexpr double kTitleWidth = 220, kTitleMaxHeight = 50, kTitleSize = 20, kTitleMinSize = 12;
+constexpr double kTitleWidth = 220, kTitleMaxHeight = 46, kTitleSize = 20, kTitleMinSize = 12;
 
 }  // namespace
 
@@ -26,13 +26,14 @@ void BEnterNewFood::create(const eng::SceneParams& params) {
     const double left = screen.screenOriginX(), top = screen.screenOriginY();
     v.add<eng::Rect>(screen.screenWidth(), 150 - top, eng::Color::white())
         .setPosition(left + screen.screenWidth() / 2, top + (150 - top) / 2);
-    v.add<eng::Image>("assets/FGSBack.png", 260, 55).setPosition(175, 66);
+    // Between the back button and the first row of icons.
+    v.add<eng::Image>("assets/FGSBack.png", 260, 50).setPosition(175, 67);
     auto& title = v.add<eng::EmbossedText>(app_.tr("Select an icon for ") + name_, "Bariol-Bold", kTitleSize,
                                            kTitleWidth, 0, eng::TextAlign::centre, eng::Color::white());
     // A long name would spill off the plate: the title gets smaller until it fits.
     for (double size = kTitleSize; size > kTitleMinSize && title.measured().height > kTitleMaxHeight; --size)
         title.setFont("Bariol-Bold", size - 1);
-    title.setPosition(175, 66);
+    title.setPosition(175, 67);
 
     for (size_t i = 0; i < 24; ++i) {
         const std::string base = std::string("assets/icons/food/") + kIcons[i];

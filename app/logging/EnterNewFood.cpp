@@ -28,6 +28,8 @@ constexpr WayLook kWays[] = {
     {380, "assets/icons/more buttons/manual.png", 24, 24, "Manual"},
 };
 
+constexpr double kWayLabelWidth = 140, kMinLabelSize = 14;
+
 struct NumberLook {
     const char* promptKey;
     const char* suffix;
@@ -61,8 +63,12 @@ constexpr UnitLook kUnits[] = {
 // The echo ribbon waits beyond the right edge and steps in with every answer.
 constexpr double kEchoX = 500, kEchoY = 120;
 constexpr double kEchoStep = 70, kEchoTextStep = 45;
-// Its text is laid left-aligned in a wide box whose left edge starts inside the ribbon.
-constexpr double kEchoTextBox = 400, kEchoTextLeft = kEchoX - 160;
+// Its text is laid left-aligned from a left edge that the first answer brings just inside the
+// screen; the text moves less than the ribbon, so it stays on it. A text that would run past the
+// right edge is set smaller.
+constexpr double kEchoTextBox = 400, kEchoTextLeft = 315;
+constexpr double kEchoTextX = kEchoTextLeft + kEchoTextBox / 2;
+constexpr double kEchoRightLimit = 314, kEchoSize = 14, kEchoMinSize = 9;
 
 constexpr double kPromptY = 200, kFieldY = 262;
 constexpr double kOffScreenX = 500;
@@ -81,7 +87,7 @@ void EnterNewFood::create(const eng::SceneParams&) {
     ribbon.setPosition(kEchoX, kEchoY);
     echoRibbon_ = eng::handleOf(ribbon);
     auto& text = v.add<eng::Text>("", "Bariol", 14, kEchoTextBox, 0, eng::TextAlign::left, Color::white());
-    text.setPosition(kEchoTextLeft + kEchoTextBox / 2, kEchoY);
+    text.setPosition(kEchoTextX, kEchoY);
     echoText_ = eng::handleOf(text);
 }
 
@@ -92,8 +98,11 @@ void EnterNewFood::buildWays() {
         g.setPosition(160, w.y);
         auto& button = g.add<eng::Image>("assets/blankBtnLila.png", 200, 60);
         g.add<eng::Image>(w.icon, w.iconWidth, w.iconHeight).setPosition(-75, 0);
-        g.add<eng::Text>(app_.tr(w.labelKey), "Bariol", 24, 140, 0, eng::TextAlign::centre, kPurple)
-            .setPosition(12, 0);
+        // One line beside the icon: a long label is set smaller rather than wrapped off the button.
+        auto& label = g.add<eng::Text>(app_.tr(w.labelKey), "Bariol", 24, kPurple);
+        for (double size = 24; size > kMinLabelSize && label.measured().width > kWayLabelWidth; --size)
+            label.setFont("Bariol", size - 1);
+        label.setPosition(12, 0);
         button.setTapListener([this, i](const eng::TapEvent&) {
             chooseWay(static_cast<Way>(i));
             return true;
@@ -111,9 +120,10 @@ void EnterNewFood::enter(const eng::SceneParams&) {
     eng::Group& ribbon = view().add<eng::Group>();
     ribbon.setPosition(400, top + 45);
     ribbon.add<eng::Image>("assets/ribbonVerde.png", 240, 75);
-    ribbon.add<eng::Text>(app_.tr("How are you going to calculate") + "\n" + app_.tr("the FGS?"), "Bariol", 18, 200,
+    // The ribbon runs past the right edge: its text keeps to the part that shows.
+    ribbon.add<eng::Text>(app_.tr("How are you going to calculate") + "\n" + app_.tr("the FGS?"), "Bariol", 18, 190,
                           0, eng::TextAlign::centre, Color::white())
-        .setPosition(10, 0);
+        .setPosition(5, 0);
     app_.stashedTransition(ribbon, {.time = 300, .easing = eng::Easing::inOutQuad, .x = 215.0});
 
     buildHelp();
@@ -135,7 +145,7 @@ void EnterNewFood::enter(const eng::SceneParams&) {
             app->settings.set("bocataStarter", true);
             app->settings.save();
         };
-        hintBubble(app_, view(), hint);
+        firstTimer_ = hintBubble(app_, view(), hint);
     }
 }
 
@@ -170,6 +180,9 @@ void EnterNewFood::chooseWay(Way way) {
     chosen_ = true;
     way_ = way;
     app_.playSound(5);
+    // The first-timer bubble has said its piece: it would lie over the steps that follow. Its
+    // timer still sets the flag when its time is up.
+    if (eng::Group* bubble = firstTimer_.get()) app_.engine.transitionTo(*bubble, {.time = 300, .alpha = 0.0});
     if (auto* g = ways_[static_cast<size_t>(way)].get()) pulse(app_, *g, kPulseForm);
     removeNode(helpImage_);
     removeNode(helpPressed_);
@@ -411,8 +424,19 @@ void EnterNewFood::echo(const std::string& text, bool inFront) {
     if (!t || !r) return;
     t->setText(inFront ? text + t->text() : t->text() + text);
     ++echoMoves_;
+    const double room = kEchoRightLimit - (kEchoTextLeft - kEchoTextStep * echoMoves_);
+    // A wrapped box reports its own width, so the line is measured on a hidden probe.
+    auto& probe = view().add<eng::Text>(t->text(), "Bariol", kEchoSize);
+    probe.setVisible(false);
+    double size = kEchoSize;
+    for (; size > kEchoMinSize; --size) {
+        probe.setFont("Bariol", size);
+        if (probe.measured().width <= room) break;
+    }
+    probe.removeSelf();
+    t->setFont("Bariol", size);
     app_.stashedTransition(*r, {.time = 600, .x = kEchoX - kEchoStep * echoMoves_});
-    app_.stashedTransition(*t, {.time = 800, .x = kEchoTextLeft + kEchoTextBox / 2 - kEchoTextStep * echoMoves_});
+    app_.stashedTransition(*t, {.time = 800, .x = kEchoTextX - kEchoTextStep * echoMoves_});
 }
 
 void EnterNewFood::slideOutAndRemove(eng::Handle<eng::Node> node) {

@@ -73,6 +73,7 @@ private:
     std::array<eng::Handle<eng::Group>, 4> ways_;
     eng::Handle<eng::Image> helpImage_, helpPressed_;
     eng::Handle<eng::Text> helpText_;
+    eng::Handle<eng::Group> firstTimer_;
     eng::Handle<eng::Image> echoRibbon_;
     eng::Handle<eng::Text> echoText_;
     int echoMoves_ = 0;

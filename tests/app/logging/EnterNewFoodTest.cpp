@@ -107,6 +107,7 @@ TEST_F(NewFoodTest, TheDecimalRuleDecidesWhatANumberStepTakes) {
         typeAndOk(c.typed);
         h().wait(2100);
         if (!c.label) {
+            look("refused");
             EXPECT_TRUE(h().showsText(app().tr("Enter only one decimal number")));
             EXPECT_FALSE(h().showsText(app().tr("Kcal of a serving")));
             stopApp();
@@ -130,6 +131,7 @@ TEST_F(NewFoodTest, AnEmptyNameOrNumberIsIgnoredAndTheStepWaits) {
     h().wait(1700);
     ok();
     h().wait(500);
+    look("name-step");
     EXPECT_TRUE(h().showsText(app().tr("Name of the food?")));
     typeAndOk("Bar");
     EXPECT_TRUE(h().showsText(app().tr("Approximate grams a serving")));
@@ -148,8 +150,10 @@ TEST_F(NewFoodTest, TheEchoRibbonShowsEachAnswerButNotTheName) {
     h().wait(2100);
     EXPECT_TRUE(h().showsText(" 50 gr  200 Kcal "));
     EXPECT_FALSE(h().showsText("Cheese"));
+    look("fat-step");
     typeAndOk("10");
     h().wait(900);
+    look("echo-three");
     EXPECT_TRUE(h().showsText(" 50 gr  200 Kcal  10" + app().tr(" fat ")));
 }
 
@@ -160,6 +164,7 @@ TEST_F(NewFoodTest, OnlyTheFirstWayTappedIsTaken) {
     h().tapText(app().tr("Per serving"));
     h().wait(1700);
     typeAndOk("Soup");
+    look("measure-step");
     EXPECT_TRUE(h().showsText(app().tr("What kind of measure?")));
     EXPECT_FALSE(h().showsText(app().tr("Approximate grams a serving")));
 }
@@ -177,6 +182,8 @@ TEST_F(NewFoodTest, SelectHandsOverToTheChooserWithoutTheLeftoverDish) {
     EXPECT_FALSE(app().sceneState.consultando.value());
     EXPECT_FALSE(app().sceneState.selectedFoods.has_value());
     EXPECT_EQ(app().sceneState.textoTotal.value(), "");
+    h().wait(600);
+    EXPECT_EQ(h().scene(), "v1Elements");
 }
 
 TEST_F(NewFoodTest, LeavingMidwayCancelsTheRestAndTheNextVisitStartsAfresh) {
@@ -220,8 +227,10 @@ TEST_F(NewFoodTest, HelpOpensTheOverlayAndItsButtonClosesIt) {
     ASSERT_TRUE(h().engine().scenes().isOverlayShowing());
     EXPECT_EQ(h().engine().scenes().overlayName(), "overlayNewFoodHelp");
     EXPECT_FALSE(app().sceneState.backButton->isVisible());
+    look("help-top");
     // Scroll to the end of the page, where the button is.
     for (int i = 0; i < 4; ++i) h().run("drag 160 420 160 60 200\nwait 1200\n");
+    look("help-bottom");
     ASSERT_TRUE(h().tapText(app().tr("Understood!")));
     h().wait(600);
     EXPECT_FALSE(h().engine().scenes().isOverlayShowing());
@@ -240,4 +249,36 @@ TEST_F(NewFoodTest, TheDeviceBackKeyClosesTheHelpAndTheBackButtonShowsAgain) {
     EXPECT_FALSE(h().engine().scenes().isOverlayShowing());
     EXPECT_EQ(h().scene(), "enterNewFood");
     EXPECT_TRUE(app().sceneState.backButton->isVisible());
+}
+
+TEST_F(NewFoodTest, EveryStepOfTheManualWayFitsTheScreenInGerman) {
+    startApp("de");
+    openNewFood();
+    look("ways-de");
+    ASSERT_TRUE(h().tapText(app().tr("Manual")));
+    h().wait(1700);
+    look("name-step-de");
+    typeAndOk("Suppe");
+    h().wait(300);
+    look("measure-step-de");
+    ASSERT_TRUE(h().tapText(app().tr("Ounces")));
+    h().wait(2100);
+    typeAndOk("-");
+    look("quantity-step-de");
+    typeAndOk("2");
+    h().wait(2100);
+    look("share-step-de");
+    typeAndOk("40");
+    h().wait(900);
+    look("share-done-de");
+    h().wait(600);
+    ASSERT_EQ(h().scene(), "bEnterNewFood");
+    look("picker-de");
+    pickIcon(23);
+    const auto entries = today("lunch");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].name, "Suppe 2 on");
+    EXPECT_DOUBLE_EQ(entries[0].FGS, 10.5);  // 40 % of 26 is 10.4
+    ASSERT_EQ(ownFoods().size(), 1u);
+    EXPECT_EQ(ownFoods()[0].foodType, "Meine Lebensmittel");
 }

@@ -145,8 +145,12 @@ TEST_F(EntryFlow, ATipComesFirstOnlyWhileTipsAreOnAndThePeriodHasNoEntryTodayByT
         ASSERT_EQ(visits_.list.size(), 1u);
         EXPECT_EQ(visits_.list[0].first, c.goesTo);
         const std::string goesTo = c.goesTo;
-        if (goesTo == "foodTip") EXPECT_EQ(*visits_.list[0].second.get<std::string>("var3"), "lunch");
-        if (goesTo == "exerciseTip") EXPECT_EQ(*visits_.list[0].second.get<std::string>("var1"), "lunch");
+        if (goesTo == "foodTip") {
+            EXPECT_EQ(*visits_.list[0].second.get<std::string>("var3"), "lunch");
+        }
+        if (goesTo == "exerciseTip") {
+            EXPECT_EQ(*visits_.list[0].second.get<std::string>("var1"), "lunch");
+        }
         // Only the sequence itself counts the entry.
         EXPECT_EQ(app().settings.number("nFoods"), foods + (goesTo == "diaryView" ? 1 : 0));
         h_.reset();

@@ -82,7 +82,9 @@ TEST_F(Home, CheckMarksShowOneSecondAfterEnteringForThePeriodsWithAnEntryToday) 
     EXPECT_EQ(shown(), (std::vector<bool>{false, true, false, false, true}));
     h().wait(600);
     for (const eng::Image* check : images("assets/checkIcon.png"))
-        if (check->isVisible()) EXPECT_DOUBLE_EQ(check->xScale(), 1.0);  // popped in and settled
+        if (check->isVisible()) {
+            EXPECT_DOUBLE_EQ(check->xScale(), 1.0);  // popped in and settled
+        }
 }
 
 TEST_F(Home, EachMealIconOpensItsListOnlyWhenReleasedInsideItsBox) {
@@ -191,7 +193,9 @@ TEST_F(Home, NeverInTheRatingPromptIsStoredAndTheOtherAnswersChangeNothing) {
         presenter.choose(button);
         const auto stored = eng::KeyValueBox::open(dir_, "settings");
         EXPECT_EQ(stored.has("neverRate"), button == 2);
-        if (button == 2) EXPECT_TRUE(stored.getBool("neverRate", false));
+        if (button == 2) {
+            EXPECT_TRUE(stored.getBool("neverRate", false));
+        }
         h_.reset();
     }
 }

@@ -1,0 +1,97 @@
+#include <fstream>
+#include <iterator>
+#include <regex>
+
+#include "app/store/DbFunctions.h"
+#include "app/store/RecentLists.h"
+#include "engine/core/Clock.h"
+#include "engine/native/KeyValueBox.h"
+#include "../main/Spawn.h"
+#include "../support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kNowText = "2026-03-02T09:00:00";
+constexpr int64_t kNow = 1772442000;  // the same moment in UTC, the tests' zone
+
+int runApp(const fs::path& documents, const fs::path& script) {
+    return runToEnd({FG_APP_BINARY, "--headless", "--documents", documents.string(), "--resources", FG_RESOURCES_DIR,
+                     "--now", kNowText, "--script", script.string()});
+}
+
+fs::path writeScript(const fs::path& dir, const std::string& text) {
+    const fs::path p = dir / "journey.txt";
+    std::ofstream(p) << text;
+    return p;
+}
+
+// The journey's text with its placeholders filled in.
+std::string journey(const std::string& name, const std::vector<std::pair<std::string, std::string>>& values) {
+    std::ifstream in(fs::path(FG_SOURCE_DIR) / "tests/journeys" / name);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (const auto& [key, value] : values) text = std::regex_replace(text, std::regex("@" + key + "@"), value);
+    return text;
+}
+
+struct Language {
+    const char* code;
+    const char* per100g;
+    const char* name;
+    const char* ownFoodType;
+};
+
+}  // namespace
+
+class NewFoodJourney : public fgtest::TempDirTest, public ::testing::WithParamInterface<Language> {};
+
+TEST_P(NewFoodJourney, AFoodFromItsLabelPer100gIsLoggedWithItsIconAndShownOnTheDiary) {
+    const Language& lang = GetParam();
+    const fs::path documents = dir_ / "documents";
+    fs::create_directories(documents);
+    ASSERT_EQ(runToEnd({FG_APP_BINARY, "--headless", "--documents", documents.string(), "--resources",
+                        FG_RESOURCES_DIR, "--now", kNowText, "--interface-language", lang.code, "--locale-language", lang.code, "--script",
+                        writeScript(dir_, "quit\n").string()}),
+              0);
+    {
+        auto settings = eng::KeyValueBox::open(documents, "settings");
+        settings.set("disclaimer", true);
+        settings.set("userFGS", 26);
+        settings.set("bocataStarter", true);
+        ASSERT_TRUE(settings.save());
+    }
+    const std::string label = std::string(lang.name) + " 50 gr";
+    const fs::path out = fs::path(FG_BINARY_DIR) / "journeys" / (std::string("newfood_label_") + lang.code);
+    fs::create_directories(out);
+    const std::string script = journey("newfood_label.txt", {{"OUT", out.string()},
+                                                             {"Per100", lang.per100g},
+                                                             {"Name", lang.name},
+                                                             {"Label", label}});
+    ASSERT_EQ(runApp(documents, writeScript(dir_, script)), 0);
+    for (const char* shot : {"1_ways", "2_name", "3_kcal", "4_echo", "5_icons", "6_diary"})
+        EXPECT_TRUE(fs::exists(out / (std::string(shot) + ".png"))) << shot;
+
+    eng::VirtualClock clock(kNow);
+    auto db = fg::dbFunctions::setUpDatabase(documents, "mydatabase.sqlite", clock);
+    ASSERT_NE(db, nullptr);
+    std::vector<fg::DiaryEntry> rows;
+    ASSERT_TRUE(fg::dbFunctions::loadData("lunch", rows, *db));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].name, label);
+    EXPECT_DOUBLE_EQ(rows[0].FGS, 2.5);
+    EXPECT_EQ(rows[0].image, "assets/icons/food/pizza.png");
+    const auto settings = eng::KeyValueBox::open(documents, "settings");
+    const auto own = fg::dbFunctions::searchFoodType(lang.ownFoodType, settings.getString("foodTableName", ""), *db);
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own[0].name, lang.name);
+    EXPECT_EQ(own[0].quantity, "50");
+    const auto foods = eng::KeyValueBox::open(documents, "foods");
+    ASSERT_TRUE(foods.find("lunch") && foods.find("lunch")->is_array() && !foods.find("lunch")->empty());
+    EXPECT_EQ(fg::recentItemFromJson(foods.find("lunch")->at(0))->label, label);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NewFoodJourney,
+                         ::testing::Values(Language{"en", "Per 100 g", "Cheese", "My foods"},
+                                           Language{"de", "Pro 100 g", "Käse", "Meine Lebensmittel"}),
+                         [](const auto& info) { return std::string(info.param.code); });
