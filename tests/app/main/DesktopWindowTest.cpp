@@ -71,3 +71,35 @@ TEST(DesktopWindow, OpensUnderXvfbAndShowsTheDemoScene) {
     EXPECT_TRUE(shown) << "background " << background[0] << "," << background[1] << "," << background[2]
                        << " badge " << badgeCentre[0] << "," << badgeCentre[1] << "," << badgeCentre[2];
 }
+
+TEST(DesktopWindow, TheAppItselfOpensItsWindowOnTheFirstRunGuide) {
+    if (!fs::exists("/usr/bin/xvfb-run"))
+        GTEST_SKIP() << "xvfb-run is not installed: the window test needs it";
+    const fs::path dir = fs::path(FG_BINARY_DIR) / "desktop-app-window-test";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "fb");
+    fs::create_directories(dir / "documents");
+    const pid_t pid = spawnGroup({"xvfb-run", "-a", "-s", "-screen 0 700x1000x24 -fbdir " + (dir / "fb").string(),
+                                  FG_FORKGAUGE_BINARY, "--resources", FG_RESOURCES_DIR, "--documents",
+                                  (dir / "documents").string()});
+    ASSERT_GT(pid, 0);
+
+    // The guide's welcome plate is lilac across the top of the content (content y 40 is window y 80).
+    using RGB = std::array<int, 3>;
+    RGB plate{};
+    bool shown = false;
+    for (int attempt = 0; attempt < 300 && !shown; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        XwdScreen screen;
+        if (!screen.load(dir / "fb" / "Xvfb_screen0")) continue;
+        plate = screen.pixel(30 + 320, 20 + 80);
+        shown = plate[2] > plate[0] + 40 && plate[2] > plate[1] + 40;
+    }
+    kill(-pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(shown) << "plate " << plate[0] << "," << plate[1] << "," << plate[2];
+    // The first start made the stores in the documents folder given.
+    EXPECT_TRUE(fs::exists(dir / "documents" / "settings"));
+    EXPECT_TRUE(fs::exists(dir / "documents" / "mydatabase.sqlite"));
+}
