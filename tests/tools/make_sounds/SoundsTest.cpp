@@ -90,6 +90,11 @@ TEST(Sounds, reminderChimeIsAnMpeg4AudioFile) {
     EXPECT_EQ(std::string(bytes.begin() + 4, bytes.begin() + 8), "ftyp");
     std::string brand(bytes.begin() + 8, bytes.begin() + 12);
     EXPECT_TRUE(brand == "M4A " || brand == "isom" || brand == "mp42") << brand;
+
+    // The desktop mixer plays this twin instead, so it is the same chime as plain PCM.
+    const Wav twin = parse(readAll(resources / "tono.wav"));
+    EXPECT_EQ(twin.bits, 16);
+    EXPECT_GT(twin.samples.size(), 1000u);
 }
 
 }  // namespace
