@@ -40,7 +40,7 @@ public:
 private:
     void finish(AlertResult result);
 
-    const WidgetEnv& env_;
+    WidgetEnv env_;  // a copy: it names the engine's parts, which outlive every widget
     AlertOptions options_;
     std::vector<Handle<Node>> rows_;
     bool finished_ = false;

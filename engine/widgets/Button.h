@@ -47,7 +47,7 @@ private:
     bool inside(double x, double y) const;
     void showPressed(bool on);
 
-    const WidgetEnv& env_;
+    WidgetEnv env_;  // a copy: it names the engine's parts, which outlive every widget
     ButtonOptions options_;
     Image* default_ = nullptr;  // owned by this group
     Image* over_ = nullptr;     // owned by this group

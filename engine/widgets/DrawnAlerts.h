@@ -14,7 +14,7 @@ public:
 
 private:
     Group& layer_;          // non-owning: the stage outlives the services
-    const WidgetEnv& env_;  // non-owning
+    WidgetEnv env_;  // a copy: it names the engine's parts, which outlive every widget
 };
 
 }  // namespace eng

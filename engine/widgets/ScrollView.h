@@ -81,7 +81,7 @@ private:
     void tell(ScrollEvent::Phase phase, const TouchEvent& e, bool limit = false,
               ScrollEvent::Direction d = ScrollEvent::Direction::none);
 
-    const WidgetEnv& env_;
+    WidgetEnv env_;  // a copy: it names the engine's parts, which outlive every widget
     ScrollViewOptions options_;
     Rect* hitArea_ = nullptr;  // owned by this group
     Group* content_ = nullptr;  // owned by this group

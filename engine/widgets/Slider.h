@@ -23,7 +23,7 @@ private:
     bool onTouch(const TouchEvent& e);
     void follow(double contentX, double contentY);
 
-    const WidgetEnv& env_;
+    WidgetEnv env_;  // a copy: it names the engine's parts, which outlive every widget
     double width_;
     double value_;
     Listener listener_;

@@ -20,7 +20,7 @@ public:
 private:
     void step();
 
-    const WidgetEnv& env_;
+    WidgetEnv env_;  // a copy: it names the engine's parts, which outlive every widget
     std::optional<TimerId> timer_;
 };
 

@@ -25,7 +25,7 @@ public:
 private:
     bool onTouch(const TouchEvent& e);
 
-    const WidgetEnv& env_;
+    WidgetEnv env_;  // a copy: it names the engine's parts, which outlive every widget
     int min_, max_, value_;
     Listener listener_;
 };

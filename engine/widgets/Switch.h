@@ -29,7 +29,7 @@ private:
     void paint();
     void call();
 
-    const WidgetEnv& env_;
+    WidgetEnv env_;  // a copy: it names the engine's parts, which outlive every widget
     bool on_;
     std::function<void(Switch&)> handler_;
     RoundedRect* track_ = nullptr;  // owned by this group

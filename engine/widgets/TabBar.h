@@ -35,7 +35,7 @@ private:
     bool onTouch(const TouchEvent& e);
     void paint();
 
-    const WidgetEnv& env_;
+    WidgetEnv env_;  // a copy: it names the engine's parts, which outlive every widget
     double width_;
     std::vector<TabButtonOptions> buttons_;
     std::vector<Image*> defaults_, overs_;  // owned by this group

@@ -61,7 +61,7 @@ private:
     size_t indexOf(const Node* rowGroup) const;
     void relayout(size_t fromIndex);
 
-    const WidgetEnv& env_;
+    WidgetEnv env_;  // a copy: it names the engine's parts, which outlive every widget
     TableViewOptions options_;
     std::vector<RowInfo> rows_;
     // The touch on a row: whether it swiped, and whether it has become a scroll.

@@ -54,7 +54,7 @@ private:
     void submit();
     void refresh();
 
-    const WidgetEnv& env_;
+    WidgetEnv env_;  // a copy: it names the engine's parts, which outlive every widget
     TextInputHost host_;
     KeyboardType keyboard_;
     double width_;

@@ -6,7 +6,8 @@
 namespace eng {
 
 // What a widget needs of the engine: time for momentum, the animator for its moves, and the
-// touch dispatcher so that it can take a touch's focus. All outlive every widget.
+// touch dispatcher so that it can take a touch's focus. All outlive every widget, so widgets keep
+// a copy of this (never a reference to whoever made it, which may go first).
 struct WidgetEnv {
     const Clock& clock;
     Animator& animator;

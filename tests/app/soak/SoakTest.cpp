@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <random>
 #include <set>
 #include <sstream>
@@ -73,7 +74,39 @@ TEST_F(SoakTest, RandomInputOverEveryScreenEndsWithASoundDatabase) {
     Soak soak{h, std::mt19937(20261226), {}};
     for (int i = 0; i < 2500; ++i) soak.step();
     EXPECT_EQ(integrity(h.app()), "ok");
-    EXPECT_GE(soak.scenes.size(), 4u) << "the run stayed on too few screens to mean much";
+    std::string seen;
+    for (const auto& name : soak.scenes) seen += name + " ";
+    std::printf("screens reached: %zu: %s\n", soak.scenes.size(), seen.c_str());
+    EXPECT_GE(soak.scenes.size(), 4u) << "the run stayed on too few screens to mean much: " << seen;
+}
+
+// Random input rarely gets through a whole form, so every screen is also opened directly (with
+// the parameters it would find absent or stale, as after a restart) and given random input there.
+TEST_F(SoakTest, EveryScreenOpenedDirectlyTakesRandomInputAndTheDatabaseStaysSound) {
+    {
+        fgtest::AppHarness setup(dir_, kNow);
+        auto& s = setup.app().settingsBox;
+        s.set("disclaimer", true);
+        s.set("userFGS", 30);
+        s.set("userPeso", 70);
+        s.set("tipsEnabled", true);
+        ASSERT_TRUE(s.save());
+    }
+    fgtest::AppHarness h(dir_, kNow);
+    Soak soak{h, std::mt19937(42), {}};
+    const char* screens[] = {"startGuide", "enterUserData", "homeView", "breakfastView", "lunchView", "dinnerView",
+                             "snackView", "exerciseView", "enterNewFood", "bEnterNewFood", "enterFoodQuantity",
+                             "v1Elements", "v2TypeFood", "v3ConcreteFood", "v4CookingType", "v5ChooseQuantity",
+                             "v6Summary", "diaryView", "enterFoodAnotherDay", "timeTravelPeriod",
+                             "enterNewExercise", "iEnterNewExercise", "foodTip", "exerciseTip"};
+    for (const char* screen : screens) {
+        h.app().sceneState.lastMealTime = "lunch";
+        h.app().gotoScene(screen);
+        h.wait(600);
+        EXPECT_EQ(h.scene(), screen) << "the screen is not registered";
+        for (int i = 0; i < 100; ++i) soak.step();
+    }
+    EXPECT_EQ(integrity(h.app()), "ok");
 }
 
 TEST_F(SoakTest, RandomInputFromAFreshInstallEndsWithASoundDatabase) {
