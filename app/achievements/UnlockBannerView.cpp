@@ -72,24 +72,24 @@ void showUnlockBanner(App& app, const std::string& text, const std::string& icon
     // holds only handles and does nothing for an object that has gone.
     for (const BannerMove& m : bannerTimeline()) {
         app.engine.after(m.atMs, [&app, m, parts] {
-            eng::TransitionSpec spec;
-            spec.time = m.durationMs;
-            spec.easing = easingOf(m.easing);
+            eng::TransitionSpec motion;
+            motion.time = m.durationMs;
+            motion.easing = easingOf(m.easing);
             eng::Node* target = nullptr;
             if (m.part == BannerPart::tag || m.part == BannerPart::titleText) {
                 double restY = 0;
                 target = titlePart(app, m.part, restY);
-                spec.y = restY + m.to;
+                motion.y = restY + m.to;
             } else {
                 target = parts[static_cast<size_t>(m.part)].get();
-                spec.x = m.to;
+                motion.x = m.to;
             }
             if (!target) return;
             if (m.removeWhenDone)
-                spec.onComplete = [](eng::Handle<eng::Node> h) {
+                motion.onComplete = [](eng::Handle<eng::Node> h) {
                     if (auto* n = h.get()) n->removeSelf();
                 };
-            app.engine.transitionTo(*target, std::move(spec));
+            app.engine.transitionTo(*target, std::move(motion));
         });
     }
 }

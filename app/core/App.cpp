@@ -21,8 +21,8 @@ eng::TimerId App::stashedTimer(int64_t ms, std::function<void()> fn, eng::Handle
     return id;
 }
 
-eng::TransitionId App::stashedTransition(eng::Node& target, eng::TransitionSpec spec) {
-    const eng::TransitionId id = engine.transitionTo(target, std::move(spec));
+eng::TransitionId App::stashedTransition(eng::Node& target, eng::TransitionSpec motion) {
+    const eng::TransitionId id = engine.transitionTo(target, std::move(motion));
     transitionStash.add(id);
     return id;
 }

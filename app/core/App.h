@@ -64,7 +64,7 @@ public:
 
     // A timer or a transition kept in the stash, so the scene's exit can cancel it.
     eng::TimerId stashedTimer(int64_t ms, std::function<void()> fn, eng::Handle<eng::Node> owner = {});
-    eng::TransitionId stashedTransition(eng::Node& target, eng::TransitionSpec spec);
+    eng::TransitionId stashedTransition(eng::Node& target, eng::TransitionSpec motion);
     void cancelAllTimers() { timerStash.cancelAll(engine.animator()); }
     void cancelAllTransitions() { transitionStash.cancelAll(engine.animator()); }
 

@@ -13,9 +13,9 @@ void registerHomeScenes(App& app) {
     eng::SceneManager& scenes = app.engine.scenes();
     scenes.registerScene("homeView", [&app] { return std::make_unique<HomeView>(app); });
     for (MealPeriod p : kMealPeriods) {
-        const MealListSpec& spec = mealListSpec(p);
+        const MealListSpec& design = mealListSpec(p);
         scenes.registerScene(std::string(periodName(p)) + "View",
-                             [&app, &spec] { return std::make_unique<MealListView>(app, spec); });
+                             [&app, &design] { return std::make_unique<MealListView>(app, design); });
     }
 }
 

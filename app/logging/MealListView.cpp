@@ -47,11 +47,11 @@ void valueGroup(eng::Group& parent, double dx, const std::string& label, const s
 
 const MealListSpec& mealListSpec(MealPeriod period) { return kSpecs[periodNumber(period) - 1]; }
 
-std::string mealListHeading(const App& app, const MealListSpec& spec) {
+std::string mealListHeading(const App& app, const MealListSpec& design) {
     const bool french = app.settings.text("userDefinedLanguage", "") == "fr";
-    const char* key = french ? spec.frenchHeadingKey : spec.headingKey;
-    const int blanks = french ? spec.frenchBlanks : spec.blanks;
-    return app.tr(key) + "\n" + std::string(static_cast<size_t>(blanks), ' ') + app.tr(periodName(spec.period));
+    const char* key = french ? design.frenchHeadingKey : design.headingKey;
+    const int blanks = french ? design.frenchBlanks : design.blanks;
+    return app.tr(key) + "\n" + std::string(static_cast<size_t>(blanks), ' ') + app.tr(periodName(design.period));
 }
 
 void MealListView::create(const eng::SceneParams&) {

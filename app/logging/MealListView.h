@@ -26,13 +26,13 @@ struct MealListSpec {
 // The list screens of the five periods, in period order.
 const MealListSpec& mealListSpec(MealPeriod period);
 // The heading text: the heading key's text, a line break, the blanks, the period's text.
-std::string mealListHeading(const App& app, const MealListSpec& spec);
+std::string mealListHeading(const App& app, const MealListSpec& design);
 
 // `breakfastView` ... `exerciseView`: the period's share of today and what is left, its recent
 // list (one tap logs again), "New" and the hints. The five share this one design.
 class MealListView : public eng::Scene {
 public:
-    MealListView(App& app, const MealListSpec& spec) : app_(app), spec_(spec) {}
+    MealListView(App& app, const MealListSpec& design) : app_(app), spec_(design) {}
 
     void create(const eng::SceneParams&) override;
     void enter(const eng::SceneParams&) override;

@@ -67,11 +67,11 @@ const std::optional<double>& goal(const TransitionSpec& s, int p) {
 
 }  // namespace
 
-TransitionId Animator::transitionTo(Node& target, TransitionSpec spec) {
+TransitionId Animator::transitionTo(Node& target, TransitionSpec motion) {
     const uint64_t id = nextId_++;
-    spec.time = std::max<int64_t>(0, spec.time);
-    spec.delay = std::max<int64_t>(0, spec.delay);
-    transitions_.push_back(Transition{id, target.handle(), std::move(spec), clock_.millis()});
+    motion.time = std::max<int64_t>(0, motion.time);
+    motion.delay = std::max<int64_t>(0, motion.delay);
+    transitions_.push_back(Transition{id, target.handle(), std::move(motion), clock_.millis()});
     return {id};
 }
 
@@ -98,16 +98,16 @@ void Animator::cancel(TimerId id) {
 bool Animator::step(Transition& t, int64_t now) {
     Node* n = t.target.get();
     if (!n) return false;
-    const int64_t begin = t.startAt + t.spec.delay;
+    const int64_t begin = t.startAt + t.motion.delay;
     if (now < begin) return true;
     if (!t.begun) {
         t.begun = true;
         for (int p = 0; p < kPropCount; ++p) t.from[p] = read(*n, p);
     }
-    const bool landed = t.spec.time == 0 || now - begin >= t.spec.time;
-    const double k = landed ? 1.0 : ease(t.spec.easing, double(now - begin) / double(t.spec.time));
+    const bool landed = t.motion.time == 0 || now - begin >= t.motion.time;
+    const double k = landed ? 1.0 : ease(t.motion.easing, double(now - begin) / double(t.motion.time));
     for (int p = 0; p < kPropCount; ++p) {
-        const auto& to = goal(t.spec, p);
+        const auto& to = goal(t.motion, p);
         if (!to) continue;
         // The last step writes the target itself, so a move lands exactly whatever the easing's rounding.
         write(*n, p, landed ? *to : t.from[p] + (*to - t.from[p]) * k);
@@ -124,7 +124,7 @@ void Animator::tick() {
         if (step(transitions_[i], now)) continue;
         transitions_[i].done = true;
         Handle<Node> target = transitions_[i].target;
-        auto onComplete = std::move(transitions_[i].spec.onComplete);
+        auto onComplete = std::move(transitions_[i].motion.onComplete);
         if (onComplete && target) onComplete(target);
     }
     std::erase_if(transitions_, [](const Transition& t) { return t.done; });

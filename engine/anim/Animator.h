@@ -40,7 +40,7 @@ class Animator {
   public:
     explicit Animator(const Clock& clock) : clock_(clock) {}
 
-    TransitionId transitionTo(Node& target, TransitionSpec spec);
+    TransitionId transitionTo(Node& target, TransitionSpec motion);
     void cancel(TransitionId id);
     // Calls fn once, ms from now. With an owner, nothing happens if the owner is gone by then.
     TimerId after(int64_t ms, std::function<void()> fn, Handle<Node> owner = {});
@@ -56,7 +56,7 @@ class Animator {
     struct Transition {
         uint64_t id;
         Handle<Node> target;
-        TransitionSpec spec;
+        TransitionSpec motion;
         int64_t startAt;
         bool begun = false;
         bool done = false;  // landed or cancelled; swept after the tick

@@ -20,7 +20,7 @@ public:
     virtual bool compose(const MailRequest& request) = 0;
 };
 
-// A plain addr-spec (local@domain) of the characters addresses use, so that it can never be
+// A plain address (local@domain) of the characters addresses use, so that it can never be
 // read as a header, an option or anything but an address.
 bool isMailAddress(std::string_view address);
 

@@ -52,8 +52,8 @@ class Engine {
     const EngineOptions& options() const { return options_; }
     Renderer& renderer() { return renderer_; }
 
-    TransitionId transitionTo(Node& target, TransitionSpec spec) {
-        return animator_.transitionTo(target, std::move(spec));
+    TransitionId transitionTo(Node& target, TransitionSpec motion) {
+        return animator_.transitionTo(target, std::move(motion));
     }
     TimerId after(int64_t ms, std::function<void()> fn, Handle<Node> owner = {}) {
         return animator_.after(ms, std::move(fn), std::move(owner));

@@ -54,15 +54,15 @@ void ScrollView::stopRunning() {
 void ScrollView::runTo(double target, int64_t ms, Easing easing, std::function<void()> onComplete) {
     stopRunning();
     willShowOffsets(contentY(), target);
-    TransitionSpec spec;
-    spec.time = std::max<int64_t>(ms, 0);
-    spec.easing = easing;
-    spec.y = options_.topPadding + target;
-    spec.onComplete = [this, onComplete = std::move(onComplete)](Handle<Node>) {
+    TransitionSpec motion;
+    motion.time = std::max<int64_t>(ms, 0);
+    motion.easing = easing;
+    motion.y = options_.topPadding + target;
+    motion.onComplete = [this, onComplete = std::move(onComplete)](Handle<Node>) {
         running_.reset();
         if (onComplete) onComplete();
     };
-    running_ = env_.animator.transitionTo(*content_, std::move(spec));
+    running_ = env_.animator.transitionTo(*content_, std::move(motion));
 }
 
 void ScrollView::scrollToPosition(double y, int64_t timeMs, std::function<void()> onComplete) {
