@@ -8,8 +8,9 @@
 namespace fg {
 
 namespace {
-// The share starts 38 points from the right edge; the icon ends where the label's blanks do.
-constexpr double kShareLeft = 320 - 38;
+// The share is centred 38 points from the right edge, so "-100%" still ends inside the screen;
+// the icon ends where the label's blanks do.
+constexpr double kShareX = 320 - 38;
 constexpr double kIconX = 48;
 }
 
@@ -46,8 +47,8 @@ void drawDayListing(App& app, eng::Group& group, std::string_view table, const s
 
         eng::EmbossedText& share = group.add<eng::EmbossedText>(shareText(entry.FGS, app.sceneState.userFGS, sign),
                                                                 "Bariol", 16, eng::Color::black());
-        share.setAnchorFraction(0, 0.5);
-        share.setPosition(kShareLeft, y);
+        share.setAnchorFraction(0.5, 0.5);
+        share.setPosition(kShareX, y);
         cursor += 1.5;
     }
 }
