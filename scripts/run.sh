@@ -3,4 +3,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh build
-exec ./build/app/forkgauge --resources build/resources "$@"
+exec "$PWD/build/app/forkgauge" --resources "$PWD/build/resources" "$@"
