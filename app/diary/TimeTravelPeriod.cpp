@@ -7,15 +7,11 @@
 #include "app/logging/ShowRecords.h"
 #include "app/logging/TitleSlide.h"
 #include "engine/display/Image.h"
+#include "app/logging/ListHeader.h"
 #include "engine/display/Text.h"
 #include "engine/widgets/Button.h"
 
 namespace fg {
-
-namespace {
-constexpr double kNewWidth = 100, kNewHeight = 50;
-constexpr double kNewLeft = 320 - 110, kNewTop = 90;
-}  // namespace
 
 std::string tripListHeading(const App& app, const std::string& meal) {
     const bool feminine = meal == "lunch" || meal == "dinner";
@@ -27,23 +23,8 @@ void TimeTravelPeriod::create(const eng::SceneParams& params) {
     if (const std::string* meal = params.get<std::string>("var3"); meal && periodFromName(*meal)) meal_ = *meal;
 
     eng::Group& v = view();
-    eng::Group& bar = v.add<eng::Group>();
-    bar.setPosition(160, 165);
-    bar.add<eng::Image>("assets/topPrueba2.png", 327, 35);
-    bar.add<eng::Text>(app_.tr("Or select one"), "Bariol", 22, eng::Color::white()).setY(-2);
-    bar.toBack();
-
-    eng::ButtonOptions o;
-    o.label = app_.tr("New");
-    o.font = "Bariol";
-    o.fontSize = 22;
-    o.width = kNewWidth;
-    o.height = kNewHeight;
-    o.onRelease = [this](eng::Button&) {
-        app_.playSound(2);
-        onNew();
-    };
-    v.add<eng::Button>(app_.widgets, o).setPosition(kNewLeft + kNewWidth / 2, kNewTop + kNewHeight / 2);
+    addListBar(v, app_.tr("Or select one"));
+    addListNewButton(app_, v, [this] { onNew(); });
 }
 
 void TimeTravelPeriod::onNew() {

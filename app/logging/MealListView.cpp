@@ -3,6 +3,7 @@
 #include "app/core/Chrome.h"
 #include "app/core/Patterns.h"
 #include "app/diary/DayFigures.h"
+#include "app/logging/ListHeader.h"
 #include "app/logging/ShowRecords.h"
 #include "app/logging/TitleSlide.h"
 #include "app/logging/TodayFigures.h"
@@ -22,9 +23,6 @@ constexpr MealListSpec kSpecs[] = {
     {MealPeriod::exercise, "Or select one", "Enter a new", 9, "Enter a new", 9, "Added with exercise", ListHint::none},
 };
 
-constexpr double kNewWidth = 100, kNewHeight = 50;
-constexpr double kNewLeft = 320 - 110, kNewTop = 90;
-constexpr int kNewSound = 2;
 constexpr int64_t kNewSlideMs = 400;
 constexpr int64_t kRibbonMs = 300;
 constexpr double kRibbonStartX = 400, kRibbonEndX = 215;
@@ -57,25 +55,8 @@ std::string mealListHeading(const App& app, const MealListSpec& design) {
 void MealListView::create(const eng::SceneParams&) {
     eng::Group& v = view();
     // The bar that heads the recent list, behind everything else.
-    eng::Group& bar = v.add<eng::Group>();
-    bar.setPosition(160, 165);
-    bar.add<eng::Image>("assets/topPrueba2.png", 327, 35);
-    eng::Text& barText = bar.add<eng::Text>(app_.tr(spec_.barKey), "Bariol", 22, eng::Color::white());
-    barText.setY(-2);
-    bar.toBack();
-
-    eng::ButtonOptions o;
-    o.label = app_.tr("New");
-    o.font = "Bariol";
-    o.fontSize = 22;
-    o.width = kNewWidth;
-    o.height = kNewHeight;
-    o.onRelease = [this](eng::Button&) {
-        app_.playSound(kNewSound);
-        onNew();
-    };
-    eng::Button& button = v.add<eng::Button>(app_.widgets, o);
-    button.setPosition(kNewLeft + kNewWidth / 2, kNewTop + kNewHeight / 2);
+    addListBar(v, app_.tr(spec_.barKey));
+    addListNewButton(app_, v, [this] { onNew(); });
 }
 
 void MealListView::onNew() {
@@ -104,7 +85,7 @@ void MealListView::enter(const eng::SceneParams&) {
     heading.setPosition(10, 90);
 
     buildRibbon();
-    showHints(kNewTop + kNewHeight / 2);
+    showHints(kListNewTop + kListNewHeight / 2);
     app_.sceneState.usedTimeMachine = false;
 }
 

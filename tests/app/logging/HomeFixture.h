@@ -10,7 +10,7 @@
 #include "engine/display/Image.h"
 #include "engine/scene/Scene.h"
 #include "../support/AppHarness.h"
-#include "OwnDir.h"
+#include "../support/TempDir.h"
 
 namespace fgtest {
 
@@ -35,7 +35,7 @@ private:
 };
 
 // The app with a profile (disclaimer accepted, a budget) on the home screen.
-class HomeFixture : public OwnDirTest {
+class HomeFixture : public TempDirTest {
 protected:
     void start(int64_t now, double budget = 40, const std::string& language = "en") {
         visits_.list.clear();

@@ -7,7 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/native/KeyValueBox.h"
 #include "../main/Spawn.h"
-#include "OwnDir.h"
+#include "../support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -35,7 +35,7 @@ std::string journey(const std::string& name, const fs::path& out) {
 
 }  // namespace
 
-class Journey : public fgtest::OwnDirTest {};
+class Journey : public fgtest::TempDirTest {};
 
 TEST_F(Journey, ARecentItemIsLoggedAgainFromTheBreakfastList) {
     const fs::path documents = dir_ / "documents";
