@@ -196,6 +196,10 @@ Size Renderer::measure(const std::string& text, const TextStyle& style) {
     return impl_->text.measure(text, style);
 }
 
+TextFitting Renderer::fit(const std::string& text, const TextStyle& style) {
+    return impl_->text.fit(text, style);
+}
+
 Size Renderer::naturalSize(const std::string& path) {
     return impl_->images.get(path).points;
 }

@@ -27,6 +27,7 @@ class Renderer final : public TextMeasurer, public ImageSource {
                 Color background = Color::white());
 
     Size measure(const std::string& text, const TextStyle& style) override;
+    TextFitting fit(const std::string& text, const TextStyle& style) override;
     Size naturalSize(const std::string& path) override;
     double greyAt(const std::string& path, Point p) override;
 
