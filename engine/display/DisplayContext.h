@@ -60,6 +60,8 @@ class ImageSource {
     virtual Size naturalSize(const std::string& path) = 0;
     // Grey level 0..1 of an image at a point given in its own points; 0 outside or unreadable.
     virtual double greyAt(const std::string& path, Point p) = 0;
+    // Opacity 0..1 of an image at a point given in its own points; 0 outside or unreadable.
+    virtual double alphaAt(const std::string& /*path*/, Point /*p*/) { return 0; }
 };
 
 // What every node of one tree shares: the services above, whether anything changed since the last

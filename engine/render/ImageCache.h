@@ -29,6 +29,7 @@ class ImageCache {
     Entry& get(const std::string& path);
     cairo_surface_t* maskOf(Entry& e);
     double greyAt(const std::string& path, Point p);
+    double alphaAt(const std::string& path, Point p);
 
   private:
     std::string fullPath(const std::string& path) const;

@@ -208,6 +208,10 @@ double Renderer::greyAt(const std::string& path, Point p) {
     return impl_->images.greyAt(path, p);
 }
 
+double Renderer::alphaAt(const std::string& path, Point p) {
+    return impl_->images.alphaAt(path, p);
+}
+
 bool Renderer::usesAppFontConfig() const {
     return impl_->text.usesAppFontConfig();
 }

@@ -30,6 +30,7 @@ class Renderer final : public TextMeasurer, public ImageSource {
     TextFitting fit(const std::string& text, const TextStyle& style) override;
     Size naturalSize(const std::string& path) override;
     double greyAt(const std::string& path, Point p) override;
+    double alphaAt(const std::string& path, Point p) override;
 
     // Whether the app's own font file was loaded, or the built-in names were used instead.
     bool usesAppFontConfig() const;

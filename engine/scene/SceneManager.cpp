@@ -51,6 +51,12 @@ SceneManager::~SceneManager() {
     }
 }
 
+std::vector<std::string> SceneManager::sceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, _] : registry_) names.push_back(name);
+    return names;
+}
+
 void SceneManager::registerScene(const std::string& name, std::function<std::unique_ptr<Scene>()> make) {
     registerErased(name, nullptr, [make](void*) { return make(); });
 }

@@ -44,6 +44,8 @@ class SceneManager {
             [make](void* state) -> std::unique_ptr<Scene> { return make(*static_cast<State*>(state)); });
     }
     bool isRegistered(const std::string& name) const { return registry_.count(name) != 0; }
+    // Every registered name, in alphabetical order.
+    std::vector<std::string> sceneNames() const;
 
     // Going to the scene that is already current does nothing. An unknown name is ignored.
     void gotoScene(const std::string& name, SceneEffect effect = SceneEffect::none,

@@ -97,8 +97,8 @@ TEST(TextFit, AWrappedTextBreaksAtWordsShrinksToItsFloorThenEllipsizes) {
         {"a word without a floor is cut at its size", "Tagessumme", 20, 0, 50, 0, false, true},
         {"two lines in a box of two lines fit", "Totale del giorno", 20, 0, 100, 50, false, false},
         {"too many lines shrink to fit the height", "Totale del giorno", 20, 10, 100, 26, true, false},
-        {"too many lines at the floor lose the last ones", std::string(40, 'a') + " word word word word", 20, 18, 100,
-         50, true, true},
+        {"too many lines at the floor lose the last ones", std::string(40, 'a') + " word word word word", 20,
+         18, 100, 50, true, true},
     };
     for (const Case& c : cases) {
         TextStyle style;
