@@ -3,15 +3,20 @@
 #include "app/core/Chrome.h"
 #include "app/core/MealPeriod.h"
 #include "app/core/Patterns.h"
+#include "app/diary/DayFigures.h"
 #include "app/diary/DayTitle.h"
 #include "app/logging/TitleSlide.h"
-#include "app/diary/DayFigures.h"
 #include "engine/display/Image.h"
 #include "engine/display/Text.h"
 
 namespace fg {
 
 namespace {
+// The plate ends where the home screen's does, wholly on the screen; its texts keep to the plate.
+constexpr double kPlateEndX = 320 * 0.8;
+constexpr double kPlateTextWidth = 84, kPlateValueWidth = 100;
+constexpr double kCaptionMinSize = 16, kValueMinSize = 20;
+
 struct MealIcon {
     const char* key;
     double xShare, yShare;
@@ -65,8 +70,9 @@ void EnterFoodAnotherDay::create(const eng::SceneParams& params) {
         o.box = boxes::wide;
         o.sound = 1;
         o.onRelease = [this, meal] {
-            app_.gotoScene("timeTravelPeriod", eng::SceneEffect::slideLeft, 400,
-                           eng::SceneParams().set("var1", chosenTime_).set("var2", chosenDate_).set("var3", meal));
+            app_.gotoScene(
+                "timeTravelPeriod", eng::SceneEffect::slideLeft, 400,
+                eng::SceneParams().set("var1", chosenTime_).set("var2", chosenDate_).set("var3", meal));
         };
         iconButton(app_, view(), 320 * icon.xShare, 480 * icon.yShare, o);
     }
@@ -85,7 +91,8 @@ void EnterFoodAnotherDay::enter(const eng::SceneParams&) {
     toBand.x = 135;
     app_.stashedTransition(band, toBand);
 
-    eng::Text& date = view().add<eng::Text>(dayLabel(app_, chosenDate_), "Bariol-Light", 46, eng::Color::white());
+    eng::Text& date =
+        view().add<eng::Text>(dayLabel(app_, chosenDate_), "Bariol-Light", 46, eng::Color::white());
     date.setPosition(-110, 137);
     eng::TransitionSpec toDate = slide;
     toDate.x = 150;
@@ -95,7 +102,10 @@ void EnterFoodAnotherDay::enter(const eng::SceneParams&) {
     left.setPosition(470, 360);
     left.add<eng::Image>("assets/FGSHomeBack.png", 120, 120);
     const eng::Color white = eng::Color::white();
-    left.add<eng::Text>(app_.tr("Today left"), "Bariol", 22, white).setPosition(0, -16);
+    eng::Text& caption = left.add<eng::Text>(app_.tr("Today left"), "Bariol", 22, white);
+    caption.setMinSize(kCaptionMinSize);
+    caption.setMaxWidth(kPlateTextWidth);
+    caption.setPosition(0, -16);
     Db& db = *app_.db;
     DaySums sums;
     sums.breakfast = dbFunctions::givenDayFGS(chosenTime_, "breakfast", db);
@@ -103,13 +113,18 @@ void EnterFoodAnotherDay::enter(const eng::SceneParams&) {
     sums.dinner = dbFunctions::givenDayFGS(chosenTime_, "dinner", db);
     sums.snack = dbFunctions::givenDayFGS(chosenTime_, "snack", db);
     sums.exercise = dbFunctions::givenDayFGS(chosenTime_, "exercise", db);
-    left.add<eng::Text>(leftPercentText(sums.net(), app_.sceneState.userFGS), "Bariol", 32, white).setPosition(0, 14);
+    eng::Text& value =
+        left.add<eng::Text>(leftPercentText(sums.net(), app_.sceneState.userFGS), "Bariol", 32, white);
+    value.setMinSize(kValueMinSize);
+    value.setMaxWidth(kPlateValueWidth);
+    value.setPosition(0, 14);
     eng::TransitionSpec toLeft = slide;
-    toLeft.x = 270;
+    toLeft.x = kPlateEndX;
     app_.stashedTransition(left, toLeft);
 
     slideTitle(app_, true, 300);
-    app_.stashedTimer(1000, [this] { showChecks(); }, view().handle());
+    app_.stashedTimer(
+        1000, [this] { showChecks(); }, view().handle());
 }
 
 void EnterFoodAnotherDay::showChecks() {

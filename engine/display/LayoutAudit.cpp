@@ -17,6 +17,7 @@ namespace eng {
 namespace {
 
 constexpr double kSlack = 1;           // points a text may reach past its place before it counts
+constexpr double kOverhang = 3;        // a glyph's swash may reach this far out of its box
 constexpr double kMinAlpha = 0.1;      // fainter than this, a text is not really seen
 constexpr double kOpaque = 0.9;        // an object this opaque hides what lies below it
 constexpr int kSamples = 5;            // samples per side when asking what covers a rectangle
@@ -93,7 +94,7 @@ class Auditor {
     }
 
     std::vector<LayoutIssue> issues() {
-        std::vector<LayoutIssue> out;
+        std::vector<LayoutIssue> out = sideways_;
         std::vector<const TextItem*> seen;
         for (const TextItem& t : texts_) {
             const int hidden = hiddenSamples(t.visible, t.drawn.order);
@@ -102,7 +103,7 @@ class Auditor {
             const auto issue = [&](LayoutIssue::Kind k, Bounds place, const Text* other = nullptr) {
                 out.push_back({k, t.text, other, t.ink, place});
             };
-            if (t.text->style().fits() && !within(t.ink, t.box, kSlack))
+            if (t.text->style().fits() && !within(t.ink, t.box, kOverhang))
                 issue(LayoutIssue::Kind::outsideBox, t.box);
             if (t.drawn.clip) {
                 const Bounds& c = *t.drawn.clip;
@@ -140,7 +141,15 @@ class Auditor {
         TextItem item{d, &t, mapBounds(d.toContent, local), mapBounds(d.toContent, inkLocal), {}};
         if (item.ink.empty()) return;  // blanks only
         item.visible = d.clip ? intersect(item.ink, *d.clip) : item.ink;
-        if (item.visible.empty()) return;  // scrolled or masked away
+        if (item.visible.empty()) {
+            // Scrolled away above or below its clip is where a list keeps it; beside the clip,
+            // on the screen, it is a text that ran out of its place sideways.
+            const Bounds& c = *d.clip;
+            const bool beside = item.ink.y < c.y + c.height && item.ink.y + item.ink.height > c.y;
+            if (beside && !intersect(item.ink, screen_).empty())
+                sideways_.push_back({LayoutIssue::Kind::cutByClip, &t, nullptr, item.ink, c});
+            return;
+        }
         // Parked off the screen (a title waiting to slide in) is not drawn where anyone sees it.
         if (intersect(item.visible, screen_).empty()) return;
         texts_.push_back(item);
@@ -245,6 +254,7 @@ class Auditor {
     int order_ = 0;
     std::vector<Drawn> covers_;
     std::vector<TextItem> texts_;
+    std::vector<LayoutIssue> sideways_;  // texts wholly hidden beside their clip
     std::map<std::string, Bounds> maskBounds_;
 };
 

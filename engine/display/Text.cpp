@@ -96,7 +96,10 @@ EmbossedText::EmbossedText(std::string text, std::string font, double size, doub
 void keepBeside(Text& label, const Node& figure, double gap) {
     const Bounds fig = figure.contentBounds();
     const Bounds before = label.contentBounds();
-    const bool figureRight = fig.centre().x > before.centre().x;
+    // The label's anchor marks the end that stays (a long label may reach past the figure's
+    // centre, so where it lies says nothing); a centred label is told by the centres.
+    const bool figureRight =
+        label.anchorX() < 0 || (label.anchorX() == 0 && fig.centre().x > before.centre().x);
     const double farEdge = figureRight ? before.x : before.x + before.width;
     const double nearEdge = figureRight ? fig.x - gap : fig.x + fig.width + gap;
     const double scale = label.localToContent().a;  // content points per label point

@@ -66,8 +66,8 @@ class EmbossedText : public Text {
 };
 
 // Keeps a one-line label clear of a figure beside it (both placed already, unrotated): the label
-// reaches no nearer than `gap` points to the figure's facing edge. Its other end stays where it
-// is; within that width it shrinks (to its floor) and ellipsizes.
+// reaches no nearer than `gap` points to the figure's facing edge. Its other end, the one its
+// anchor is on, stays where it is; within that width it shrinks (to its floor) and ellipsizes.
 void keepBeside(Text& label, const Node& figure, double gap);
 
 }  // namespace eng

@@ -110,7 +110,15 @@ TEST(LayoutAudit, FindsEachWayATextLeavesItsPlaceAndNothingElse) {
              g.setMask(makeMask("half mask.png"));  // shows x -20..0 of the group's frame
              g.setPosition(100, 100);
              g.add<Text>("Week", "Bariol", 20).setPosition(-10, -25);  // half above the mask's top
-             g.add<Text>("Gone", "Bariol", 20).setPosition(60, 0);     // right of what it shows
+             g.add<Text>("Gone", "Bariol", 20).setPosition(10, 80);    // below what it shows: scrolled away
+         },
+         "clipped"},
+        {"a text wholly beside its clip ran out of its place",
+         [](Scene& s) {
+             Group& g = s.root.add<Group>();
+             g.setMask(makeMask("half mask.png"));
+             g.setPosition(100, 100);
+             g.add<Text>("Gone", "Bariol", 20).setPosition(60, 0);
          },
          "clipped"},
     };
