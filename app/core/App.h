@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/core/AppConfig.h"
 #include "app/core/SceneState.h"
 #include "app/core/Settings.h"
 #include "app/core/Stash.h"
@@ -45,6 +46,7 @@ public:
     eng::KeyValueBox settingsBox;  // the file "settings"
     eng::KeyValueBox foodBox;      // the file "foods"
     Settings settings{settingsBox};
+    AppConfig config;  // read at start, before the services that use it
     std::unique_ptr<Db> db;
     SceneState sceneState;
     Translations translations;
