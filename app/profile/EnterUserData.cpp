@@ -6,7 +6,7 @@
 #include "app/core/Patterns.h"
 #include "app/profile/Budget.h"
 #include "app/profile/ProfileSummary.h"
-#include "app/profile/WeightHistory.h"
+#include "app/core/WeightHistory.h"
 #include "engine/display/Image.h"
 
 namespace fg {
