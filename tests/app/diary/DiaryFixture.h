@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/core/App.h"
+#include "app/store/DbFunctions.h"
 #include "app/store/RecentLists.h"
 #include "engine/display/Group.h"
 #include "engine/display/Image.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/App.h"
+#include "app/store/DbFunctions.h"
 #include "engine/widgets/TextField.h"
 #include "../support/AppHarness.h"
 #include "../support/TempDir.h"

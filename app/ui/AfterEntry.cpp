@@ -1,4 +1,4 @@
-#include "app/logging/AfterEntry.h"
+#include "app/ui/AfterEntry.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
-#include "app/logging/EntryFlow.h"
+#include "app/ui/EntryFlow.h"
 
 #include <cstdio>
 
-#include "app/achievements/UnlockBannerView.h"
 #include "app/core/App.h"
 #include "app/core/MealPeriod.h"
-#include "app/logging/AfterEntry.h"
-#include "app/logging/MealReminders.h"
+#include "app/ui/AfterEntry.h"
+#include "app/ui/MealReminders.h"
+#include "app/ui/UnlockBannerView.h"
 
 namespace fg {
 

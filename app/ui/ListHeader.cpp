@@ -1,4 +1,4 @@
-#include "app/logging/ListHeader.h"
+#include "app/ui/ListHeader.h"
 
 #include "engine/display/Image.h"
 #include "engine/display/Text.h"

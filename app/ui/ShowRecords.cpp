@@ -1,13 +1,14 @@
-#include "app/logging/ShowRecords.h"
+#include "app/ui/ShowRecords.h"
 
 #include <cstdio>
 #include <memory>
 
 #include "app/core/App.h"
+#include "app/core/DayFigures.h"
 #include "app/core/Format.h"
-#include "app/diary/DayFigures.h"
-#include "app/logging/EntryFlow.h"
+#include "app/store/DbFunctions.h"
 #include "app/store/RecentLists.h"
+#include "app/ui/EntryFlow.h"
 #include "engine/display/Image.h"
 #include "engine/display/Text.h"
 

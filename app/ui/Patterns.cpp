@@ -1,4 +1,4 @@
-#include "app/core/Patterns.h"
+#include "app/ui/Patterns.h"
 
 namespace fg {
 

@@ -1,10 +1,10 @@
-#include "app/achievements/UnlockBannerView.h"
+#include "app/ui/UnlockBannerView.h"
 
 #include <vector>
 
 #include "app/achievements/AchievementTable.h"
 #include "app/achievements/UnlockBanner.h"
-#include "app/core/Chrome.h"
+#include "app/ui/Chrome.h"
 #include "engine/display/Image.h"
 #include "engine/display/Text.h"
 #include "../support/AppHarness.h"

@@ -1,4 +1,4 @@
-#include "app/logging/ExerciseFgs.h"
+#include "app/diary/ExerciseFgs.h"
 
 #include "app/core/Format.h"
 

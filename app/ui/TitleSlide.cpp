@@ -1,6 +1,6 @@
-#include "app/logging/TitleSlide.h"
+#include "app/ui/TitleSlide.h"
 
-#include "app/core/Chrome.h"
+#include "app/ui/Chrome.h"
 
 namespace fg {
 

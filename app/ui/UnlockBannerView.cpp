@@ -1,10 +1,10 @@
-#include "app/achievements/UnlockBannerView.h"
+#include "app/ui/UnlockBannerView.h"
 
 #include <array>
 
 #include "app/achievements/UnlockBanner.h"
 #include "app/core/App.h"
-#include "app/core/Chrome.h"
+#include "app/ui/Chrome.h"
 
 namespace fg {
 

@@ -1,4 +1,4 @@
-#include "app/core/Chrome.h"
+#include "app/ui/Chrome.h"
 
 #include "app/core/VolumeSteps.h"
 #include "engine/widgets/Button.h"

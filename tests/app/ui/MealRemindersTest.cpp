@@ -1,4 +1,4 @@
-#include "app/logging/MealReminders.h"
+#include "app/ui/MealReminders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ std::string leftPercentText(double net, double budget);
 // A share of the budget: "%.0f" and "%", with `sign` in front ("-" for meals, "+" for exercise,
 // "" where the screen shows none; a negative share then shows its own "-").
 std::string shareText(double fgs, double budget, const char* sign = "");
+
+// The week accumulation of the diary: one number per weekday, index weekday - 1
+// (0 Sunday ... 6 Saturday).
+using TableDays = std::array<double, 7>;
 
 inline constexpr double kWeekCarryCap = 4;
 inline constexpr double kWeekSumCap = 24;

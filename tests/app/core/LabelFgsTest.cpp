@@ -1,4 +1,4 @@
-#include "app/logging/LabelFgs.h"
+#include "app/core/LabelFgs.h"
 
 #include <gtest/gtest.h>
 

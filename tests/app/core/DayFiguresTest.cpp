@@ -1,4 +1,4 @@
-#include "app/diary/DayFigures.h"
+#include "app/core/DayFigures.h"
 
 #include <gtest/gtest.h>
 

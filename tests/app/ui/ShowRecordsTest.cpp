@@ -1,5 +1,5 @@
 #include "app/core/Format.h"
-#include "HomeFixture.h"
+#include "../logging/HomeFixture.h"
 
 namespace fs = std::filesystem;
 

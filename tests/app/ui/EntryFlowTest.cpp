@@ -1,7 +1,7 @@
 #include "app/core/DateRecord.h"
 #include "app/core/LocalDate.h"
-#include "app/logging/EntryFlow.h"
-#include "HomeFixture.h"
+#include "app/ui/EntryFlow.h"
+#include "../logging/HomeFixture.h"
 #include "../support/ZoneGuard.h"
 
 namespace fs = std::filesystem;
