@@ -1,5 +1,7 @@
 #include "app/store/ReportStatistics.h"
 
+#include <algorithm>
+
 #include "StoreFixture.h"
 #include "app/core/DayFigures.h"
 #include "app/core/LocalDate.h"
@@ -131,6 +133,25 @@ TEST_F(ReportStatisticsTest, a_report_reads_each_table_once_per_run_of_days_and_
     EXPECT_EQ(rows.tables[0][0].entry.name, "Late");
     EXPECT_EQ(rows.tables[0][1].entry.name, "Early");
     EXPECT_EQ(favoriteFood({march(2), march(3), march(20)}, *db_), "Late (2 veces)");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReportStatisticsTest, the_day_marks_of_a_range_agree_with_exist_data_day_by_day) {
+    ASSERT_TRUE(at("breakfast", 1, march(2)));
+    ASSERT_TRUE(at("exercise", 1, march(5, 23)));  // exercise alone marks a day too
+    ASSERT_TRUE(at("snack", 1, march(5, 1)));
+    ASSERT_TRUE(at("dinner", 1, utc(2026, 4, 1)));  // outside the range
+    const int64_t first = fg::localDayNumber(march(1)), last = fg::localDayNumber(march(31));
+    const std::vector<int64_t> days = fg::dbFunctions::daysWithEntries(first, last, *db_);
+    EXPECT_EQ(days, (std::vector<int64_t>{fg::localDayNumber(march(2)), fg::localDayNumber(march(5))}));
+    for (int64_t day = first; day <= last; ++day) {
+        bool any = false;
+        for (auto table : fg::kMealTables) any = any || existData(table, march(1) + (day - first) * 86400, *db_);
+        EXPECT_EQ(any, std::count(days.begin(), days.end(), day) == 1) << day;
+    }
 }
 
 }  // namespace
