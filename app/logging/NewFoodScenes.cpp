@@ -10,7 +10,8 @@ namespace fg {
 void registerNewFoodScenes(App& app) {
     eng::SceneManager& scenes = app.engine.scenes();
     scenes.registerScene("enterNewFood", [&app] { return std::make_unique<EnterNewFood>(app); });
-    scenes.registerScene("overlayNewFoodHelp", [&app] { return std::make_unique<OverlayNewFoodHelp>(app); });
+    scenes.registerOverlay("overlayNewFoodHelp",
+                           [&app] { return std::make_unique<OverlayNewFoodHelp>(app); });
     scenes.registerScene("bEnterNewFood", [&app] { return std::make_unique<BEnterNewFood>(app); });
     scenes.registerScene("enterFoodQuantity", [&app] { return std::make_unique<EnterFoodQuantity>(app); });
 }
