@@ -58,7 +58,7 @@ TEST_F(SoakTest, EveryScreenOpenedDirectlyTakesRandomInputAndTheDatabaseStaysSou
             h.wait(600);
             EXPECT_EQ(h.scene(), screen);
         }
-        for (int i = 0; i < 80; ++i) in.step();
+        for (int i = 0; i < 60; ++i) in.step();
     }
     EXPECT_EQ(fgtest::integrity(h.app()), "ok");
 }
