@@ -81,6 +81,11 @@ public:
     // Goes to a scene by name (a thin wrapper so scenes read alike).
     void gotoScene(const std::string& name, eng::SceneEffect effect = eng::SceneEffect::none,
                    int64_t time = eng::kDefaultTransitionMs, eng::SceneParams params = {});
+    // Goes to a scene that takes parameters, through its route: they must be of its type.
+    template <class P>
+    void gotoScene(const eng::SceneRoute<P>& to, eng::SceneEffect effect, int64_t time, std::type_identity_t<P> params) {
+        engine.scenes().gotoScene(to, effect, time, std::move(params));
+    }
 
     // Shows due reminders while the app runs: a timer set for the earliest scheduled one, set
     // again after each poll and whenever the schedule changes.
