@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/core/AppConfig.h"
 #include "app/core/SceneState.h"
 #include "app/core/Settings.h"
 #include "app/core/Stash.h"
@@ -46,6 +47,7 @@ public:
     eng::KeyValueBox settingsBox;  // the file "settings"
     eng::KeyValueBox foodBox;      // the file "foods"
     Settings settings{settingsBox};
+    AppConfig config;  // read at start, before the services that use it
     // Shared, so the store's type stays out of core: the deleter is taken where the database is
     // opened (start-up), and this object holds it through the forward declaration alone.
     std::shared_ptr<Db> db;

@@ -4,7 +4,7 @@
 #include "app/core/LocalDate.h"
 #include "app/profile/Budget.h"
 #include "app/profile/ProfileSummary.h"
-#include "app/profile/WeightHistory.h"
+#include "app/core/WeightHistory.h"
 #include "app/ui/Chrome.h"
 #include "app/ui/Patterns.h"
 #include "engine/display/Image.h"

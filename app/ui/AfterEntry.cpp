@@ -9,7 +9,7 @@
 namespace fg {
 
 AfterEntryRoute routeAfterEntry(const Settings& settings, MealPeriod period, int64_t nowEpoch) {
-    if (!settings.flag("tipsEnabled", false)) return AfterEntryRoute::finishFoodEntry;
+    if (!settings.flag("tipsEnabled", kTipsEnabledWhenMissing)) return AfterEntryRoute::finishFoodEntry;
     auto last = settings.dateAt("tLastFood", periodNumber(period));
     if (last && sameDate(*last, localDate(nowEpoch))) return AfterEntryRoute::finishFoodEntry;
     return AfterEntryRoute::tipScreen;

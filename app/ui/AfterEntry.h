@@ -9,8 +9,12 @@ class Settings;
 
 enum class AfterEntryRoute { tipScreen, finishFoodEntry };
 
+// Tips are on until the person turns them off: the Rewards tab writes true where the key is
+// missing, and the after-entry step reads a missing key the same way.
+inline constexpr bool kTipsEnabledWhenMissing = true;
+
 // The step after an entry is stored: the tip screen when `tipsEnabled` is true (absent counts
-// as off) and the period's `tLastFood` date is not today by the clock (a missing or unreadable
+// as on) and the period's `tLastFood` date is not today by the clock (a missing or unreadable
 // entry reads as not today); else `finishFoodEntry`.
 AfterEntryRoute routeAfterEntry(const Settings& settings, MealPeriod period, int64_t nowEpoch);
 

@@ -45,6 +45,8 @@ protected:
         ASSERT_NE(a.db, nullptr) << "the app did not start";
         a.settingsBox.set("disclaimer", true);
         a.settingsBox.set("userFGS", budget);
+        // Tips off, as someone who turned them off: an entry goes straight on to the diary.
+        a.settingsBox.set("tipsEnabled", false);
         ASSERT_TRUE(a.settingsBox.save());
         a.sceneState.userFGS = budget;
         for (const char* name : {"foodTip", "exerciseTip", "diaryView", "enterNewFood", "enterNewExercise"})

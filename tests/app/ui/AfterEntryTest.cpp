@@ -18,13 +18,13 @@ TEST_F(AfterEntry, aTipOnlyForThePeriodsFirstEntryOfTodayWhileTipsAreOn) {
     const int64_t yesterday = now - 86400;
     struct Case { const char* name; nlohmann::json tips; nlohmann::json lastBreakfast; AfterEntryRoute route; };
     const Case cases[] = {
-        {"tips absent", nullptr, dateRecord(yesterday), AfterEntryRoute::finishFoodEntry},
+        {"tips absent", nullptr, dateRecord(yesterday), AfterEntryRoute::tipScreen},
         {"tips off", false, dateRecord(yesterday), AfterEntryRoute::finishFoodEntry},
         {"first today", true, dateRecord(yesterday), AfterEntryRoute::tipScreen},
         {"second today", true, dateRecord(now - 3600), AfterEntryRoute::finishFoodEntry},
         {"entry missing", true, nullptr, AfterEntryRoute::tipScreen},
         {"entry damaged", true, "yesterday", AfterEntryRoute::tipScreen},
-        {"tips not a flag", "yes", dateRecord(yesterday), AfterEntryRoute::finishFoodEntry},
+        {"tips not a flag reads as missing", "yes", dateRecord(yesterday), AfterEntryRoute::tipScreen},
     };
     for (const auto& c : cases) {
         auto box = eng::KeyValueBox::open(dir_, "settings");

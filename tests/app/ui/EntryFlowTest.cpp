@@ -125,7 +125,7 @@ TEST_F(EntryFlow, ATipComesFirstOnlyWhileTipsAreOnAndThePeriodHasNoEntryTodayByT
         {"tips on, last lunch yesterday", true, now - 86400, false, "foodTip"},
         {"tips on, lunch already today", true, now - 3600, false, "diaryView"},
         {"tips off", false, now - 86400, false, "diaryView"},
-        {"tips never set", std::nullopt, now - 86400, false, "diaryView"},
+        {"tips never set count as on", std::nullopt, now - 86400, false, "foodTip"},
         {"no date kept reads as not today", true, std::nullopt, false, "foodTip"},
         {"the exercise list", true, now - 86400, true, "exerciseTip"},
     };

@@ -1,7 +1,13 @@
 #pragma once
 #include <string>
 
-#include "app/profile/BodyMeasures.h"
+#include <string_view>
+
+#include "app/core/WeightUnit.h"
+
+namespace eng {
+class KeyValueBox;
+}
 
 namespace fg {
 
@@ -25,5 +31,15 @@ const char* bmiClassKey(BmiClass c);
 
 // "50.4 kg - 67.8 kg" for 165 cm in kilos; "... lb - ... lb" in pounds.
 std::string idealWeightText(double heightCm, WeightUnit unit);
+
+class Translations;
+
+enum class FillBmiResult { alreadyThere, noProfile, filled, saveFailed };
+
+// `fillMissingBmi`, for the screens that show a BMI the profile may not have stored: when the
+// box holds no `userBMI`, computes it from the stored `userPeso` and `userEstatura` and stores
+// `userBMI` (not rounded), `rangoUserBMI` and `userPesoIdeal`, then saves. The three keys stay
+// absent unless a weight and a height above 0 are stored.
+FillBmiResult fillMissingBmi(eng::KeyValueBox& settings, const Translations& t, std::string_view language);
 
 }  // namespace fg

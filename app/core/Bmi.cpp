@@ -1,6 +1,10 @@
-#include "app/profile/Bmi.h"
+#include "app/core/Bmi.h"
+
+#include <cmath>
 
 #include "app/core/Format.h"
+#include "app/core/Translations.h"
+#include "engine/native/KeyValueBox.h"
 
 namespace fg {
 
@@ -46,6 +50,26 @@ std::string idealWeightText(double heightCm, WeightUnit unit) {
     double sq = inches * inches;
     return formatFixed1(kIdealBmiLow * sq / kPoundBmiFactor) + " lb - " +
            formatFixed1(kIdealBmiHigh * sq / kPoundBmiFactor) + " lb";
+}
+
+FillBmiResult fillMissingBmi(eng::KeyValueBox& settings, const Translations& t, std::string_view language) {
+    if (settings.has("userBMI")) return FillBmiResult::alreadyThere;
+    // `userPeso` is stored as a "%.1f" text; tolerate a number too.
+    double weight = 0;
+    if (const auto* w = settings.find("userPeso")) {
+        if (w->is_string()) weight = parseNumber(w->get<std::string>()).value_or(0);
+        else if (w->is_number()) weight = w->get<double>();
+    }
+    double heightCm = settings.getNumber("userEstatura", 0);
+    if (!(weight > 0) || !(heightCm > 0) || !std::isfinite(heightCm)) return FillBmiResult::noProfile;
+
+    double value = bmi(weight, heightCm);
+    std::string type = settings.getString("typeWeight", kTypeWeightKilos);
+    WeightUnit unit = type == kTypeWeightKilos ? WeightUnit::kilos : WeightUnit::pounds;
+    settings.set("userBMI", value);
+    settings.set("rangoUserBMI", t.get(bmiClassKey(bmiClass(value)), language));
+    settings.set("userPesoIdeal", idealWeightText(heightCm, unit));
+    return settings.save() ? FillBmiResult::filled : FillBmiResult::saveFailed;
 }
 
 }  // namespace fg

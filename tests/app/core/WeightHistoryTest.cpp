@@ -1,4 +1,4 @@
-#include "app/profile/WeightHistory.h"
+#include "app/core/WeightHistory.h"
 
 #include <gtest/gtest.h>
 

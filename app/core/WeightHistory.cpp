@@ -1,4 +1,4 @@
-#include "app/profile/WeightHistory.h"
+#include "app/core/WeightHistory.h"
 
 namespace fg {
 
