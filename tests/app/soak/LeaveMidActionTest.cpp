@@ -4,9 +4,10 @@
 #include "../support/AppHarness.h"
 #include "../support/RandomInput.h"
 #include "../support/TempDir.h"
-#include "app/core/Chrome.h"
+#include "app/logging/BEnterNewFood.h"
 #include "app/store/DbFunctions.h"
 #include "app/store/RecentLists.h"
+#include "app/ui/Chrome.h"
 
 namespace {
 
@@ -130,12 +131,8 @@ TEST_F(LeaveMidAction, ATapOnTheNewFoodScreenAfterBackIsNotTaken) {
 TEST_F(LeaveMidAction, ATapOnAnIconAfterBackLogsNothing) {
     for (double x : {320 * 0.17, 320 * 0.5, 320 * 0.83}) {
         h().app().sceneState.lastMealTime = "dinner";
-        h().app().gotoScene("bEnterNewFood", eng::SceneEffect::none, 0,
-                            eng::SceneParams()
-                                .set("var1", std::string("Soup"))
-                                .set("var2", 2.0)
-                                .set("var3", std::string("po"))
-                                .set("var4", 2.5));
+        h().app().gotoScene(fg::kBEnterNewFood, eng::SceneEffect::none, 0,
+                            {.var1 = "Soup", .var2 = 2.0, .var3 = "po", .var4 = 2.5});
         h().wait(600);
         ASSERT_EQ(h().run("key back\ntap " + std::to_string(x) + " 120\nwait 3000\n"), "");
         EXPECT_EQ(h().scene(), "homeView");

@@ -4,6 +4,7 @@
 #include "../support/AppHarness.h"
 #include "../support/RandomInput.h"
 #include "../support/TempDir.h"
+#include "app/store/DbFunctions.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "AppHarness.h"
+#include "app/store/DbFunctions.h"
 #include "app/store/Sqlite.h"
 
 namespace fgtest {
