@@ -81,8 +81,8 @@ void OverlaySendReport::close() {
     if (app_.engine.scenes().isOverlayShowing()) app_.engine.scenes().hideOverlay();
 }
 
-void OverlaySendReport::after(int64_t ms, std::function<void()> fn) {
-    timers_.push_back(app_.engine.after(ms, std::move(fn), eng::handleOf(view())));
+void OverlaySendReport::later(int64_t ms, std::function<void()> fn) {
+    timers_.push_back(eng::Scene::after(ms, std::move(fn)));
 }
 
 // --- The grid step ---------------------------------------------------------------------------
@@ -177,7 +177,7 @@ void OverlaySendReport::gridOk() {
     ask("Enter your name", [this](const std::string& text) {
         name_ = text;
         acceptText(/*withRibbon=*/true);
-        after(2000, [this] {
+        later(2000, [this] {
             step_ = Step::email;
             ask("Enter your email", [this](const std::string& address) {
                 if (!emailLooksValid(address)) {
@@ -187,7 +187,7 @@ void OverlaySendReport::gridOk() {
                 email_ = address;
                 if (auto* p = prompt_.get()) p->setText(app_.tr("Email address OK"));
                 acceptText(/*withRibbon=*/false);
-                after(2000, [this] { send(); });
+                later(2000, [this] { send(); });
             });
         });
     });
@@ -268,7 +268,7 @@ void OverlaySendReport::okTapped() {
 
 void OverlaySendReport::slideOffRight(eng::Node* node) {
     if (!node) return;
-    app_.engine.transitionTo(*node, {.time = 500,
+    transitionTo(*node, {.time = 500,
                                      .easing = eng::Easing::inOutQuad,
                                      .x = node->x() + 400,
                                      .onComplete = [](eng::Handle<eng::Node> n) {
@@ -282,11 +282,11 @@ void OverlaySendReport::acceptText(bool withRibbon) {
     if (auto* img = okImage_.get()) pulse(app_, *img, kPulseForm, 0, /*stashed=*/false);
     if (auto* t = okLabel_.get()) pulse(app_, *t, kPulseForm, 0, /*stashed=*/false);
     const eng::Handle<eng::Text> prompt = prompt_;
-    after(800, [this, prompt] { slideOffRight(prompt.get()); });
+    later(800, [this, prompt] { slideOffRight(prompt.get()); });
     const eng::Handle<eng::TextField> field = field_;
     const eng::Handle<eng::Image> okImage = okImage_;
     const eng::Handle<eng::Text> okLabel = okLabel_;
-    after(1000, [this, field, okImage, okLabel] {
+    later(1000, [this, field, okImage, okLabel] {
         slideOffRight(field.get());
         slideOffRight(okImage.get());
         slideOffRight(okLabel.get());
@@ -294,11 +294,11 @@ void OverlaySendReport::acceptText(bool withRibbon) {
     if (!withRibbon) return;
     eng::Group& g = content();
     if (auto* ribbon = ribbon_.get())
-        app_.engine.transitionTo(*ribbon, {.time = 500, .easing = eng::Easing::outQuad, .x = 190});
+        transitionTo(*ribbon, {.time = 500, .easing = eng::Easing::outQuad, .x = 190});
     eng::Text& name = g.add<eng::Text>(name_, "Bariol", 24, eng::Color::white());
     name.setAnchorFraction(0, 0.5);
     name.setPosition(320 + 40, kRibbonY);
-    app_.engine.transitionTo(
+    transitionTo(
         name,
         {.time = 500, .easing = eng::Easing::outQuad, .x = 160 - 4 * static_cast<double>(name_.size())});
 }
@@ -369,7 +369,7 @@ void OverlaySendReport::showOutcome(ReportOutcome outcome) {
         bubble.setScale(0.1, 0.1);
         bubble.setVisible(false);
         const eng::Handle<eng::Group> bubbleHandle = eng::handleOf(bubble);
-        app_.engine.transitionTo(cat, {.time = 2000,
+        transitionTo(cat, {.time = 2000,
                                        .easing = eng::Easing::outExpo,
                                        .y = tabBarTop - 162,
                                        .onComplete = [this, bubbleHandle](eng::Handle<eng::Node>) {

@@ -52,7 +52,8 @@ class OverlaySendReport : public eng::Scene {
     eng::Group& content() { return *content_.get(); }
     eng::TextField& makeField();
     eng::Text& setPrompt(const std::string& key, bool pops);
-    void after(int64_t ms, std::function<void()> fn);
+    // A step timer, cancelled on exit.
+    void later(int64_t ms, std::function<void()> fn);
     void slideOffRight(eng::Node* node);
     void close();
 
