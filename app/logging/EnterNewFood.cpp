@@ -1,9 +1,10 @@
 #include "app/logging/EnterNewFood.h"
 
-#include "app/core/Chrome.h"
+#include "app/logging/BEnterNewFood.h"
 #include "app/core/Format.h"
-#include "app/core/Patterns.h"
 #include "app/logging/NewFoodFgs.h"
+#include "app/ui/Chrome.h"
+#include "app/ui/Patterns.h"
 
 namespace fg {
 
@@ -398,24 +399,16 @@ void EnterNewFood::onShareOk() {
     fgs_ = manualShareFgs(*share, app_.sceneState.userFGS);
     echo(" " + field->text() + "%");
     app_.stashedTimer(1000, [this] {
-        app_.gotoScene("bEnterNewFood", eng::SceneEffect::slideLeft, 400,
-                       eng::SceneParams()
-                           .set("var1", name_)
-                           .set("var2", quantity_)
-                           .set("var3", unit_)
-                           .set("var4", fgs_));
+        app_.gotoScene(kBEnterNewFood, eng::SceneEffect::slideLeft, 400,
+                       {.var1 = name_, .var2 = quantity_, .var3 = unit_, .var4 = fgs_});
     });
 }
 
 void EnterNewFood::finish() {
     const double grams = numbers_[0], kcal = numbers_[1], fat = numbers_[2];
     fgs_ = way_ == Way::perServing ? servingFgs(kcal, fat) : per100gFgs(grams, kcal, fat);
-    app_.gotoScene("bEnterNewFood", eng::SceneEffect::slideLeft, 400,
-                   eng::SceneParams()
-                       .set("var1", name_)
-                       .set("var2", grams)
-                       .set("var3", std::string("gr"))
-                       .set("var4", fgs_));
+    app_.gotoScene(kBEnterNewFood, eng::SceneEffect::slideLeft, 400,
+                   {.var1 = name_, .var2 = grams, .var3 = "gr", .var4 = fgs_});
 }
 
 void EnterNewFood::echo(const std::string& text, bool inFront) {

@@ -31,4 +31,27 @@ class Scene {
     std::string name_;
 };
 
+// A scene that takes parameters of type P: its create, willEnter and enter receive them typed.
+// Reached with no parameters (the back button, a tab, a test opening it directly), it gets a
+// default P, so every field of P says what its absence means.
+template <class P>
+class SceneWith : public Scene {
+  public:
+    using Params = P;
+
+    virtual void create(const P&) {}
+    virtual void willEnter(const P&) {}
+    virtual void enter(const P&) {}
+
+  private:
+    void create(const SceneParams& p) final { create(read(p)); }
+    void willEnter(const SceneParams& p) final { willEnter(read(p)); }
+    void enter(const SceneParams& p) final { enter(read(p)); }
+    static const P& read(const SceneParams& p) {
+        static const P none{};
+        const P* value = p.get<P>();
+        return value ? *value : none;
+    }
+};
+
 }  // namespace eng
