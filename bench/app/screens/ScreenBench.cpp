@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/core/App.h"
+#include "app/logging/V3ConcreteFood.h"
 #include "app/main/StartUp.h"
 #include "app/store/DbFunctions.h"
 #include "engine/backends/headless/HeadlessBackend.h"
@@ -94,8 +95,7 @@ class App {
                 scenes().gotoScene("diaryView", effect, 400);
                 break;
             case foods:
-                scenes().gotoScene("v3ConcreteFood", effect, 400,
-                                   eng::SceneParams().set("var1", std::string("Chicken")));
+                scenes().gotoScene(fg::kV3ConcreteFood, effect, 400, {.var1 = "Chicken"});
                 break;
             case calendar:
                 scenes().showOverlay("calendar", effect == eng::SceneEffect::none
