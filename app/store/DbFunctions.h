@@ -89,6 +89,9 @@ PeriodFlags lookingForRegisters(const LocalDate& date, Db& db);
 std::vector<DiaryEntry> dailyTable(std::string_view table, int64_t time, Db& db);
 // Whether the table holds an entry dated on the day of `time`.
 bool existData(std::string_view table, int64_t time, Db& db);
+// The day numbers from `firstDay` to `lastDay` on which any meal table holds an entry, each
+// once, ascending: the day marks of a month grid in one read per table.
+std::vector<int64_t> daysWithEntries(int64_t firstDay, int64_t lastDay, Db& db);
 // The number of distinct days with an entry in any meal table, as decimal text.
 std::string nDaysUsingForkGauge(Db& db);
 
