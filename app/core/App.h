@@ -57,6 +57,8 @@ public:
     Chrome chrome;
     Stash<eng::TimerId> timerStash;
     Stash<eng::TransitionId> transitionStash;
+    // Ties a network completion to the app: once the app is gone, it is dropped unrun.
+    std::weak_ptr<const void> lifetime() const { return lifetime_; }
     // Set by the report overlay on a reply of the report server, cleared by the home screen.
     bool showRateApp = false;
 
@@ -67,9 +69,14 @@ public:
     void playSound(int number);
     void setSoundsLoaded(const std::array<eng::Audio::Sound, 7>& sounds) { sounds_ = sounds; }
 
-    // A timer or a transition kept in the stash, so the scene's exit can cancel it.
-    eng::TimerId stashedTimer(int64_t ms, std::function<void()> fn, eng::Handle<eng::Node> owner = {});
+    // A timer or a transition kept in the stash, so a scene's exit can cancel it. A timer's owner
+    // is the scene's view (or an object of it): it does not fire once that is removed, even when
+    // no exit cancelled it. A transition is owned by its target and motion.owner, if given.
+    eng::TimerId stashedTimer(const eng::Node& owner, int64_t ms, std::function<void()> fn);
     eng::TransitionId stashedTransition(eng::Node& target, eng::TransitionSpec motion);
+    // The owner of timers that outlive every scene but not the app (reminders, hint bubbles that
+    // set their flag after their screen has gone, the unlock banner): an empty group on the stage.
+    const eng::Node& appOwner() const { return *appOwner_.get(); }
     void cancelAllTimers() { timerStash.cancelAll(engine.animator()); }
     void cancelAllTransitions() { transitionStash.cancelAll(engine.animator()); }
 
@@ -97,6 +104,8 @@ public:
     std::string resourcePath(std::string_view relative) const;
 
 private:
+    std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
+    eng::Handle<eng::Group> appOwner_;
     std::array<eng::Audio::Sound, 7> sounds_{};
     std::optional<eng::TimerId> notificationTimer_;
     std::mt19937_64 random_;

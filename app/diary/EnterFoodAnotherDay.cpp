@@ -103,7 +103,7 @@ void EnterFoodAnotherDay::enter(const EnterFoodAnotherDayParams&) {
     app_.stashedTransition(left, toLeft);
 
     slideTitle(app_, true, 300);
-    app_.stashedTimer(1000, [this] { showChecks(); }, view().handle());
+    app_.stashedTimer(view(), 1000, [this] { showChecks(); });
 }
 
 void EnterFoodAnotherDay::showChecks() {

@@ -104,7 +104,7 @@ void EnterNewExercise::leave(eng::Node& node) {
 }
 
 void EnterNewExercise::after(int64_t ms, std::function<void()> fn) {
-    app_.stashedTimer(ms, std::move(fn), view().handle());
+    app_.stashedTimer(view(), ms, std::move(fn));
 }
 
 // Step 1: the name.

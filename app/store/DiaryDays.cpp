@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_set>
 
@@ -95,6 +96,15 @@ bool existData(std::string_view table, int64_t time, Db& db) {
     auto meal = mealTable(table);
     if (!meal) return false;
     return hasEntryOn(*meal, localDayNumber(time), db);
+}
+
+std::vector<int64_t> daysWithEntries(int64_t firstDay, int64_t lastDay, Db& db) {
+    std::set<int64_t> days;
+    SqliteReadTransaction together(db.sql);
+    for (std::string_view table : kMealTables)
+        (void)diaryRows::forEntriesOnDays(db, table, firstDay, lastDay,
+                                          [&](const DiaryEntry&, int64_t day) { days.insert(day); });
+    return {days.begin(), days.end()};
 }
 
 std::string nDaysUsingForkGauge(Db& db) {
