@@ -57,6 +57,24 @@ void acumWeekFGS(int64_t time, std::string_view table, TableDays& tableDays, Db&
     }
 }
 
+DaySums daySums(std::optional<int64_t> time, Db& db) {
+    SqliteReadTransaction together(db.sql);
+    DaySums s;
+    s.breakfast = givenDayFGS(time, "breakfast", db);
+    s.lunch = givenDayFGS(time, "lunch", db);
+    s.dinner = givenDayFGS(time, "dinner", db);
+    s.snack = givenDayFGS(time, "snack", db);
+    s.exercise = givenDayFGS(time, "exercise", db);
+    return s;
+}
+
+TableDays weekTable(int64_t time, Db& db) {
+    SqliteReadTransaction together(db.sql);
+    TableDays days{};
+    for (std::string_view table : kMealTables) acumWeekFGS(time, table, days, db);
+    return days;
+}
+
 PeriodFlags lookingForRegisters(const LocalDate& date, Db& db) {
     PeriodFlags flags{};
     SqliteReadTransaction together(db.sql);
