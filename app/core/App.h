@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/core/AppConfig.h"
 #include "app/core/SceneState.h"
 #include "app/core/Settings.h"
 #include "app/core/Stash.h"
 #include "app/core/Translations.h"
-#include "app/store/DbFunctions.h"
 #include "engine/display/Image.h"
 #include "engine/display/Rect.h"
 #include "engine/display/Text.h"
@@ -22,6 +22,8 @@
 #include "engine/widgets/WidgetEnv.h"
 
 namespace fg {
+
+struct Db;  // the store's open database; core only holds it
 
 // The chrome that outlives every scene: built once by start-up on the stage.
 struct Chrome {
@@ -45,13 +47,18 @@ public:
     eng::KeyValueBox settingsBox;  // the file "settings"
     eng::KeyValueBox foodBox;      // the file "foods"
     Settings settings{settingsBox};
-    std::unique_ptr<Db> db;
+    AppConfig config;  // read at start, before the services that use it
+    // Shared, so the store's type stays out of core: the deleter is taken where the database is
+    // opened (start-up), and this object holds it through the forward declaration alone.
+    std::shared_ptr<Db> db;
     SceneState sceneState;
     Translations translations;
     std::string language = "en";
     Chrome chrome;
     Stash<eng::TimerId> timerStash;
     Stash<eng::TransitionId> transitionStash;
+    // Ties a network completion to the app: once the app is gone, it is dropped unrun.
+    std::weak_ptr<const void> lifetime() const { return lifetime_; }
     // Set by the report overlay on a reply of the report server, cleared by the home screen.
     bool showRateApp = false;
 
@@ -62,9 +69,14 @@ public:
     void playSound(int number);
     void setSoundsLoaded(const std::array<eng::Audio::Sound, 7>& sounds) { sounds_ = sounds; }
 
-    // A timer or a transition kept in the stash, so the scene's exit can cancel it.
-    eng::TimerId stashedTimer(int64_t ms, std::function<void()> fn, eng::Handle<eng::Node> owner = {});
+    // A timer or a transition kept in the stash, so a scene's exit can cancel it. A timer's owner
+    // is the scene's view (or an object of it): it does not fire once that is removed, even when
+    // no exit cancelled it. A transition is owned by its target and motion.owner, if given.
+    eng::TimerId stashedTimer(const eng::Node& owner, int64_t ms, std::function<void()> fn);
     eng::TransitionId stashedTransition(eng::Node& target, eng::TransitionSpec motion);
+    // The owner of timers that outlive every scene but not the app (reminders, hint bubbles that
+    // set their flag after their screen has gone, the unlock banner): an empty group on the stage.
+    const eng::Node& appOwner() const { return *appOwner_.get(); }
     void cancelAllTimers() { timerStash.cancelAll(engine.animator()); }
     void cancelAllTransitions() { transitionStash.cancelAll(engine.animator()); }
 
@@ -78,6 +90,11 @@ public:
     // Goes to a scene by name (a thin wrapper so scenes read alike).
     void gotoScene(const std::string& name, eng::SceneEffect effect = eng::SceneEffect::none,
                    int64_t time = eng::kDefaultTransitionMs, eng::SceneParams params = {});
+    // Goes to a scene that takes parameters, through its route: they must be of its type.
+    template <class P>
+    void gotoScene(const eng::SceneRoute<P>& to, eng::SceneEffect effect, int64_t time, std::type_identity_t<P> params) {
+        engine.scenes().gotoScene(to, effect, time, std::move(params));
+    }
 
     // Shows due reminders while the app runs: a timer set for the earliest scheduled one, set
     // again after each poll and whenever the schedule changes.
@@ -87,6 +104,8 @@ public:
     std::string resourcePath(std::string_view relative) const;
 
 private:
+    std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
+    eng::Handle<eng::Group> appOwner_;
     std::array<eng::Audio::Sound, 7> sounds_{};
     std::optional<eng::TimerId> notificationTimer_;
     std::mt19937_64 random_;

@@ -1,12 +1,14 @@
 #include "app/diary/DiaryView.h"
 
-#include "app/core/Chrome.h"
-#include "app/core/Patterns.h"
-#include "app/diary/DayFigures.h"
+#include "app/core/DayFigures.h"
 #include "app/diary/DayTitle.h"
 #include "app/diary/DiaryListing.h"
-#include "app/logging/TitleSlide.h"
+#include "app/diary/EnterFoodAnotherDay.h"
+#include "app/store/DbFunctions.h"
 #include "app/store/Tables.h"
+#include "app/ui/Chrome.h"
+#include "app/ui/Patterns.h"
+#include "app/ui/TitleSlide.h"
 #include "engine/display/Image.h"
 #include "engine/display/Text.h"
 
@@ -158,21 +160,10 @@ void DiaryView::redraw() {
 
     Db& db = *app_.db;
     const double budget = app_.sceneState.userFGS;
-    TableDays days{};
-    for (std::string_view table : kMealTables) dbFunctions::acumWeekFGS(shownTime_, table, days, db);
+    const TableDays days = dbFunctions::weekTable(shownTime_, db);
     app_.sceneState.tableDays = days;
-    const LocalDate shown = localDate(shownTime_);
-    std::vector<double> earlier;
-    for (int weekday = 1; weekday <= 7; ++weekday)
-        if (weekday != shown.weekday) earlier.push_back(days[static_cast<size_t>(weekday - 1)]);
-    const double week = weekAccumulation(earlier, budget);
-
-    DaySums sums;
-    sums.breakfast = dbFunctions::givenDayFGS(shownTime_, "breakfast", db);
-    sums.lunch = dbFunctions::givenDayFGS(shownTime_, "lunch", db);
-    sums.dinner = dbFunctions::givenDayFGS(shownTime_, "dinner", db);
-    sums.snack = dbFunctions::givenDayFGS(shownTime_, "snack", db);
-    sums.exercise = dbFunctions::givenDayFGS(shownTime_, "exercise", db);
+    const double week = weekAccumulation(days, localDate(shownTime_).weekday, budget);
+    const DaySums sums = dbFunctions::daySums(shownTime_, db);
 
     const eng::Color white = eng::Color::white();
     auto figure = [&](double x, const char* key, const std::string& value) {
@@ -202,8 +193,8 @@ void DiaryView::openCalendar() {
 }
 
 void DiaryView::plusOne() {
-    app_.gotoScene("enterFoodAnotherDay", eng::SceneEffect::slideLeft, 400,
-                   eng::SceneParams().set("var1", shownTime_).set("var2", localDate(shownTime_)));
+    app_.gotoScene(kEnterFoodAnotherDay, eng::SceneEffect::slideLeft, 400,
+                   {.var1 = shownTime_, .var2 = localDate(shownTime_)});
 }
 
 void DiaryView::showHint() {

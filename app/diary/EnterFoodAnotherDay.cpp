@@ -1,11 +1,13 @@
 #include "app/diary/EnterFoodAnotherDay.h"
 
-#include "app/core/Chrome.h"
+#include "app/core/DayFigures.h"
 #include "app/core/MealPeriod.h"
-#include "app/core/Patterns.h"
-#include "app/diary/DayFigures.h"
 #include "app/diary/DayTitle.h"
-#include "app/logging/TitleSlide.h"
+#include "app/diary/TimeTravelPeriod.h"
+#include "app/store/DbFunctions.h"
+#include "app/ui/Chrome.h"
+#include "app/ui/Patterns.h"
+#include "app/ui/TitleSlide.h"
 #include "engine/display/Image.h"
 #include "engine/display/Text.h"
 
@@ -30,11 +32,9 @@ constexpr MealIcon kIcons[] = {{"Icon breakfast", 0.2, 0.55, 105, 225},
                                {"Icon exercise", 0.5, 0.75, 202, 325}};
 }  // namespace
 
-ChosenDay chosenDay(const App& app, const eng::SceneParams& params) {
-    const int64_t* time = params.get<int64_t>("var1");
-    const LocalDate* date = params.get<LocalDate>("var2");
-    const int64_t t = time ? *time : app.engine.clock().epochSeconds();
-    return {t, date ? *date : localDate(t)};
+ChosenDay chosenDay(const App& app, std::optional<int64_t> time, std::optional<LocalDate> date) {
+    const int64_t t = time.value_or(app.engine.clock().epochSeconds());
+    return {t, date.value_or(localDate(t))};
 }
 
 bool isToday(const App& app, const LocalDate& date) {
@@ -45,10 +45,10 @@ std::string tripCaption(const App& app, const LocalDate& date) {
     return isToday(app, date) ? app.tr("Today") : "Time travel";
 }
 
-void EnterFoodAnotherDay::create(const eng::SceneParams& params) {
+void EnterFoodAnotherDay::create(const EnterFoodAnotherDayParams& params) {
     app_.engine.scenes().removeAll(eng::ModuleState::keep);
     app_.sceneState.timeTravelActive = true;
-    const ChosenDay chosen = chosenDay(app_, params);
+    const ChosenDay chosen = chosenDay(app_, params.var1, params.var2);
     chosenTime_ = chosen.time;
     chosenDate_ = chosen.date;
 
@@ -70,15 +70,14 @@ void EnterFoodAnotherDay::create(const eng::SceneParams& params) {
         o.box = boxes::wide;
         o.sound = 1;
         o.onRelease = [this, meal] {
-            app_.gotoScene(
-                "timeTravelPeriod", eng::SceneEffect::slideLeft, 400,
-                eng::SceneParams().set("var1", chosenTime_).set("var2", chosenDate_).set("var3", meal));
+            app_.gotoScene(kTimeTravelPeriod, eng::SceneEffect::slideLeft, 400,
+                           {.var1 = chosenTime_, .var2 = chosenDate_, .var3 = meal});
         };
         iconButton(app_, view(), 320 * icon.xShare, 480 * icon.yShare, o);
     }
 }
 
-void EnterFoodAnotherDay::enter(const eng::SceneParams&) {
+void EnterFoodAnotherDay::enter(const EnterFoodAnotherDayParams&) {
     showTabBar(app_, false);
     selectTab(app_, Tab::home);
     showBackButton(app_, true);
@@ -106,15 +105,8 @@ void EnterFoodAnotherDay::enter(const eng::SceneParams&) {
     caption.setMinSize(kCaptionMinSize);
     caption.setMaxWidth(kPlateTextWidth);
     caption.setPosition(0, -16);
-    Db& db = *app_.db;
-    DaySums sums;
-    sums.breakfast = dbFunctions::givenDayFGS(chosenTime_, "breakfast", db);
-    sums.lunch = dbFunctions::givenDayFGS(chosenTime_, "lunch", db);
-    sums.dinner = dbFunctions::givenDayFGS(chosenTime_, "dinner", db);
-    sums.snack = dbFunctions::givenDayFGS(chosenTime_, "snack", db);
-    sums.exercise = dbFunctions::givenDayFGS(chosenTime_, "exercise", db);
-    eng::Text& value =
-        left.add<eng::Text>(leftPercentText(sums.net(), app_.sceneState.userFGS), "Bariol", 32, white);
+    const DaySums sums = dbFunctions::daySums(chosenTime_, *app_.db);
+    eng::Text& value = left.add<eng::Text>(leftPercentText(sums.net(), app_.sceneState.userFGS), "Bariol", 32, white);
     value.setMinSize(kValueMinSize);
     value.setMaxWidth(kPlateValueWidth);
     value.setPosition(0, 14);
@@ -123,8 +115,7 @@ void EnterFoodAnotherDay::enter(const eng::SceneParams&) {
     app_.stashedTransition(left, toLeft);
 
     slideTitle(app_, true, 300);
-    app_.stashedTimer(
-        1000, [this] { showChecks(); }, view().handle());
+    app_.stashedTimer(view(), 1000, [this] { showChecks(); });
 }
 
 void EnterFoodAnotherDay::showChecks() {

@@ -1,10 +1,11 @@
 #include "app/logging/HomeView.h"
 
-#include "app/core/Chrome.h"
 #include "app/core/LanguageChoice.h"
 #include "app/core/MealPeriod.h"
-#include "app/logging/TitleSlide.h"
 #include "app/logging/TodayFigures.h"
+#include "app/store/DbFunctions.h"
+#include "app/ui/Chrome.h"
+#include "app/ui/TitleSlide.h"
 #include "engine/display/Text.h"
 
 namespace fg {
@@ -130,8 +131,7 @@ void HomeView::enter(const eng::SceneParams&) {
     // The figure as it is on arrival (an entry may have been stored while the screen was built).
     if (auto* v = todayLeftValue_.get()) v->setText(todayLeftText(app_));
     slideTitle(app_, true, 300);
-    app_.stashedTimer(
-        kCheckDelayMs, [this] { showCheckMarks(); }, view().handle());
+    app_.stashedTimer(view(), kCheckDelayMs, [this] { showCheckMarks(); });
     maybeAskForRating();
 }
 

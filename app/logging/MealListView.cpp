@@ -1,12 +1,13 @@
 #include "app/logging/MealListView.h"
 
-#include "app/core/Chrome.h"
-#include "app/core/Patterns.h"
-#include "app/diary/DayFigures.h"
-#include "app/logging/ListHeader.h"
-#include "app/logging/ShowRecords.h"
-#include "app/logging/TitleSlide.h"
+#include "app/core/DayFigures.h"
 #include "app/logging/TodayFigures.h"
+#include "app/ui/Chrome.h"
+#include "app/ui/ListHeader.h"
+#include "app/ui/Patterns.h"
+#include "app/ui/Routes.h"
+#include "app/ui/ShowRecords.h"
+#include "app/ui/TitleSlide.h"
 #include "engine/display/Image.h"
 #include "engine/display/Text.h"
 #include "engine/widgets/Button.h"
@@ -76,10 +77,8 @@ void MealListView::create(const eng::SceneParams&) {
 void MealListView::onNew() {
     if (spec_.period == MealPeriod::exercise) {
         // The exercise entry keeps `lastMealTime` as it is.
-        app_.gotoScene("enterNewExercise", eng::SceneEffect::none, eng::kDefaultTransitionMs,
-                       eng::SceneParams()
-                           .set("var2", std::string("iEnterNewExercise"))
-                           .set("var3", std::string("exercise")));
+        app_.gotoScene(kEnterNewExercise, eng::SceneEffect::none, eng::kDefaultTransitionMs,
+                       {.var2 = "iEnterNewExercise", .var3 = "exercise"});
         return;
     }
     app_.sceneState.lastMealTime = std::string(periodName(spec_.period));

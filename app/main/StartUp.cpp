@@ -7,12 +7,15 @@
 
 #include "app/achievements/InitAchievements.h"
 #include "app/core/App.h"
-#include "app/core/Chrome.h"
 #include "app/core/LanguageChoice.h"
 #include "app/main/Scenes.h"
 #include "app/store/DatabaseCopy.h"
+#include "app/store/DbFunctions.h"
 #include "app/store/RecentLists.h"
 #include "app/store/Tables.h"
+#include "app/ui/Chrome.h"
+#include "engine/net/CurlHttpClient.h"
+#include "engine/net/OAuthTwitterClient.h"
 #include "engine/runtime/Engine.h"
 #include "engine/widgets/AlertDialog.h"
 #include "engine/widgets/DrawnAlerts.h"
@@ -31,7 +34,18 @@ struct AppHost {
     std::unique_ptr<App> app;
 };
 
-eng::Services makeServices(eng::Engine& engine) {
+// A headless run differs from the desktop only in its window and its clock: it keeps the real
+// network, so a script posts the report and asks Twitter at the configured addresses.
+void useRealNetwork(eng::Services& s, eng::Engine& engine, const AppConfig& config) {
+    auto http = std::make_unique<eng::CurlHttpClient>(engine.mainQueue());
+    auto twitter = std::make_unique<eng::OAuthTwitterClient>(*http, engine.clock(), config.twitterApiBase);
+    twitter->setAccessToken(config.twitterUserToken, config.twitterUserTokenSecret);
+    s.twitter.reset();  // it refers to the old HTTP client
+    s.http = std::move(http);
+    s.twitter = std::move(twitter);
+}
+
+eng::Services makeServices(eng::Engine& engine, const AppConfig& config) {
     const eng::EngineOptions& o = engine.options();
     if (o.headless) {
         eng::DeviceFacts facts;
@@ -43,7 +57,9 @@ eng::Services makeServices(eng::Engine& engine) {
         std::error_code ec;
         fs::create_directories(facts.temporaryFolder, ec);
         fs::permissions(facts.temporaryFolder, fs::perms::owner_all, ec);
-        return eng::makeRecordingServices({facts}, engine.mainQueue());
+        eng::Services s = eng::makeRecordingServices({facts}, engine.mainQueue());
+        useRealNetwork(s, engine, config);
+        return s;
     }
     eng::DesktopServiceOptions d;
     d.device.interfaceLanguage = o.interfaceLanguage;
@@ -51,15 +67,18 @@ eng::Services makeServices(eng::Engine& engine) {
     d.device.documentsFolder = fs::path(o.documentsDir);
     d.device.resourcesFolder = fs::path(o.resourcesDir);
     d.requestQuit = [&engine] { engine.quit(); };
-    return eng::makeDesktopServices(d, engine.mainQueue(), engine.clock());
+    d.twitterApiBase = config.twitterApiBase;
+    eng::Services s = eng::makeDesktopServices(d, engine.mainQueue(), engine.clock());
+    if (auto* twitter = dynamic_cast<eng::OAuthTwitterClient*>(s.twitter.get()))
+        twitter->setAccessToken(config.twitterUserToken, config.twitterUserTokenSecret);
+    return s;
 }
 
 // Nothing can work without the stores: say so plainly, and leave when the person has read it.
 void showFatal(App& app, const std::string& message) {
     std::fprintf(stderr, "forkgauge: %s\n", message.c_str());
-    app.services.alerts->show({"ForkGauge", message, {"OK"}}, [&app](std::optional<size_t>) {
-        app.services.appExit->leave();
-    });
+    app.services.alerts->show({"ForkGauge", message, {"OK"}},
+                              [&app](std::optional<size_t>) { app.services.appExit->leave(); });
 }
 
 }  // namespace
@@ -70,15 +89,21 @@ App* appOf(const std::shared_ptr<void>& host) {
 
 std::shared_ptr<void> startForkGauge(eng::Engine& engine) {
     auto host = std::make_shared<AppHost>();
-    host->services = makeServices(engine);
+    // The configuration comes first: the network services are made with its addresses.
+    AppConfigResult config = loadAppConfig(engine.options().resourcesDir, engine.options().documentsDir);
+    for (const std::string& problem : config.problems)
+        std::fprintf(stderr, "forkgauge: %s\n", problem.c_str());
+    host->services = makeServices(engine, config.config);
     host->app = std::make_unique<App>(engine, host->services);
     App& app = *host->app;
+    app.config = std::move(config.config);
     eng::Services& services = host->services;
     // Alerts are drawn by the engine in both backends, above every scene.
     services.alerts = std::make_unique<eng::DrawnAlerts>(engine.scenes().stage(), app.widgets);
     // So is the rating prompt, where no presenter that records it was given (headless runs).
     if (!services.ratingPresenter)
-        services.ratingPresenter = std::make_unique<eng::DrawnRatingPrompt>(engine.scenes().stage(), app.widgets);
+        services.ratingPresenter =
+            std::make_unique<eng::DrawnRatingPrompt>(engine.scenes().stage(), app.widgets);
     const fs::path documents = services.device->documentsFolder();
     const fs::path resources = services.device->resourcesFolder();
 
@@ -98,13 +123,16 @@ std::shared_ptr<void> startForkGauge(eng::Engine& engine) {
     app.language = firstRunLanguage(app.settingsBox, services.device->interfaceLanguage(),
                                     services.device->localeLanguage());
     ensureRecentLists(app.foodBox);
-    if (!app.settingsBox.has("userFGS")) initAchievements(app.settingsBox, app.translations, app.language, engine.clock().epochSeconds());
+    if (!app.settingsBox.has("userFGS"))
+        initAchievements(app.settingsBox, app.translations, app.language, engine.clock().epochSeconds());
     app.sceneState.userFGS = app.settings.number("userFGS");
 
     // Volume and the button sounds.
     services.audio->setVolume(app.settings.number("volume"));
     std::array<eng::Audio::Sound, 7> sounds{};
-    for (int i = 0; i < 7; ++i) sounds[static_cast<size_t>(i)] = services.audio->load(resources / ("btnSound" + std::to_string(i + 1) + ".wav"));
+    for (int i = 0; i < 7; ++i)
+        sounds[static_cast<size_t>(i)] =
+            services.audio->load(resources / ("btnSound" + std::to_string(i + 1) + ".wav"));
     app.setSoundsLoaded(sounds);
 
     // The diary database: the shipped copy first, then the app's own tables.
@@ -115,8 +143,8 @@ std::shared_ptr<void> startForkGauge(eng::Engine& engine) {
         showFatal(app, copy.ok() ? "The diary database cannot be opened." : copy.message);
         return host;
     }
-    for (std::string_view table : kMealTables) (void)dbFunctions::createTable(table, *app.db);
-    (void)dbFunctions::createFoodTable("foods", *app.db);
+    if (!dbFunctions::createAppTables(*app.db))
+        std::fprintf(stderr, "forkgauge: the diary's tables could not be made\n");
 
     buildChrome(app);
     registerScenes(app);

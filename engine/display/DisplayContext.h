@@ -32,6 +32,7 @@ struct TextStyle {
 
     double floorSize() const { return minSize > 0 && minSize < size ? minSize : size; }
     bool fits() const { return boxWidth > 0; }
+    bool operator==(const TextStyle&) const = default;
 };
 
 // What fitting made of a text, in points of the text's own frame with its box's top left at (0, 0).
@@ -48,8 +49,17 @@ struct TextFitting {
 class TextMeasurer {
   public:
     virtual ~TextMeasurer() = default;
-    virtual Size measure(const std::string& text, const TextStyle& style) { return fit(text, style).extent; }
-    virtual TextFitting fit(const std::string& text, const TextStyle& style) = 0;
+    virtual Size measure(const std::string& text, const TextStyle& style) = 0;
+    // What the fitting rule makes of a text. A measurer that does not fit (a test's stand-in)
+    // answers the text as it is, its ink filling its extent.
+    virtual TextFitting fit(const std::string& text, const TextStyle& style) {
+        TextFitting f;
+        f.size = style.size;
+        f.extent = measure(text, style);
+        f.ink = {0, 0, f.extent.width, f.extent.height};
+        f.lines = 1;
+        return f;
+    }
 };
 
 // Answers facts about image files; the renderer implements it from its decoded-image cache.
@@ -62,6 +72,9 @@ class ImageSource {
     virtual double greyAt(const std::string& path, Point p) = 0;
     // Opacity 0..1 of an image at a point given in its own points; 0 outside or unreadable.
     virtual double alphaAt(const std::string& /*path*/, Point /*p*/) { return 0; }
+    // Decodes an image (or a mask) now, when its object joins the tree, so that the first frame
+    // that shows it does not wait for it.
+    virtual void prepare(const std::string& path, bool asMask) { (void)path, (void)asMask; }
 };
 
 // What every node of one tree shares: the services above, whether anything changed since the last

@@ -2,6 +2,7 @@
 
 #include "engine/display/DisplayContext.h"
 #include "engine/display/Group.h"
+#include "engine/display/Image.h"
 
 #include <vector>
 
@@ -11,6 +12,13 @@ Node::Node(Kind kind) : kind_(kind), life_(std::make_shared<detail::Liveness>(de
 
 Node::~Node() {
     life_->node = nullptr;
+}
+
+bool Node::takesInput() const {
+    for (const Node* n = this; n; n = n->parent()) {
+        if (!n->isInputEnabled()) return false;
+    }
+    return true;
 }
 
 void Node::changed() {
@@ -72,6 +80,7 @@ void Node::setVisible(bool v) {
 }
 void Node::setMask(MaskRef mask) {
     mask_ = std::move(mask);
+    prepareImages();
     changed();
 }
 void Node::setMaskX(double v) {
@@ -143,8 +152,15 @@ void Node::attach(Group* parent, DisplayContext* context) {
     setContextDeep(context);
 }
 
+void Node::prepareImages() const {
+    if (!context_ || !context_->images) return;
+    if (mask_) context_->images->prepare(mask_->path(), true);
+    if (kind_ == Kind::image) context_->images->prepare(static_cast<const Image*>(this)->path(), false);
+}
+
 void Node::setContextDeep(DisplayContext* context) {
     context_ = context;
+    prepareImages();
     if (kind_ == Kind::group) {
         auto* g = static_cast<Group*>(this);
         for (size_t i = 0; i < g->numChildren(); ++i) g->child(i).setContextDeep(context);

@@ -174,7 +174,7 @@ TEST_P(LayoutCheck, EveryScreenKeepsItsTextsInTheirPlaces) {
     h.app().seedRandom(1);
     eng::SceneManager& scenes = h.engine().scenes();
     int looked = 0;
-    for (const std::string& name : scenes.sceneNames()) {
+    for (const std::string& name : scenes.registeredNames()) {
         h.app().sceneState.lastMealTime = "lunch";
         const std::string base = overlayBase(name, scenes);
         if (base.empty()) {

@@ -71,7 +71,7 @@ TEST(TextMeasure, TheAppsFontNamesMapToTheInstalledStandIns) {
 namespace {
 // The lines a layout was broken into, as text.
 std::vector<std::string> linesOf(TextEngine& engine, const std::string& text, const TextStyle& style) {
-    PangoLayout* l = engine.layout(text, style);
+    PangoLayout* l = engine.layout(text, style, {2, 0, 0, 2});
     const char* all = pango_layout_get_text(l);
     std::vector<std::string> lines;
     for (GSList* it = pango_layout_get_lines_readonly(l); it; it = it->next) {
