@@ -2,9 +2,9 @@
 
 #include "app/core/Format.h"
 #include "app/core/LocalDate.h"
+#include "app/core/WeightHistory.h"
 #include "app/profile/Budget.h"
 #include "app/profile/ProfileSummary.h"
-#include "app/core/WeightHistory.h"
 #include "app/ui/Chrome.h"
 #include "app/ui/Patterns.h"
 #include "engine/display/Image.h"
@@ -201,7 +201,7 @@ void EnterUserData::weightStep() {
     hint.bubbleWidth = 170;
     hint.bubbleHeight = 136;
     hint.x = 145;
-    hint.y = 320;
+    hint.y = 336;  // its top clear of the OK button above, its tail at the unit toggle below
     hint.textKey = "Tap to choose the kind of quantity.";
     hint.fontSize = 15;
     hint.displayMs = 2000;

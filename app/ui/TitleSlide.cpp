@@ -10,9 +10,13 @@ constexpr double kTitleShownDrop = 8;
 constexpr double kHiddenLift = 100;
 }  // namespace
 
-double tagRestY(bool shown) { return (shown ? 0 : -kHiddenLift) + kTagHalfHeight; }
+double tagRestY(bool shown) {
+    return (shown ? 0 : -kHiddenLift) + kTagHalfHeight;
+}
 
-double titleRestY(bool shown) { return kTitleBarCentreY + (shown ? kTitleShownDrop : -kHiddenLift); }
+double titleRestY(bool shown) {
+    return kTitleBarCentreY + (shown ? kTitleShownDrop : -kHiddenLift);
+}
 
 void slideTitle(App& app, bool shown, int64_t ms) {
     const double tagY = tagRestY(shown);
