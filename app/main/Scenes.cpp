@@ -8,6 +8,7 @@
 #include "app/logging/NewFoodScenes.h"
 #include "app/profile/ProfileScenes.h"
 #include "app/report/ReportScenes.h"
+#include "app/community/CommunityScenes.h"
 
 namespace fg {
 
@@ -19,6 +20,7 @@ void registerScenes(App& app) {
     registerChooserScenes(app);
     registerExerciseScenes(app);
     registerReportScenes(app);
+    registerCommunityScenes(app);
 }
 
 }  // namespace fg
