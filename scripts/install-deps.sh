@@ -15,7 +15,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdg-utils
   fonts-noto-color-emoji fonts-comfortaa fonts-quicksand fonts-dancingscript fonts-league-spartan fonts-dejavu-core
-  ffmpeg python3
+  ffmpeg python3 locales
 )
 
 missing=()
