@@ -3,6 +3,7 @@
 #include "HomeFixture.h"
 #include "../support/ZoneGuard.h"
 #include "engine/native/RecordingAudio.h"
+#include "tests/engine/support/Recording.h"
 
 namespace fs = std::filesystem;
 
@@ -83,7 +84,7 @@ TEST_F(Home, EachMealIconOpensItsListOnlyWhenReleasedInsideItsBox) {
     const Case icons[] = {{64, 264, "breakfastView"}, {160, 264, "lunchView"}, {256, 264, "dinnerView"},
                           {64, 360, "snackView"}, {160, 360, "exerciseView"}};
     start(kNow);
-    auto& audio = static_cast<eng::RecordingAudio&>(*app().services.audio);
+    auto& audio = fgtest::recordingOf<eng::RecordingAudio>(*app().services.audio);
     for (const Case& c : icons) {
         SCOPED_TRACE(c.list);
         // A release left of X/2 plays the sound and stays home.
@@ -151,7 +152,7 @@ TEST_F(Home, TheRatingPromptAsksByChanceOrAfterAReportAndAtMostOncePerVisit) {
         start(kNow);
         if (c.neverRate) app().settingsBox.set("neverRate", true);
         app().showRateApp = c.showRateApp;
-        auto& presenter = static_cast<eng::RecordingRatingPresenter&>(*app().services.ratingPresenter);
+        auto& presenter = fgtest::recordingOf<eng::RecordingRatingPresenter>(*app().services.ratingPresenter);
         const size_t before = presenter.shown.size();
         app().gotoScene("lunchView");
         h().wait(700);
@@ -178,7 +179,7 @@ TEST_F(Home, NeverInTheRatingPromptIsStoredAndTheOtherAnswersChangeNothing) {
         start(kNow);
         app().showRateApp = true;
         revisit("homeView");
-        auto& presenter = static_cast<eng::RecordingRatingPresenter&>(*app().services.ratingPresenter);
+        auto& presenter = fgtest::recordingOf<eng::RecordingRatingPresenter>(*app().services.ratingPresenter);
         ASSERT_TRUE(presenter.showing());
         presenter.choose(button);
         const auto stored = eng::KeyValueBox::open(dir_, "settings");
