@@ -13,6 +13,7 @@
 #include "app/store/DatabaseCopy.h"
 #include "app/store/RecentLists.h"
 #include "app/store/Tables.h"
+#include "engine/native/DesktopMailComposer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/widgets/AlertDialog.h"
 #include "engine/widgets/DrawnAlerts.h"
@@ -43,7 +44,11 @@ eng::Services makeServices(eng::Engine& engine) {
         std::error_code ec;
         fs::create_directories(facts.temporaryFolder, ec);
         fs::permissions(facts.temporaryFolder, fs::perms::owner_all, ec);
-        return eng::makeRecordingServices({facts}, engine.mainQueue());
+        eng::Services s = eng::makeRecordingServices({facts}, engine.mainQueue());
+        // Mails are written into the outbox as on the desktop, but no mail program starts, so a
+        // script can read what the user would send.
+        s.mail = std::make_unique<eng::DesktopMailComposer>(facts.documentsFolder, engine.clock(), "");
+        return s;
     }
     eng::DesktopServiceOptions d;
     d.device.interfaceLanguage = o.interfaceLanguage;
