@@ -19,9 +19,6 @@ inline constexpr double kSliderDefault = 50;
 // Shrinks a one-line label until it is no wider than `width`, down to `floor` points.
 void fitOneLine(eng::Text& text, double width, double floor);
 
-// Slides the chrome's tag and title into the title bar, or parks them above it (0 ms: at once).
-void slideChromeTitle(App& app, bool shown, int64_t ms);
-
 // Tells the user that a change could not be saved.
 void tellNotSaved(App& app);
 

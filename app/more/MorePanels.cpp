@@ -1,11 +1,11 @@
 // The Account submenu's panels: reminders, language, sounds, recalculating the budget and
 // resetting all progress.
 #include "app/core/Format.h"
-#include "app/core/Patterns.h"
 #include "app/more/LanguageChange.h"
 #include "app/more/MoreLook.h"
 #include "app/more/MoreView.h"
 #include "app/more/ResetProgress.h"
+#include "app/ui/Patterns.h"
 
 namespace fg {
 

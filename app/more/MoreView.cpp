@@ -1,8 +1,9 @@
 #include "app/more/MoreView.h"
 
-#include "app/core/Chrome.h"
-#include "app/core/Patterns.h"
 #include "app/more/MoreLook.h"
+#include "app/ui/Chrome.h"
+#include "app/ui/Patterns.h"
+#include "app/ui/TitleSlide.h"
 
 namespace fg {
 
@@ -196,11 +197,11 @@ void MoreView::willEnter(const eng::SceneParams&) {
 }
 
 void MoreView::enter(const eng::SceneParams&) {
-    slideChromeTitle(app_, true, 300);
+    slideTitle(app_, true, 300);
 }
 
 void MoreView::exit() {
-    slideChromeTitle(app_, false, 0);
+    slideTitle(app_, false, 0);
     app_.cancelAllTimers();
     app_.cancelAllTransitions();
     if (auto* s = scroller_.get()) s->removeSelf();

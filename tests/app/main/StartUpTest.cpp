@@ -1,7 +1,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/core/Chrome.h"
+#include "app/ui/Chrome.h"
 #include "../support/AppHarness.h"
 #include "../support/TempDir.h"
 
