@@ -9,12 +9,11 @@ const std::array<const char*, 7> kThanked = {
 };
 
 const std::array<Credit, 4> kArtworkCredits = {{
-    {"Quicksand", "The Quicksand Project Authors", "SIL Open Font License 1.1",
-     "fonts.google.com/specimen/Quicksand"},
-    {"Dancing Script", "Pablo Impallari", "SIL Open Font License 1.1", "impallari.com/dancing"},
-    {"League Spartan", "Micah Rich, The League of Moveable Type", "SIL Open Font License 1.1",
+    {"Quicksand", "The Quicksand Project Authors", "SIL OFL 1.1", "fonts.google.com/specimen/Quicksand"},
+    {"Dancing Script", "Pablo Impallari", "SIL OFL 1.1", "impallari.com/dancing"},
+    {"League Spartan", "Micah Rich, The League of Moveable Type", "SIL OFL 1.1",
      "github.com/theleagueof/league-spartan"},
-    {"Noto Color Emoji (food and sport pictures)", "Google Inc.", "SIL Open Font License 1.1",
+    {"Noto Color Emoji", "Google Inc. (food and sport pictures)", "SIL OFL 1.1",
      "github.com/googlefonts/noto-emoji"},
 }};
 

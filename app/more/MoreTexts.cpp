@@ -110,12 +110,18 @@ void MoreView::openAcknowledgments() {
 
     // The artwork in two columns: the work and its authors, then where it comes from and its licence.
     y = 900;
+    auto line = [&panel](const std::string& text, double size, double left, double width, double top) {
+        eng::Text& t = panel.add<eng::Text>(text, "Bariol", size, eng::Color::black());
+        fitOneLine(t, width, 8);
+        t.setAnchorFraction(0, 0);
+        t.setPosition(left, top);
+    };
     for (const Credit& c : kArtworkCredits) {
-        textBox<eng::Text>(panel, std::string(c.work) + "\n" + c.author, "Bariol", 14, y, 60,
-                           eng::Color::black(), eng::TextAlign::left, 10, 145);
-        textBox<eng::Text>(panel, std::string(c.site) + "\n" + c.licence, "Bariol", 14, y, 60,
-                           eng::Color::black(), eng::TextAlign::left, 160, 150);
-        y += 70;
+        line(c.work, 14, 10, 145, y);
+        line(c.author, 12, 10, 145, y + 20);
+        line(c.site, 12, 165, 145, y);
+        line(c.licence, 12, 165, 145, y + 20);
+        y += 62;
     }
 
     plate(panel, "assets/blankLilaBig.png", 300, 80, 160, 1210);

@@ -10,7 +10,10 @@
 
 #include "../support/AppHarness.h"
 #include "../support/TempDir.h"
+#include "app/achievements/InitAchievements.h"
+#include "app/core/Translations.h"
 #include "engine/display/Group.h"
+#include "engine/native/KeyValueBox.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Switch.h"
@@ -35,7 +38,15 @@ class MoreTest : public TempDirTest {
                             {"bocataStarter", true}};
         s.update(settings);
         std::filesystem::create_directories(dir_);
-        std::ofstream(dir_ / "settings") << s.dump();
+        {
+            // A box as the first start leaves it: every default and the 40 achievements.
+            auto box = eng::KeyValueBox::open(dir_, "settings");
+            for (const auto& [key, value] : s.items()) box.set(key, value);
+            const auto t =
+                fg::Translations::load(std::filesystem::path(FG_RESOURCES_DIR) / "translations.json");
+            ASSERT_TRUE(fg::initAchievements(box, t, s.value("userDefinedLanguage", "en"), kNow));
+            ASSERT_TRUE(box.save());
+        }
         h = std::make_unique<AppHarness>(dir_, kNow, std::move(interfaceLanguage), std::move(localeLanguage));
         h->wait(800);
         openMoreTab();
