@@ -14,7 +14,7 @@ void MoreView::checkFood() {
 void MoreView::rateApp() {
     if (!app_.services.ratingPresenter || !app_.services.urls) return;
     eng::RatingPrompt::Config c;
-    c.storeIdentifier = moreLinks(app_).storeIdentifier;
+    c.storeIdentifier = app_.config.storeIdentifier;
     c.store = eng::AppStore::googlePlay;
     c.launchCount = 1;
     c.title = app_.tr("Rate app?");
@@ -36,7 +36,7 @@ void MoreView::rateApp() {
 
 void MoreView::contactUs() {
     eng::MailRequest mail;
-    mail.to = moreLinks(app_).supportAddress;
+    mail.to = app_.config.supportEmail;
     mail.subject = app_.tr("I need support.");
     if (!app_.services.mail->compose(mail)) mailRefused();
 }

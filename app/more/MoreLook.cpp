@@ -18,9 +18,4 @@ void tellNotSaved(App& app) {
     app.services.alerts->show({"ForkGauge", app.tr("The change could not be saved."), {"OK"}}, nullptr);
 }
 
-MoreLinks moreLinks(const App&) {
-    return {"com.forkgauge.app", "support@forkgauge.app", "https://forkgauge.app/",
-            "https://twitter.com/ForkGauge", "https://www.facebook.com/ForkGauge"};
-}
-
 }  // namespace fg

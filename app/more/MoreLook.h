@@ -22,14 +22,4 @@ void fitOneLine(eng::Text& text, double width, double floor);
 // Tells the user that a change could not be saved.
 void tellNotSaved(App& app);
 
-// The addresses the Support and About items use.
-struct MoreLinks {
-    std::string storeIdentifier;
-    std::string supportAddress;
-    std::string webPage;
-    std::string twitterPage;
-    std::string facebookPage;
-};
-MoreLinks moreLinks(const App& app);
-
 }  // namespace fg

@@ -177,8 +177,7 @@ void MoreView::recalculate() {
         {app_.tr("Recalculate %"), app_.tr("Do you want to recalculate your %?"), {"OK", app_.tr("Not yet")}},
         [this, alive](std::optional<size_t> button) {
             if (alive.expired() || button != 0u) return;
-            app_.gotoScene("enterUserData", eng::SceneEffect::none, eng::kDefaultTransitionMs,
-                           eng::SceneParams().set("var1", std::string("homeView")));
+            app_.gotoScene("enterUserData", eng::SceneEffect::none);  // it ends on the home screen
         });
 }
 

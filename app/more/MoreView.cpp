@@ -153,16 +153,16 @@ void MoreView::buildItems() {
 
     Items& about = itemsOf(Header::about);
     addItem(about, "ForkGauge web", icon("web"), 100, 60, Gate::atHome,
-            [this] { openPage(moreLinks(app_).webPage); });
+            [this] { openPage(app_.config.webPage); });
     addItem(about, app_.tr("Acknowledgments"), icon("acknowledgments"), 170, 60, Gate::scrollLocked,
             [this] { openAcknowledgments(); });
     addItem(about, app_.tr("Disclaimer"), icon("disclaimer"), 240, 60, Gate::scrollLocked,
             [this] { openDisclaimer(); });
     const more::SocialPlaces social = more::socialPlaces(app_.engine.screen().pixelHeight());
     addIcon(about, "assets/icons/twitterIcon.png", social.twitterX, social.twitterY,
-            [this] { openPage(moreLinks(app_).twitterPage); });
+            [this] { openPage(app_.config.twitterPage); });
     addIcon(about, "assets/icons/facebookIcon.png", social.facebookX, social.facebookY,
-            [this] { openPage(moreLinks(app_).facebookPage); });
+            [this] { openPage(app_.config.facebookPage); });
 
     eng::Group& back = menuButton(app_.tr("Back"), icon("back"), kBackY, 60, "assets/blankBtnLila.png");
     back.setVisible(false);
@@ -318,7 +318,7 @@ eng::Group& MoreView::newPanelGroup() {
     eng::Group& group = view().add<eng::Group>();
     group.setVisible(false);
     panelGroup_ = eng::handleOf(group);
-    app_.stashedTimer(kPanelDelayMs, [this] {
+    app_.stashedTimer(view(), kPanelDelayMs, [this] {
         eng::Group* g = panelGroup_.get();
         eng::ScrollView* s = scroller_.get();
         if (!g || !s) return;

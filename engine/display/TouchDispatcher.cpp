@@ -13,6 +13,7 @@ bool reachable(const Node* n) {
     if (!n) return false;
     for (const Node* p = n; p; p = p->parent()) {
         if (!p->isShown() && !p->isHitTestable()) return false;
+        if (!p->isInputEnabled()) return false;
     }
     return true;
 }
@@ -71,6 +72,18 @@ void TouchDispatcher::dispatch(TouchPhase phase, Point content, int touchId) {
     if (phase == TouchPhase::ended || phase == TouchPhase::cancelled) {
         tracks_.erase(touchId);
         if (tap) deliverTap(content, tapTargets);
+    }
+}
+
+void TouchDispatcher::cancelAll() {
+    std::map<int, Track> tracks;
+    tracks.swap(tracks_);
+    for (auto& [id, track] : tracks) {
+        if (!reachable(track.focus.get())) continue;
+        deliver(
+            track.focus,
+            TouchEvent{
+                TouchPhase::cancelled, track.start.x, track.start.y, track.start.x, track.start.y, id, {}});
     }
 }
 
