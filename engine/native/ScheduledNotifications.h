@@ -14,7 +14,7 @@ namespace eng {
 // and is only forgotten here when due. Any other due notification is handed to the presenter and
 // its sound, a file of the resources folder, is played. None is ever shown twice.
 class ScheduledNotifications final : public LocalNotifications {
-public:
+  public:
     static constexpr const char* boxName = "notifications";
 
     ScheduledNotifications(const std::filesystem::path& documentsFolder, std::filesystem::path resourcesFolder,
@@ -23,10 +23,11 @@ public:
 
     std::string schedule(LocalNotification notification) override;
     void cancelAll() override;
+    [[nodiscard]] bool replaceAll(std::vector<LocalNotification>& notifications) override;
     std::vector<LocalNotification> pending() const override;
     int poll(int64_t nowEpochSeconds) override;
 
-private:
+  private:
     void playSound(const std::string& name);
 
     KeyValueBox box_;
