@@ -33,14 +33,17 @@ void MoreView::logo(eng::Group& panel) {
     eng::Image& plateImage = panel.add<eng::Image>("assets/fondoLilaLogo.png", 276, 90);
     plateImage.setPosition(-70, 120);
     app_.stashedTransition(plateImage, {.easing = eng::Easing::outExpo, .x = 135});
-    auto half = [&](const char* word, eng::Color color, double startLeft, double endCentre) {
-        eng::Text& t = panel.add<eng::Text>(word, "Bariol-Light", 46, color);
-        const eng::Size s = t.measured();
-        t.setPosition(startLeft + s.width / 2, 97 + s.height / 2);
-        app_.stashedTransition(t, {.easing = eng::Easing::outExpo, .x = endCentre});
-    };
-    half("Fork", eng::Color::white(), -110, 100);
-    half("Gauge", kGaugeGreen, -25, 205);
+    // The two halves of the name sit side by side on the plate, a little apart: placed from
+    // the font's own widths, so that a wider face never runs one into the other.
+    constexpr double kGap = 12, kPlateCentre = 135;
+    eng::Text& fork = panel.add<eng::Text>("Fork", "Bariol-Light", 46, eng::Color::white());
+    eng::Text& gauge = panel.add<eng::Text>("Gauge", "Bariol-Light", 46, kGaugeGreen);
+    const eng::Size f = fork.measured(), g = gauge.measured();
+    const double left = kPlateCentre - (f.width + kGap + g.width) / 2;
+    fork.setPosition(-110 + f.width / 2, 97 + f.height / 2);
+    gauge.setPosition(-25 + g.width / 2, 97 + g.height / 2);
+    app_.stashedTransition(fork, {.easing = eng::Easing::outExpo, .x = left + f.width / 2});
+    app_.stashedTransition(gauge, {.easing = eng::Easing::outExpo, .x = left + f.width + kGap + g.width / 2});
 }
 
 void MoreView::backToTopButton(eng::Group& panel, double y, const std::string& label) {
