@@ -63,7 +63,8 @@ void ScriptRunner::wait(int64_t ms) {
     // time: each frame first holds until it has come, up to a real-time limit for the wait.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (ms > 0) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - std::chrono::steady_clock::now());
         if (left.count() > 0) engine_.mainQueue().awaitPromised(left);
         const int64_t d = std::min(ms, kFrameMs);
         step(d);
@@ -183,6 +184,13 @@ ScriptRunner::Result ScriptRunner::line(const std::string& text, bool& quit) {
         if (engine_.scenes().currentSceneName() != w[1])
             return {1, "expected scene \"" + w[1] + "\", but it is \"" + engine_.scenes().currentSceneName() +
                            "\""};
+    } else if (cmd == "show-overlay") {
+        // Opens a registered overlay over the current scene, for overlays whose own opener is
+        // not on the road a journey takes.
+        if (w.size() != 2) return bad("show-overlay needs NAME");
+        if (!engine_.scenes().isOverlay(w[1])) return bad("no overlay is named \"" + w[1] + "\"");
+        engine_.scenes().showOverlay(w[1]);
+        step(kFrameMs);
     } else if (cmd == "quit") {
         quit = true;
     } else {
