@@ -7,6 +7,8 @@
 #include "app/logging/HomeScenes.h"
 #include "app/logging/NewFoodScenes.h"
 #include "app/profile/ProfileScenes.h"
+#include "app/report/ReportScenes.h"
+#include "app/community/CommunityScenes.h"
 
 namespace fg {
 
@@ -17,6 +19,8 @@ void registerScenes(App& app) {
     registerNewFoodScenes(app);
     registerChooserScenes(app);
     registerExerciseScenes(app);
+    registerReportScenes(app);
+    registerCommunityScenes(app);
 }
 
 }  // namespace fg

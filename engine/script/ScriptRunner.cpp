@@ -1,5 +1,7 @@
 #include "engine/script/ScriptRunner.h"
 
+#include <chrono>
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -62,11 +64,16 @@ void ScriptRunner::step(int64_t ms) {
 }
 
 void ScriptRunner::wait(int64_t ms) {
-    // The first minute runs frame by frame, as a person would wait (work from other threads, such
-    // as a reply from a server, gets real time meanwhile). Beyond it, whenever nothing moves, the
-    // clock jumps to the next timer or to the end, so a wait of years does not run forever.
+    // A reply on its way (a network transfer) is let in within this wait, whatever the virtual
+    // time: each frame first holds until it has come, up to a real-time limit for the wait.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    // The first minute runs frame by frame, as a person would wait. Beyond it, whenever nothing
+    // moves, the clock jumps to the next timer or to the end, so a wait of years does not run
+    // forever.
     int64_t framed = 0;
     while (ms > 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - std::chrono::steady_clock::now());
+        if (left.count() > 0) engine_.mainQueue().awaitPromised(left);
         const Animator& a = engine_.animator();
         if (framed >= kFramedWaitMs && !a.animating() && !engine_.scenes().isTransitioning()) {
             const auto due = a.nextTimerDue();
