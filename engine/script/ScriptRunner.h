@@ -12,6 +12,7 @@ class Text;
 //   tap X Y | tap-text TEXT | drag X1 Y1 X2 Y2 MS | type TEXT | key back|volumeUp|volumeDown
 //   wait MS | shot FILE.png | expect-text TEXT | expect-scene NAME | quit
 // Blank lines and lines starting with # are skipped. Time moves only in whole frames of 16 ms.
+// Numbers are finite and at most 10^12 (nan, inf and 1e300 are bad lines).
 class ScriptRunner {
   public:
     struct Result {
@@ -19,6 +20,8 @@ class ScriptRunner {
         std::string message;
     };
     static constexpr int64_t kFrameMs = 16;
+    // How much of a wait runs frame by frame before an idle clock may jump ahead.
+    static constexpr int64_t kFramedWaitMs = 60'000;
 
     ScriptRunner(Engine& engine, HeadlessBackend& backend, VirtualClock& clock)
         : engine_(engine), backend_(backend), clock_(clock) {}
