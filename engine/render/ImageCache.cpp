@@ -1,5 +1,7 @@
 #include "engine/render/ImageCache.h"
 
+#include <algorithm>
+
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <sys/stat.h>
 
@@ -117,11 +119,28 @@ cairo_surface_t* ImageCache::maskOf(Entry& e) {
         cairo_surface_flush(e.alphaMask);
         unsigned char* dst = cairo_image_surface_get_data(e.alphaMask);
         const int ds = cairo_image_surface_get_stride(e.alphaMask);
+        int left = w, top = h, right = -1, bottom = -1;
+        long white = 0, grey = 0;
         for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x)
-                dst[y * ds + x] = static_cast<unsigned char>(greyOf(e.surface, x, y) * 255 + 0.5);
+            for (int x = 0; x < w; ++x) {
+                const auto v = static_cast<unsigned char>(greyOf(e.surface, x, y) * 255 + 0.5);
+                dst[y * ds + x] = v;
+                if (v == 0) continue;
+                (v == 255 ? white : grey) += 1;
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
         }
         cairo_surface_mark_dirty(e.alphaMask);
+        e.maskIsRectangle = right >= 0 && grey == 0 && white == long(right - left + 1) * (bottom - top + 1);
+        if (e.maskIsRectangle) {
+            e.maskShown = {left / e.density, top / e.density, (right - left + 1) / e.density,
+                           (bottom - top + 1) / e.density};
+        } else if (right >= 0) {
+            // One pixel more on each side: a smoothed mask reaches half a pixel past its last grey one.
+            e.maskShown = {(left - 1) / e.density, (top - 1) / e.density, (right - left + 3) / e.density,
+                           (bottom - top + 3) / e.density};
+        }
     }
     return e.alphaMask;
 }

@@ -18,6 +18,12 @@ class ImageCache {
         cairo_surface_t* alphaMask = nullptr;  // A8 made from the grey levels, on first use as a mask
         double density = 1;
         Size points;  // size in content points
+        // As a mask: the part that is not black, in points from its top left; nothing outside
+        // it can show.
+        Bounds maskShown;
+        // As a mask: one white rectangle (maskShown) on black, which masks exactly as a clip to
+        // that rectangle does.
+        bool maskIsRectangle = false;
     };
 
     explicit ImageCache(std::string resourcesDir) : resourcesDir_(std::move(resourcesDir)) {}

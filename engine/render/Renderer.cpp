@@ -37,6 +37,31 @@ void roundedPath(cairo_t* cr, double x, double y, double w, double h, double r) 
     cairo_close_path(cr);
 }
 
+// The overlap of two rectangles; empty when they do not meet.
+Bounds intersection(const Bounds& a, const Bounds& b) {
+    const double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
+    const double r = std::min(a.x + a.width, b.x + b.width), bt = std::min(a.y + a.height, b.y + b.height);
+    if (r <= l || bt <= t) return {};
+    return {l, t, r - l, bt - t};
+}
+
+// Clips to the whole device pixels that a rectangle of the current frame touches.
+void clipToPixels(cairo_t* cr, const Bounds& local) {
+    double xs[4] = {local.x, local.x + local.width, local.x, local.x + local.width};
+    double ys[4] = {local.y, local.y, local.y + local.height, local.y + local.height};
+    double l = 1e18, t = 1e18, r = -1e18, b = -1e18;
+    for (int i = 0; i < 4; ++i) {
+        cairo_user_to_device(cr, &xs[i], &ys[i]);
+        l = std::min(l, xs[i]), r = std::max(r, xs[i]);
+        t = std::min(t, ys[i]), b = std::max(b, ys[i]);
+    }
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, std::floor(l), std::floor(t), std::ceil(r) - std::floor(l), std::ceil(b) - std::floor(t));
+    cairo_restore(cr);
+    cairo_clip(cr);
+}
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -60,14 +85,31 @@ void Renderer::Impl::draw(cairo_t* cr, const Node& n, double parentAlpha) {
     if (!mask) {
         drawContent(cr, n, alpha);
     } else if (cairo_surface_t* a8 = images.maskOf(*mask)) {
-        // Draw the object alone, then let the mask's grey levels say how much of it shows. The
-        // clip to the mask's rectangle keeps the offscreen group small and hides what lies outside.
+        // Draw the object alone, then let the mask's grey levels say how much of it shows. Only
+        // the pixels where both the object draws and the mask is not black can show; clipping to
+        // them (a rectangle along the pixel grid, which costs nothing) keeps the offscreen group
+        // and the masking to that part of the frame. The mask needs no clip of its own: outside
+        // its image it is transparent.
         const Affine toLocal = maskToLocal(n, mask->points);
-        cairo_save(cr);
-        applyAffine(cr, toLocal);
-        cairo_rectangle(cr, 0, 0, mask->points.width, mask->points.height);
-        cairo_restore(cr);
-        cairo_clip(cr);
+        const Bounds area = intersection(n.localBounds(), mapBounds(toLocal, mask->maskShown));
+        if (area.empty()) {
+            cairo_restore(cr);
+            return;
+        }
+        clipToPixels(cr, area);
+        if (mask->maskIsRectangle) {
+            // One white rectangle on black: clipping to it shows exactly what masking would,
+            // without drawing the object offscreen first.
+            cairo_save(cr);
+            applyAffine(cr, toLocal);
+            const Bounds& r = mask->maskShown;
+            cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+            cairo_restore(cr);
+            cairo_clip(cr);
+            drawContent(cr, n, alpha);
+            cairo_restore(cr);
+            return;
+        }
         cairo_push_group(cr);
         drawContent(cr, n, alpha);
         cairo_pattern_t* content = cairo_pop_group(cr);
