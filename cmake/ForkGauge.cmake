@@ -1,5 +1,20 @@
 include(GoogleTest)
 
+# Build-time tools run under the sanitizers too; the font libraries keep caches for the life of the
+# process, which the leak checker would report, so leak checking is off while they run.
+set(FG_TOOL_ENV ASAN_OPTIONS=detect_leaks=0)
+
+# fg_module(NAME LINKS lib1 lib2): the one library of an app folder, made of every .cpp file in it,
+# so a file added to the folder is part of its target with no edit here. LINKS are the layers the
+# folder may use (tools/check_includes holds the rule and the suite checks it).
+function(fg_module name)
+  cmake_parse_arguments(M "" "" "LINKS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${M_LINKS})
+endfunction()
+
 # Adds every direct and nested sub-folder of DIR that holds a CMakeLists.txt, shallowest first,
 # without descending into a folder that has one itself (it adds its own children).
 function(fg_add_subdirectories dir)

@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/core/AppConfig.h"
 #include "app/core/SceneState.h"
 #include "app/core/Settings.h"
 #include "app/core/Stash.h"
 #include "app/core/Translations.h"
-#include "app/store/DbFunctions.h"
 #include "engine/display/Image.h"
 #include "engine/display/Rect.h"
 #include "engine/display/Text.h"
@@ -22,6 +22,8 @@
 #include "engine/widgets/WidgetEnv.h"
 
 namespace fg {
+
+struct Db;  // the store's open database; core only holds it
 
 // The chrome that outlives every scene: built once by start-up on the stage.
 struct Chrome {
@@ -45,7 +47,10 @@ public:
     eng::KeyValueBox settingsBox;  // the file "settings"
     eng::KeyValueBox foodBox;      // the file "foods"
     Settings settings{settingsBox};
-    std::unique_ptr<Db> db;
+    AppConfig config;  // read at start, before the services that use it
+    // Shared, so the store's type stays out of core: the deleter is taken where the database is
+    // opened (start-up), and this object holds it through the forward declaration alone.
+    std::shared_ptr<Db> db;
     SceneState sceneState;
     Translations translations;
     std::string language = "en";

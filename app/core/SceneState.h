@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/core/DayFigures.h"
 #include "app/core/SelectedFood.h"
-#include "app/store/DbFunctions.h"
 #include "engine/display/Handle.h"
 #include "engine/widgets/Button.h"
 

@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "app/core/Chrome.h"
-#include "app/core/Patterns.h"
+#include "app/store/DbFunctions.h"
 #include "app/store/Tables.h"
+#include "app/ui/Chrome.h"
+#include "app/ui/Patterns.h"
 #include "engine/display/Image.h"
 #include "engine/display/Line.h"
 #include "engine/display/Rect.h"

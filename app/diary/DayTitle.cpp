@@ -1,7 +1,7 @@
 #include "app/diary/DayTitle.h"
 
-#include "app/core/Chrome.h"
-#include "app/logging/TitleSlide.h"
+#include "app/ui/Chrome.h"
+#include "app/ui/TitleSlide.h"
 
 namespace fg {
 

@@ -1,7 +1,8 @@
 #include "app/diary/DiaryListing.h"
 
+#include "app/core/DayFigures.h"
 #include "app/core/Format.h"
-#include "app/diary/DayFigures.h"
+#include "app/store/DbFunctions.h"
 #include "engine/display/Image.h"
 #include "engine/display/Text.h"
 

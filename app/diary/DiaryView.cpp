@@ -1,12 +1,13 @@
 #include "app/diary/DiaryView.h"
 
-#include "app/core/Chrome.h"
-#include "app/core/Patterns.h"
+#include "app/core/DayFigures.h"
 #include "app/diary/DayTitle.h"
-#include "app/logging/TitleSlide.h"
-#include "app/diary/DayFigures.h"
 #include "app/diary/DiaryListing.h"
+#include "app/store/DbFunctions.h"
 #include "app/store/Tables.h"
+#include "app/ui/Chrome.h"
+#include "app/ui/Patterns.h"
+#include "app/ui/TitleSlide.h"
 #include "engine/display/Image.h"
 #include "engine/display/Text.h"
 

@@ -1,11 +1,12 @@
 #include "app/diary/EnterFoodAnotherDay.h"
 
-#include "app/core/Chrome.h"
+#include "app/core/DayFigures.h"
 #include "app/core/MealPeriod.h"
-#include "app/core/Patterns.h"
 #include "app/diary/DayTitle.h"
-#include "app/logging/TitleSlide.h"
-#include "app/diary/DayFigures.h"
+#include "app/store/DbFunctions.h"
+#include "app/ui/Chrome.h"
+#include "app/ui/Patterns.h"
+#include "app/ui/TitleSlide.h"
 #include "engine/display/Image.h"
 #include "engine/display/Text.h"
 

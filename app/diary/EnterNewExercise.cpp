@@ -1,8 +1,8 @@
 #include "app/diary/EnterNewExercise.h"
 
-#include "app/core/Chrome.h"
 #include "app/core/Format.h"
-#include "app/core/Patterns.h"
+#include "app/ui/Chrome.h"
+#include "app/ui/Patterns.h"
 #include "engine/display/Image.h"
 #include "engine/display/Rect.h"
 

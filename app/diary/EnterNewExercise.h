@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/core/App.h"
-#include "app/logging/ExerciseFgs.h"
+#include "app/diary/ExerciseFgs.h"
 #include "engine/display/Group.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"

@@ -1,9 +1,9 @@
 #include "app/diary/ExerciseTip.h"
 
-#include "app/achievements/UnlockBannerView.h"
-#include "app/core/Chrome.h"
 #include "app/core/MealPeriod.h"
 #include "app/diary/TipChoice.h"
+#include "app/ui/Chrome.h"
+#include "app/ui/UnlockBannerView.h"
 
 namespace fg {
 

@@ -1,10 +1,10 @@
 #include "app/diary/FoodTip.h"
 
-#include "app/core/Chrome.h"
 #include "app/core/MealPeriod.h"
 #include "app/diary/TipChoice.h"
 #include "app/diary/TipPage.h"
-#include "app/logging/EntryFlow.h"
+#include "app/ui/Chrome.h"
+#include "app/ui/EntryFlow.h"
 
 namespace fg {
 

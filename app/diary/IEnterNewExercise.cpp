@@ -1,10 +1,11 @@
 #include "app/diary/IEnterNewExercise.h"
 
-#include "app/core/Chrome.h"
 #include "app/core/Format.h"
-#include "app/core/Patterns.h"
+#include "app/store/DbFunctions.h"
 #include "app/store/RecentLists.h"
 #include "app/store/Tables.h"
+#include "app/ui/Chrome.h"
+#include "app/ui/Patterns.h"
 
 namespace fg {
 

@@ -1,13 +1,13 @@
 #include "app/diary/TimeTravelPeriod.h"
 
-#include "app/core/Chrome.h"
 #include "app/core/MealPeriod.h"
 #include "app/diary/DayTitle.h"
 #include "app/diary/EnterFoodAnotherDay.h"
-#include "app/logging/ShowRecords.h"
-#include "app/logging/TitleSlide.h"
+#include "app/ui/Chrome.h"
+#include "app/ui/ListHeader.h"
+#include "app/ui/ShowRecords.h"
+#include "app/ui/TitleSlide.h"
 #include "engine/display/Image.h"
-#include "app/logging/ListHeader.h"
 #include "engine/display/Text.h"
 #include "engine/widgets/Button.h"
 

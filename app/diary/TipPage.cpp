@@ -1,6 +1,7 @@
 #include "app/diary/TipPage.h"
 
 #include "app/diary/TipChoice.h"
+#include "app/store/DbFunctions.h"
 #include "engine/display/Image.h"
 
 namespace fg {

@@ -1,9 +1,9 @@
 #include "app/logging/BEnterNewFood.h"
 
-#include "app/core/Chrome.h"
-#include "app/core/Patterns.h"
-#include "app/logging/EntryFlow.h"
 #include "app/logging/NewFoodStore.h"
+#include "app/ui/Chrome.h"
+#include "app/ui/EntryFlow.h"
+#include "app/ui/Patterns.h"
 
 namespace fg {
 

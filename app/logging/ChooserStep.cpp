@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
-#include "app/core/Chrome.h"
-#include "app/core/Patterns.h"
+#include "app/ui/Chrome.h"
+#include "app/ui/Patterns.h"
 
 namespace fg {
 

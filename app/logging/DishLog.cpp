@@ -3,6 +3,7 @@
 #include "app/core/App.h"
 #include "app/core/MealPeriod.h"
 #include "app/logging/DishArithmetic.h"
+#include "app/store/DbFunctions.h"
 #include "app/store/RecentLists.h"
 
 namespace fg {

@@ -1,9 +1,9 @@
 #include "app/logging/EnterFoodQuantity.h"
 
-#include "app/core/Chrome.h"
 #include "app/core/Format.h"
 #include "app/logging/MeasureParser.h"
 #include "app/logging/NewFoodStore.h"
+#include "app/ui/Chrome.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Stepper.h"
 

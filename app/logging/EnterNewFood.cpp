@@ -1,9 +1,9 @@
 #include "app/logging/EnterNewFood.h"
 
-#include "app/core/Chrome.h"
 #include "app/core/Format.h"
-#include "app/core/Patterns.h"
 #include "app/logging/NewFoodFgs.h"
+#include "app/ui/Chrome.h"
+#include "app/ui/Patterns.h"
 
 namespace fg {
 

@@ -1,10 +1,11 @@
 #include "app/logging/HomeView.h"
 
-#include "app/core/Chrome.h"
 #include "app/core/LanguageChoice.h"
 #include "app/core/MealPeriod.h"
-#include "app/logging/TitleSlide.h"
 #include "app/logging/TodayFigures.h"
+#include "app/store/DbFunctions.h"
+#include "app/ui/Chrome.h"
+#include "app/ui/TitleSlide.h"
 #include "engine/display/Text.h"
 
 namespace fg {

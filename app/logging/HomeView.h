@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/core/App.h"
-#include "app/core/Patterns.h"
+#include "app/ui/Patterns.h"
 #include "engine/native/RatingPrompt.h"
 #include "engine/scene/Scene.h"
 

@@ -1,7 +1,7 @@
 #include "app/logging/NewFoodFgs.h"
 
 #include "app/core/Format.h"
-#include "app/logging/LabelFgs.h"
+#include "app/core/LabelFgs.h"
 
 namespace fg {
 

@@ -1,6 +1,6 @@
 #include "app/logging/OverlayNewFoodHelp.h"
 
-#include "app/core/Chrome.h"
+#include "app/ui/Chrome.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 

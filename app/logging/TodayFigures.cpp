@@ -1,6 +1,7 @@
 #include "app/logging/TodayFigures.h"
 
 #include "app/core/App.h"
+#include "app/store/DbFunctions.h"
 
 namespace fg {
 

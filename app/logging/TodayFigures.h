@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "app/diary/DayFigures.h"
+#include "app/core/DayFigures.h"
 
 namespace fg {
 

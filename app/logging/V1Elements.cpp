@@ -1,8 +1,8 @@
 #include "app/logging/V1Elements.h"
 
-#include "app/core/Chrome.h"
-#include "app/core/Patterns.h"
 #include "app/logging/ChooserLists.h"
+#include "app/ui/Chrome.h"
+#include "app/ui/Patterns.h"
 #include "engine/display/Rect.h"
 
 namespace fg {

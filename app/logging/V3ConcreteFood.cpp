@@ -2,6 +2,7 @@
 
 #include "app/core/Format.h"
 #include "app/logging/ChooserLists.h"
+#include "app/store/DbFunctions.h"
 
 namespace fg {
 

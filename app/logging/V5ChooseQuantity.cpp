@@ -1,6 +1,6 @@
 #include "app/logging/V5ChooseQuantity.h"
 
-#include "app/core/Patterns.h"
+#include "app/ui/Patterns.h"
 #include "engine/widgets/Theme.h"
 
 namespace fg {

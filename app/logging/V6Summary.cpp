@@ -2,11 +2,12 @@
 
 #include "app/core/Format.h"
 #include "app/core/MealPeriod.h"
-#include "app/core/Patterns.h"
 #include "app/logging/DishArithmetic.h"
 #include "app/logging/DishLog.h"
-#include "app/logging/EntryFlow.h"
+#include "app/store/DbFunctions.h"
 #include "app/store/Records.h"
+#include "app/ui/EntryFlow.h"
+#include "app/ui/Patterns.h"
 #include "engine/widgets/Theme.h"
 
 namespace fg {

@@ -1,7 +1,8 @@
 #include "app/notebook/Notebook.h"
 
-#include "app/core/Chrome.h"
+#include "app/ui/Chrome.h"
 #include "app/notebook/FlipbookRules.h"
+#include "app/store/DbFunctions.h"
 #include "engine/display/Image.h"
 
 namespace fg {

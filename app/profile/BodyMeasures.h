@@ -3,19 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "app/core/WeightUnit.h"
+
 namespace fg {
 
 // Reading the weight and height that the profile entry's fields hold.
 
-enum class WeightUnit { kilos, pounds };
-
-// The stored forms of the units (settings `typeWeight` and `typeAltura`).
-inline constexpr const char* kTypeWeightKilos = "kilos";
-inline constexpr const char* kTypeWeightPounds = "libras";
-inline constexpr const char* kTypeHeightCm = "cm";
-inline constexpr const char* kTypeHeightFeetInches = "ft+in";
-
-inline constexpr double kKgPerPound = 0.453592;
 inline constexpr double kCmPerFoot = 30.48;
 inline constexpr double kCmPerInch = 2.54;
 // A weight, in the unit typed, must stay below this.

@@ -1,12 +1,12 @@
 #include "app/profile/EnterUserData.h"
 
-#include "app/core/Chrome.h"
 #include "app/core/Format.h"
 #include "app/core/LocalDate.h"
-#include "app/core/Patterns.h"
 #include "app/profile/Budget.h"
 #include "app/profile/ProfileSummary.h"
-#include "app/profile/WeightHistory.h"
+#include "app/core/WeightHistory.h"
+#include "app/ui/Chrome.h"
+#include "app/ui/Patterns.h"
 #include "engine/display/Image.h"
 
 namespace fg {

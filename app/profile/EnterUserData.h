@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/core/App.h"
-#include "app/profile/Bmi.h"
+#include "app/core/Bmi.h"
 #include "app/profile/BodyMeasures.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"

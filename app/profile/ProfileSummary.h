@@ -2,11 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/profile/Bmi.h"
-
-namespace eng {
-class KeyValueBox;
-}
+#include "app/core/Bmi.h"
 
 namespace fg {
 
@@ -23,12 +19,5 @@ struct SummaryInputs {
 
 // The three lines of the profile's box once the budget is known.
 std::string profileSummary(const SummaryInputs& in, const Translations& t, std::string_view language);
-
-enum class FillBmiResult { alreadyThere, noProfile, filled, saveFailed };
-
-// When the box holds no `userBMI`: computes it from the stored `userPeso` and `userEstatura`
-// and stores `userBMI` (not rounded), `rangoUserBMI` and `userPesoIdeal`, then saves. The three
-// keys stay absent unless a weight and a height above 0 are stored.
-FillBmiResult fillMissingBmi(eng::KeyValueBox& settings, const Translations& t, std::string_view language);
 
 }  // namespace fg

@@ -1,7 +1,7 @@
 #include "app/profile/StartGuide.h"
 
-#include "app/core/Chrome.h"
-#include "app/core/Patterns.h"
+#include "app/ui/Chrome.h"
+#include "app/ui/Patterns.h"
 #include "engine/display/Image.h"
 #include "engine/display/Text.h"
 #include "engine/widgets/Button.h"

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/DayFigures.h"
 #include "app/core/LocalDate.h"
 #include "app/store/Records.h"
 #include "app/store/Sqlite.h"
@@ -20,10 +21,6 @@ struct Db {
     SqliteDatabase sql;
     const eng::Clock* clock;  // non-owning: the app's clock outlives the connection
 };
-
-// The week accumulation of the diary: one number per weekday, index weekday - 1
-// (0 Sunday ... 6 Saturday).
-using TableDays = std::array<double, 7>;
 
 // Which meal tables hold an entry on a date, in the order of kMealTables.
 using PeriodFlags = std::array<bool, 5>;

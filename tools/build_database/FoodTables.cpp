@@ -4,7 +4,7 @@
 #include <optional>
 #include <set>
 
-#include "app/logging/LabelFgs.h"
+#include "app/core/LabelFgs.h"
 #include "tools/build_database/Catalogue.h"
 #include "tools/build_database/MeasureRules.h"
 #include "tools/build_database/NumberText.h"

@@ -12,6 +12,7 @@
 
 #include "app/store/Tables.h"
 #include "../../../tests/app/support/AppHarness.h"
+#include "app/store/DbFunctions.h"
 
 namespace {
 

@@ -22,7 +22,7 @@ TEST_F(SettingsTest, absentOrMistypedKeysReadAsTheirDefaults) {
     EXPECT_DOUBLE_EQ(s.number("notificationHour"), 16);
     EXPECT_DOUBLE_EQ(s.number("nPagesUnlocked"), 50);
     EXPECT_EQ(s.text("mostRecentAchievement"), "");
-    EXPECT_FALSE(s.flag("tipsEnabled"));  // no default: off
+    EXPECT_FALSE(s.flag("tipsEnabled"));  // no default here: the caller gives one
     EXPECT_DOUBLE_EQ(s.numberAt("timesPeriod", 3), 0);
     EXPECT_FALSE(s.flagAt("unlockedBadges", 2));
     EXPECT_FALSE(s.dateAt("tLastFood", 1));

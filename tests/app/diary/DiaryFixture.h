@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/core/App.h"
+#include "app/store/DbFunctions.h"
 #include "app/store/RecentLists.h"
 #include "engine/display/Group.h"
 #include "engine/display/Image.h"
@@ -23,6 +24,8 @@ protected:
         h_ = std::make_unique<AppHarness>(folder.empty() ? dir_ : dir_ / folder, now);
         fg::App& a = app();
         a.settingsBox.set("disclaimer", true);
+        // Tips off, as someone who turned them off: an entry goes straight on to the diary.
+        a.settingsBox.set("tipsEnabled", false);
         a.settingsBox.set("userFGS", budget);
         // The first visit's hint is seen, so a test's screen holds only what it is about.
         a.settingsBox.set("dedoDiario", true);

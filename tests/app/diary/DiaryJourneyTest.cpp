@@ -32,9 +32,9 @@ class DiaryJourney : public fgtest::TempDirTest {};
 TEST_F(DiaryJourney, TheDiarysRoadThroughTheBinary) {
     const fs::path documents = dir_ / "documents";
     fs::create_directories(documents);
-    // A profile and a seen diary hint; one recent breakfast item.
+    // A profile with tips off and a seen diary hint; one recent breakfast item.
     writeAll(documents / "settings",
-             R"({"disclaimer": true, "userFGS": 40, "dedoDiario": true, "bocataCalendar": true, "bocataStarter": true})");
+             R"({"disclaimer": true, "userFGS": 40, "tipsEnabled": false, "dedoDiario": true, "bocataCalendar": true, "bocataStarter": true})");
     writeAll(documents / "foods",
              R"({"breakfast": [["Apple", 2, "assets/icons/food/apple.png", 0]], "lunch": [], "dinner": [],
                  "snack": [], "exercise": []})");

@@ -1,8 +1,9 @@
 #include <ctime>
 
-#include "app/core/Chrome.h"
+#include "app/ui/Chrome.h"
 #include "DiaryFixture.h"
 #include "../support/ZoneGuard.h"
+#include "app/store/DbFunctions.h"
 
 namespace {
 

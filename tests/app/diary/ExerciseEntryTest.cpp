@@ -1,7 +1,7 @@
 #include "ExerciseFixture.h"
 
 #include "app/core/Format.h"
-#include "app/logging/ExerciseFgs.h"
+#include "app/diary/ExerciseFgs.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/App.h"
+#include "app/store/DbFunctions.h"
 #include "engine/widgets/TextField.h"
 #include "../support/AppHarness.h"
 #include "../support/TempDir.h"
@@ -46,6 +47,8 @@ protected:
         h_ = std::make_unique<AppHarness>(dir_, kExerciseNow);
         fg::App& app = h_->app();
         app.settingsBox.set("disclaimer", true);
+        // Tips off, as someone who turned them off: an entry goes straight on to the diary.
+        app.settingsBox.set("tipsEnabled", false);
         app.settingsBox.set("userFGS", budget);
         app.settingsBox.set("userPeso", weight);
         ASSERT_TRUE(app.settingsBox.save());

@@ -1,6 +1,7 @@
-#include "app/core/Chrome.h"
+#include "app/ui/Chrome.h"
 #include "DiaryFixture.h"
 #include "../support/ZoneGuard.h"
+#include "app/store/DbFunctions.h"
 
 namespace {
 using fgtest::utc;

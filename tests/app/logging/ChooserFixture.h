@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "HomeFixture.h"
+#include "app/store/DbFunctions.h"
 
 namespace fgtest {
 

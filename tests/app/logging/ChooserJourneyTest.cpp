@@ -43,6 +43,8 @@ protected:
         ASSERT_EQ(runToEnd(args), 0);
         auto s = nlohmann::json::parse(readAll(docs / "settings"));
         s["disclaimer"] = true;
+        // Tips off, as someone who turned them off: an entry goes straight on to the diary.
+        s["tipsEnabled"] = false;
         s["userFGS"] = 40;
         s["userDefinedLanguage"] = language;
         s["foodTableName"] = language == "es" ? "foodsEs" : "foodsEn";

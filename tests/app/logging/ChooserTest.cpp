@@ -4,6 +4,7 @@
 #include "app/logging/V1Elements.h"
 #include "app/logging/V3ConcreteFood.h"
 #include "app/logging/V5ChooseQuantity.h"
+#include "app/store/DbFunctions.h"
 
 using fgtest::Pass;
 

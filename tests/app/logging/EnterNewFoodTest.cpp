@@ -1,7 +1,7 @@
 #include "NewFoodFixture.h"
 
-#include "app/core/Chrome.h"
 #include "app/logging/EnterNewFood.h"
+#include "app/ui/Chrome.h"
 
 using fgtest::NewFoodTest;
 

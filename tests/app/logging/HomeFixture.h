@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/core/App.h"
+#include "app/store/DbFunctions.h"
 #include "app/store/RecentLists.h"
 #include "engine/display/Group.h"
 #include "engine/display/Image.h"
@@ -44,6 +45,8 @@ protected:
         ASSERT_NE(a.db, nullptr) << "the app did not start";
         a.settingsBox.set("disclaimer", true);
         a.settingsBox.set("userFGS", budget);
+        // Tips off, as someone who turned them off: an entry goes straight on to the diary.
+        a.settingsBox.set("tipsEnabled", false);
         ASSERT_TRUE(a.settingsBox.save());
         a.sceneState.userFGS = budget;
         for (const char* name : {"foodTip", "exerciseTip", "diaryView", "enterNewFood", "enterNewExercise"})

@@ -1,6 +1,6 @@
 #include <random>
 
-#include "app/core/Chrome.h"
+#include "app/ui/Chrome.h"
 #include "HomeFixture.h"
 #include "../support/ZoneGuard.h"
 #include "engine/native/RecordingAudio.h"

@@ -45,6 +45,8 @@ TEST_F(Journey, ARecentItemIsLoggedAgainFromTheBreakfastList) {
     {
         auto settings = eng::KeyValueBox::open(documents, "settings");
         settings.set("disclaimer", true);
+        // Tips off, as someone who turned them off: an entry goes straight on to the diary.
+        settings.set("tipsEnabled", false);
         settings.set("userFGS", 40);
         settings.set("bocataStarter", true);
         ASSERT_TRUE(settings.save());

@@ -26,6 +26,8 @@ protected:
         fg::App& app = h_->app();
         app.settingsBox.set("userFGS", budget);
         app.settingsBox.set("disclaimer", true);
+        // Tips off, as someone who turned them off: an entry goes straight on to the diary.
+        app.settingsBox.set("tipsEnabled", false);
         app.settingsBox.save();
         app.sceneState.userFGS = budget;
         app.sceneState.lastMealTime = meal;

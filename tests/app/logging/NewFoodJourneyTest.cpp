@@ -57,6 +57,8 @@ TEST_P(NewFoodJourney, AFoodFromItsLabelPer100gIsLoggedWithItsIconAndShownOnTheD
     {
         auto settings = eng::KeyValueBox::open(documents, "settings");
         settings.set("disclaimer", true);
+        // Tips off, as someone who turned them off: an entry goes straight on to the diary.
+        settings.set("tipsEnabled", false);
         settings.set("userFGS", 26);
         settings.set("bocataStarter", true);
         ASSERT_TRUE(settings.save());

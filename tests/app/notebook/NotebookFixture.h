@@ -8,6 +8,7 @@
 #include "app/core/App.h"
 #include "app/notebook/Flipbook.h"
 #include "app/notebook/Notebook.h"
+#include "app/store/DbFunctions.h"
 #include "engine/display/Text.h"
 #include "engine/native/RecordingAudio.h"
 #include "../support/AppHarness.h"

@@ -5,7 +5,7 @@
 
 #include "app/core/Format.h"
 #include "app/core/Translations.h"
-#include "app/profile/Bmi.h"
+#include "app/core/Bmi.h"
 #include "app/profile/BodyMeasures.h"
 
 namespace fg {

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "app/core/Format.h"
-#include "app/profile/WeightHistory.h"
+#include "app/core/WeightHistory.h"
 #include "ProfileFixture.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "app/store/Sqlite.h"
 #include "../support/AppHarness.h"
 #include "../support/TempDir.h"
+#include "app/store/DbFunctions.h"
 
 namespace {
 

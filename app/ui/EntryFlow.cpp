@@ -1,0 +1,71 @@
+#include "app/ui/EntryFlow.h"
+
+#include <cstdio>
+
+#include "app/core/App.h"
+#include "app/core/MealPeriod.h"
+#include "app/ui/AfterEntry.h"
+#include "app/ui/MealReminders.h"
+#include "app/ui/UnlockBannerView.h"
+
+namespace fg {
+
+namespace {
+
+constexpr int kEntrySound = 4;
+constexpr int64_t kTipSlideMs = 400;
+
+// Replaces every pending reminder with the week counted from now, when reminders are on.
+void rescheduleReminders(App& app, int64_t now) {
+    eng::LocalNotifications& notifications = *app.services.notifications;
+    notifications.cancelAll();
+    if (app.settings.flag("notifications")) {
+        const int hour = static_cast<int>(app.settings.number("notificationHour"));
+        for (const MealReminder& r : mealReminders(hour, app.tr("Alert message"), now)) {
+            eng::LocalNotification n;
+            n.fireAtEpochSeconds = r.atEpoch;
+            n.alert = r.alert;
+            n.badge = r.badge;
+            n.sound = r.sound;
+            n.custom = {{kReminderDataKey, kReminderDataValue}};
+            if (notifications.schedule(std::move(n)).empty())
+                std::fprintf(stderr, "forkgauge: a meal reminder could not be kept\n");
+        }
+    }
+    app.armNotifications();
+}
+
+}  // namespace
+
+void routeAfterEntry(App& app, const std::string& period, bool fromExerciseList) {
+    const std::optional<MealPeriod> p = periodFromName(period);
+    const int64_t now = app.engine.clock().epochSeconds();
+    if (p && fg::routeAfterEntry(app.settings, *p, now) == AfterEntryRoute::tipScreen) {
+        // The tips take the period under different keys.
+        if (fromExerciseList)
+            app.gotoScene("exerciseTip", eng::SceneEffect::slideLeft, kTipSlideMs,
+                          eng::SceneParams().set("var1", period));
+        else
+            app.gotoScene("foodTip", eng::SceneEffect::slideLeft, kTipSlideMs, eng::SceneParams().set("var3", period));
+        return;
+    }
+    finishFoodEntry(app, period);
+}
+
+void finishFoodEntry(App& app, const std::string& period) {
+    const int64_t now = app.engine.clock().epochSeconds();
+    app.playSound(kEntrySound);
+    const int count = static_cast<int>(app.settings.number("nFoods")) + 1;
+    app.settings.set("nFoods", count);
+    app.settings.set("nPagesUnlocked",
+                     pagesUnlockedAfter(static_cast<int>(app.settings.number("nPagesUnlocked")), count));
+    rescheduleReminders(app, now);
+    if (!app.settings.save()) std::fprintf(stderr, "forkgauge: the settings could not be saved\n");
+
+    (void)checkAchievementsWithBanner(app, period, count);
+
+    app.engine.scenes().removeAll(eng::ModuleState::keep);
+    app.gotoScene("diaryView", eng::SceneEffect::none);
+}
+
+}  // namespace fg

@@ -1,0 +1,94 @@
+#include "app/ui/Patterns.h"
+
+namespace fg {
+
+namespace {
+constexpr int64_t kPulseUpMs = 300, kPulseRestMs = 50, kPulseDownMs = 100;
+constexpr int64_t kHintFadeMs = 1000;
+}  // namespace
+
+void pulse(App& app, eng::Node& node, double scale, int64_t delayMs, bool stashed, eng::Easing easing) {
+    eng::TransitionSpec up{.time = kPulseUpMs, .delay = delayMs, .easing = easing, .xScale = scale, .yScale = scale};
+    up.onComplete = [&app, stashed](eng::Handle<eng::Node> h) {
+        eng::Node* n = h.get();
+        if (!n) return;
+        eng::TransitionSpec down{.time = kPulseDownMs, .delay = kPulseRestMs, .xScale = 1.0, .yScale = 1.0};
+        if (stashed)
+            app.stashedTransition(*n, down);
+        else
+            app.engine.transitionTo(*n, down);
+    };
+    if (stashed)
+        app.stashedTransition(node, std::move(up));
+    else
+        app.engine.transitionTo(node, std::move(up));
+}
+
+void shrinkToTenth(App& app, eng::Node& node, bool stashed) {
+    eng::TransitionSpec s{.time = 100, .xScale = 0.1, .yScale = 0.1};
+    if (stashed)
+        app.stashedTransition(node, s);
+    else
+        app.engine.transitionTo(node, s);
+}
+
+bool ReleaseBox::contains(double rx, double ry, double X, double Y) const {
+    const bool inX = (xFrom == 1 && xTo == 1 && (xMinus > 0 || xPlus > 0)) ? (rx >= X - xMinus && rx <= X + xPlus)
+                                                                          : (rx >= X * xFrom && rx <= X * xTo);
+    if (!inX) return false;
+    if (!yFrom) return true;
+    if (yToBottom) return ry >= Y * *yFrom;
+    return ry >= Y * *yFrom && ry <= Y * *yTo;
+}
+
+IconButton iconButton(App& app, eng::Group& parent, double x, double y, IconButtonOptions o) {
+    eng::Image& pressed = parent.add<eng::Image>(o.pressedImage, o.width, o.height);
+    pressed.setPosition(x, y);
+    pressed.setVisible(false);
+    eng::Image& image = parent.add<eng::Image>(o.image, o.width, o.height);
+    image.setPosition(x, y);
+    IconButton b{eng::Handle<eng::Image>(image.handle().life()), eng::Handle<eng::Image>(pressed.handle().life())};
+    image.setTouchListener([&app, b, o](const eng::TouchEvent& e) {
+        eng::Image* img = b.image.get();
+        if (!img) return true;
+        if (e.phase == eng::TouchPhase::began) {
+            app.engine.touches().setFocus(b.image, e.id);
+            img->setAlpha(0.01);
+            if (auto* p = b.pressed.get()) p->setVisible(true);
+            if (o.soundOnPress && o.sound) app.playSound(o.sound);
+        } else if (e.phase == eng::TouchPhase::ended || e.phase == eng::TouchPhase::cancelled) {
+            app.engine.touches().setFocus({}, e.id);
+            img->setAlpha(1);
+            if (auto* p = b.pressed.get()) p->setVisible(false);
+            if (o.sound) app.playSound(o.sound);
+            const eng::Point centre = img->contentBounds().centre();
+            if (e.phase == eng::TouchPhase::ended && o.box.contains(e.x, e.y, centre.x, centre.y) && o.onRelease) {
+                auto action = o.onRelease;
+                action();
+            }
+        }
+        return true;
+    });
+    return b;
+}
+
+eng::Handle<eng::Group> hintBubble(App& app, eng::Group& parent, HintOptions o) {
+    eng::Group& g = parent.add<eng::Group>();
+    g.setPosition(o.x, o.y);
+    g.add<eng::Image>(o.bubble, o.bubbleWidth, o.bubbleHeight);
+    g.add<eng::Text>(app.tr(o.textKey), "bariol", o.fontSize, o.textWidth, 0, eng::TextAlign::centre,
+                     eng::Color::black());
+    eng::Handle<eng::Group> handle(g.handle().life());
+    if (o.pulseScale) {
+        g.setScale(0.1, 0.1);
+        pulse(app, g, *o.pulseScale, 0, /*stashed=*/false);
+    }
+    // Not owned by the group: the flag is set even when the screen (and the bubble) has gone.
+    app.engine.after(o.displayMs, [&app, handle, onTimeUp = o.onTimeUp] {
+        if (eng::Group* b = handle.get()) app.engine.transitionTo(*b, {.time = kHintFadeMs, .alpha = 0.0});
+        if (onTimeUp) onTimeUp();
+    });
+    return handle;
+}
+
+}  // namespace fg
