@@ -1,5 +1,7 @@
 #include "app/ui/Patterns.h"
 
+#include <memory>
+
 namespace fg {
 
 namespace {
@@ -48,15 +50,20 @@ IconButton iconButton(App& app, eng::Group& parent, double x, double y, IconButt
     eng::Image& image = parent.add<eng::Image>(o.image, o.width, o.height);
     image.setPosition(x, y);
     IconButton b{eng::Handle<eng::Image>(image.handle().life()), eng::Handle<eng::Image>(pressed.handle().life())};
-    image.setTouchListener([&app, b, o](const eng::TouchEvent& e) {
+    // Only a touch that began on the button can release it: one that began elsewhere (on a screen
+    // that has since gone) and ends here does nothing.
+    auto down = std::make_shared<bool>(false);
+    image.setTouchListener([&app, b, o, down](const eng::TouchEvent& e) {
         eng::Image* img = b.image.get();
         if (!img) return true;
         if (e.phase == eng::TouchPhase::began) {
+            *down = true;
             app.engine.touches().setFocus(b.image, e.id);
             img->setAlpha(0.01);
             if (auto* p = b.pressed.get()) p->setVisible(true);
             if (o.soundOnPress && o.sound) app.playSound(o.sound);
-        } else if (e.phase == eng::TouchPhase::ended || e.phase == eng::TouchPhase::cancelled) {
+        } else if ((e.phase == eng::TouchPhase::ended || e.phase == eng::TouchPhase::cancelled) && *down) {
+            *down = false;
             app.engine.touches().setFocus({}, e.id);
             img->setAlpha(1);
             if (auto* p = b.pressed.get()) p->setVisible(false);
