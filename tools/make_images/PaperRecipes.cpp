@@ -120,9 +120,18 @@ void shadow(cairo_t* cr, const ImageEntry& e, const RenderContext&) {
     } else if (kind == "curl") {
         horizontalFade(cr, w, h, 0.0, 0.5);
     } else if (kind == "back") {
-        softShadow(cr, 14, 14, w - 28, h - 28, 10, 12, 0.5);
-        roundedRect(cr, 14, 14, w - 28, h - 28, 10);
-        cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
+        // Lies under the turned page and shows only beyond its outer edge: light, and soft
+        // enough that its steps do not show.
+        const double inset = 20, spread = 14;
+        const int steps = 28;
+        for (int i = steps; i >= 1; --i) {
+            const double grow = spread * i / steps;
+            roundedRect(cr, inset - grow, inset - grow, w - 2 * (inset - grow), h - 2 * (inset - grow), 8 + grow);
+            cairo_set_source_rgba(cr, 0, 0, 0, 0.22 / steps);
+            cairo_fill(cr);
+        }
+        roundedRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, 8);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.1);
         cairo_fill(cr);
     } else {
         throw std::runtime_error("unknown shadow kind " + kind);
