@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
 
+#include "app/notebook/Notebook.h"
 #include "app/store/Sqlite.h"
 #include "../support/AppHarness.h"
 #include "../support/TempDir.h"
@@ -99,7 +101,7 @@ TEST_F(SoakTest, EveryScreenOpenedDirectlyTakesRandomInputAndTheDatabaseStaysSou
                              "snackView", "exerciseView", "enterNewFood", "bEnterNewFood", "enterFoodQuantity",
                              "v1Elements", "v2TypeFood", "v3ConcreteFood", "v4CookingType", "v5ChooseQuantity",
                              "v6Summary", "diaryView", "enterFoodAnotherDay", "timeTravelPeriod",
-                             "enterNewExercise", "iEnterNewExercise", "foodTip", "exerciseTip"};
+                             "enterNewExercise", "iEnterNewExercise", "foodTip", "exerciseTip", "notebook"};
     for (const char* screen : screens) {
         h.app().sceneState.lastMealTime = "lunch";
         h.app().gotoScene(screen);
@@ -114,5 +116,49 @@ TEST_F(SoakTest, RandomInputFromAFreshInstallEndsWithASoundDatabase) {
     fgtest::AppHarness h(dir_, kNow);
     Soak soak{h, std::mt19937(7), {}};
     for (int i = 0; i < 1000; ++i) soak.step();
+    EXPECT_EQ(integrity(h.app()), "ok");
+}
+
+// The notebook from the Rewards tab's two books: random input with page drags among it, from a
+// fresh seed each run (printed, to replay a failure). Pages must turn, and leaving at random
+// moments (mid-drag included) must leave the touch free and nothing of the book behind.
+TEST_F(SoakTest, TheNotebookTakesRandomInputAndTurnsItsPages) {
+    {
+        fgtest::AppHarness setup(dir_, kNow);
+        auto& s = setup.app().settingsBox;
+        s.set("disclaimer", true);
+        s.set("userFGS", 30);
+        ASSERT_TRUE(s.save());
+    }
+    fgtest::AppHarness h(dir_, kNow);
+    const unsigned seed = std::random_device{}();
+    std::printf("notebook soak seed %u\n", seed);
+    Soak soak{h, std::mt19937(seed), {}};
+    int turned = 0;
+    for (int visit = 0; visit < 10; ++visit) {
+        h.app().gotoScene("notebook", eng::SceneEffect::slideLeft, 400,
+                          eng::SceneParams().set("var1", std::string(visit % 2 ? "exercise" : "food")));
+        h.wait(soak.roll() < 20 ? 100 : 700);
+        for (int i = 0; i < 12; ++i) {
+            if (soak.roll() <= 60) {
+                const double y = soak.uniform(40, 450);
+                h.run("drag " + std::to_string(soak.uniform(205, 290)) + " " + std::to_string(y) + " " +
+                      std::to_string(soak.uniform(0, 150)) + " " + std::to_string(soak.uniform(40, 450)) + " " +
+                      std::to_string(static_cast<int>(soak.uniform(16, 400))) + "\n");
+            } else {
+                soak.step();
+            }
+            if (auto* nb = dynamic_cast<fg::Notebook*>(h.engine().scenes().currentScene()))
+                if (nb->module().myFirstFlipbook) turned = std::max(turned, nb->module().myFirstFlipbook->currentPage() - 1);
+            if (h.scene() != "notebook") break;
+        }
+        if (soak.roll() < 40) h.run("press 280 300\nmove 150 260 100\n");
+        h.run("key back\n");
+        if (h.script().isPressed()) h.run("release\n");
+        h.wait(800);
+        EXPECT_EQ(h.engine().touches().focus(), eng::Handle<eng::Node>()) << "seed " << seed;
+    }
+    std::printf("furthest page turned in one visit: %d\n", turned);
+    EXPECT_GT(turned, 0) << "no page was turned; seed " << seed;
     EXPECT_EQ(integrity(h.app()), "ok");
 }
