@@ -15,18 +15,16 @@ eng::Button* backButton(App& app) {
 }
 }  // namespace
 
-void Notebook::create(const eng::SceneParams& params) {
-    if (const auto* kind = params.get<std::string>("var1")) {
-        if (*kind == "food") table_ = "foodTips";
-        if (*kind == "exercise") table_ = "exerciseTips";
-    }
+void Notebook::create(const NotebookParams& params) {
+    if (params.var1 == "food") table_ = "foodTips";
+    if (params.var1 == "exercise") table_ = "exerciseTips";
     view().add<eng::Image>("assets/bgNotebook.png", 320, 572).setPosition(160, 240);
     if (eng::Button* b = backButton(app_)) b->setY(kTitleBarCentreY - kBackButtonLift);
     startFingerHint();
     // The book's group is made with the module, before the back button is raised above it.
     module_.flipbook.load(app_.engine.scenes().stage());
     module_.flipbook.counterPages = 1;
-    app_.stashedTimer(kBookDelayMs, [this] { makeBook(); }, eng::handleOf(view()));
+    app_.stashedTimer(view(), kBookDelayMs, [this] { makeBook(); });
 }
 
 // Shown on every visit. Its moves are not stashed: leaving the scene does not stop them, and the
@@ -56,7 +54,7 @@ void Notebook::makeBook() {
     module_.myFirstFlipbook->addPage(pageText(m.tipsRecs, kTipsPerPage + 1, 2 * kTipsPerPage, language));
 }
 
-void Notebook::enter(const eng::SceneParams&) {
+void Notebook::enter(const NotebookParams&) {
     showTabBar(app_, false);
     setTitle(app_, "Notebook");
     showBackButton(app_, true);

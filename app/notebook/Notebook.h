@@ -4,6 +4,7 @@
 
 #include "app/core/App.h"
 #include "app/notebook/Flipbook.h"
+#include "app/ui/Routes.h"
 #include "engine/scene/Scene.h"
 
 namespace fg {
@@ -18,15 +19,15 @@ struct NotebookModule {
 // The food tips or the exercise tips (var1 "food" or "exercise") as a handwritten notebook of four
 // tips a page, in the user's language, turned with the page-curl book. Every visit starts afresh
 // at page 1.
-class Notebook : public eng::Scene {
+class Notebook : public eng::SceneWith<NotebookParams> {
 public:
     static constexpr int64_t kBookDelayMs = 500;
     static constexpr int64_t kHintGlideMs = 2000;
 
     Notebook(App& app, NotebookModule& module) : app_(app), module_(module) {}
 
-    void create(const eng::SceneParams& params) override;
-    void enter(const eng::SceneParams&) override;
+    void create(const NotebookParams& params) override;
+    void enter(const NotebookParams&) override;
     void exit() override;
 
     NotebookModule& module() const { return module_; }

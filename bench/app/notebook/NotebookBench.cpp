@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../../../tests/app/support/AppHarness.h"
+#include "app/ui/Routes.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ struct OpenNotebook {
         app.sceneState.userFGS = 40;
         app.gotoScene("homeView");
         harness->wait(100);
-        app.gotoScene("notebook", eng::SceneEffect::none, 0, eng::SceneParams().set("var1", std::string("food")));
+        app.gotoScene(fg::kNotebook, eng::SceneEffect::none, 0, {"food"});
         harness->wait(2600);  // the book is made and the finger hint has gone
         // Half way through a drag up and to the left: every curl image shows.
         harness->script().press({280, 300});

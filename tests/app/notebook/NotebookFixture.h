@@ -41,7 +41,7 @@ protected:
     }
     // Opens the book of `kind` and waits until its first pages are made.
     void open(const std::string& kind, int64_t waitMs = 600) {
-        h_->app().gotoScene("notebook", eng::SceneEffect::none, 0, eng::SceneParams().set("var1", kind));
+        h_->app().gotoScene(fg::kNotebook, eng::SceneEffect::none, 0, {kind});
         h_->wait(waitMs);
         ASSERT_EQ(h_->scene(), "notebook");
     }

@@ -253,7 +253,7 @@ TEST_F(NotebookScene, AShortTipTableGivesShortPagesAndStillACloseingPage) {
 // Leaving before the book is made: it is never made, and the back button goes back.
 TEST_F(NotebookScene, LeavingWithin500msMakesNoBook) {
     start();
-    app().gotoScene("notebook", eng::SceneEffect::none, 0, eng::SceneParams().set("var1", std::string("food")));
+    app().gotoScene(fg::kNotebook, eng::SceneEffect::none, 0, {"food"});
     h_->wait(200);
     ASSERT_EQ(h_->scene(), "notebook");
     fg::NotebookModule* m = module();
@@ -329,8 +329,7 @@ TEST_F(NotebookScene, QuickInputDuringEveryChangeBreaksNothing) {
     std::printf("seed-free run of quick input; first draw %u\n", rng());
     auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
     for (int round = 0; round < 12; ++round) {
-        app().gotoScene("notebook", eng::SceneEffect::slideLeft, 400,
-                        eng::SceneParams().set("var1", std::string(round % 2 ? "food" : "exercise")));
+        app().gotoScene(fg::kNotebook, eng::SceneEffect::slideLeft, 400, {round % 2 ? "food" : "exercise"});
         for (int i = 0; i < 8; ++i) {
             const int wait = static_cast<int>(uniform(0, 200));
             if (i % 3 == 0) {

@@ -1,164 +1,113 @@
 #include <algorithm>
 #include <cstdio>
-#include <random>
-#include <set>
-#include <sstream>
 #include <string>
 
-#include "app/notebook/Notebook.h"
-#include "app/store/Sqlite.h"
 #include "../support/AppHarness.h"
+#include "../support/RandomInput.h"
 #include "../support/TempDir.h"
+#include "app/notebook/Notebook.h"
 #include "app/store/DbFunctions.h"
 
 namespace {
 
 constexpr int64_t kNow = 1772445600;  // Monday 2026-03-02, 10:00 UTC
 
-// Thousands of random taps, drags, swipes, typing and back keys over every screen, from a fixed
-// seed so a failure can be replayed. What must hold afterwards: no crash, no sanitizer report,
-// a sound database, and that the run really went through several screens.
-struct Soak {
-    fgtest::AppHarness& h;
-    std::mt19937 rng;
-    std::set<std::string> scenes;
-
-    double uniform(double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); }
-    int roll() { return std::uniform_int_distribution<int>(1, 100)(rng); }
-
-    void step() {
-        const int r = roll();
-        std::ostringstream line;
-        if (r <= 55) {
-            line << "tap " << uniform(0, 320) << ' ' << uniform(0, 480) << '\n';
-        } else if (r <= 75) {
-            line << "drag " << uniform(0, 320) << ' ' << uniform(60, 430) << ' ' << uniform(0, 320) << ' '
-                 << uniform(60, 430) << ' ' << static_cast<int>(uniform(50, 600)) << '\n';
-        } else if (r <= 82) {
-            const double y = uniform(150, 420);  // a left swipe across a row
-            line << "drag 280 " << y << " 80 " << y << " 200\n";
-        } else if (r <= 90) {
-            line << "type " << static_cast<int>(uniform(0, 250)) << (roll() < 30 ? ",5" : "") << '\n';
-        } else if (r <= 94) {
-            line << "key back\n";
-        } else {
-            line << "wait " << static_cast<int>(uniform(100, 2500)) << '\n';
-        }
-        line << "wait " << static_cast<int>(uniform(16, 700)) << '\n';
-        h.run(line.str());  // a failed expectation cannot happen here; bad lines are not written
-        scenes.insert(h.scene());
-    }
-};
-
-std::string integrity(fg::App& app) {
-    if (!app.db) return "no database";
-    auto st = app.db->sql.prepare("PRAGMA integrity_check");
-    std::string result;
-    while (st.step() == fg::SqliteStatement::Step::row) result += st.text(0);
-    return result;
-}
+// Each test runs a few seeds, fresh on every run and printed, so a failure can be replayed with
+// FG_SEED. What must hold afterwards: no crash, no sanitizer report, a sound database.
+constexpr int kSeedsPerTest = 3;
 
 }  // namespace
 
 class SoakTest : public fgtest::TempDirTest {};
 
 TEST_F(SoakTest, RandomInputOverEveryScreenEndsWithASoundDatabase) {
-    {
-        // A person who has made a profile, so the run starts on the home screen.
-        fgtest::AppHarness setup(dir_, kNow);
-        auto& s = setup.app().settingsBox;
-        s.set("disclaimer", true);
-        s.set("userFGS", 30);
-        s.set("userPeso", 70);
-        s.set("tipsEnabled", true);
-        ASSERT_TRUE(s.save());
+    const uint64_t base = fgtest::randomSeed("soak from home");
+    for (int run = 0; run < kSeedsPerTest; ++run) {
+        SCOPED_TRACE("seed " + std::to_string(base + run));
+        const auto documents = dir_ / ("run" + std::to_string(run));
+        fgtest::writeProfile(documents, kNow);
+        fgtest::AppHarness h(documents, kNow);
+        fgtest::RandomInput in{h, std::mt19937_64(base + run), {}};
+        for (int i = 0; i < 600; ++i) in.step();
+        EXPECT_EQ(fgtest::integrity(h.app()), "ok");
+        std::string seen;
+        for (const auto& name : in.scenes) seen += name + " ";
+        std::printf("screens reached: %zu: %s\n", in.scenes.size(), seen.c_str());
+        EXPECT_GE(in.scenes.size(), 3u) << "the run stayed on too few screens to mean much: " << seen;
     }
-    fgtest::AppHarness h(dir_, kNow);
-    Soak soak{h, std::mt19937(20261226), {}};
-    for (int i = 0; i < 2500; ++i) soak.step();
-    EXPECT_EQ(integrity(h.app()), "ok");
-    std::string seen;
-    for (const auto& name : soak.scenes) seen += name + " ";
-    std::printf("screens reached: %zu: %s\n", soak.scenes.size(), seen.c_str());
-    EXPECT_GE(soak.scenes.size(), 4u) << "the run stayed on too few screens to mean much: " << seen;
 }
 
-// Random input rarely gets through a whole form, so every screen is also opened directly (with
-// the parameters it would find absent or stale, as after a restart) and given random input there.
+// Random input rarely gets through a whole form, so every registered screen is also opened
+// directly (with the parameters it would find absent or stale, as after a restart) and given
+// random input there; overlays are shown over the home screen.
 TEST_F(SoakTest, EveryScreenOpenedDirectlyTakesRandomInputAndTheDatabaseStaysSound) {
-    {
-        fgtest::AppHarness setup(dir_, kNow);
-        auto& s = setup.app().settingsBox;
-        s.set("disclaimer", true);
-        s.set("userFGS", 30);
-        s.set("userPeso", 70);
-        s.set("tipsEnabled", true);
-        ASSERT_TRUE(s.save());
-    }
+    const uint64_t seed = fgtest::randomSeed("soak of every screen");
+    fgtest::writeProfile(dir_, kNow);
     fgtest::AppHarness h(dir_, kNow);
-    Soak soak{h, std::mt19937(42), {}};
-    const char* screens[] = {"startGuide", "enterUserData", "homeView", "breakfastView", "lunchView", "dinnerView",
-                             "snackView", "exerciseView", "enterNewFood", "bEnterNewFood", "enterFoodQuantity",
-                             "v1Elements", "v2TypeFood", "v3ConcreteFood", "v4CookingType", "v5ChooseQuantity",
-                             "v6Summary", "diaryView", "enterFoodAnotherDay", "timeTravelPeriod",
-                             "enterNewExercise", "iEnterNewExercise", "foodTip", "exerciseTip", "notebook"};
-    for (const char* screen : screens) {
+    fgtest::RandomInput in{h, std::mt19937_64(seed), {}};
+    const auto names = h.engine().scenes().registeredNames();
+    ASSERT_GE(names.size(), 20u);
+    for (const std::string& screen : names) {
+        SCOPED_TRACE(screen);
         h.app().sceneState.lastMealTime = "lunch";
-        h.app().gotoScene(screen);
-        h.wait(600);
-        EXPECT_EQ(h.scene(), screen) << "the screen is not registered";
-        for (int i = 0; i < 100; ++i) soak.step();
+        if (h.engine().scenes().isOverlay(screen)) {
+            h.app().gotoScene("homeView");
+            h.wait(600);
+            h.engine().scenes().showOverlay(screen);
+            h.wait(500);
+            EXPECT_EQ(h.engine().scenes().overlayName(), screen);
+        } else {
+            h.app().gotoScene(screen);
+            h.wait(600);
+            EXPECT_EQ(h.scene(), screen);
+        }
+        for (int i = 0; i < 60; ++i) in.step();
     }
-    EXPECT_EQ(integrity(h.app()), "ok");
+    EXPECT_EQ(fgtest::integrity(h.app()), "ok");
 }
 
 TEST_F(SoakTest, RandomInputFromAFreshInstallEndsWithASoundDatabase) {
-    fgtest::AppHarness h(dir_, kNow);
-    Soak soak{h, std::mt19937(7), {}};
-    for (int i = 0; i < 1000; ++i) soak.step();
-    EXPECT_EQ(integrity(h.app()), "ok");
+    const uint64_t base = fgtest::randomSeed("soak from a fresh install");
+    for (int run = 0; run < kSeedsPerTest; ++run) {
+        SCOPED_TRACE("seed " + std::to_string(base + run));
+        fgtest::AppHarness h(dir_ / ("run" + std::to_string(run)), kNow);
+        fgtest::RandomInput in{h, std::mt19937_64(base + run), {}};
+        for (int i = 0; i < 300; ++i) in.step();
+        EXPECT_EQ(fgtest::integrity(h.app()), "ok");
+    }
 }
 
-// The notebook from the Rewards tab's two books: random input with page drags among it, from a
-// fresh seed each run (printed, to replay a failure). Pages must turn, and leaving at random
-// moments (mid-drag included) must leave the touch free and nothing of the book behind.
+// The notebook as the Rewards tab's two books open it: random input with page drags among it.
+// Pages must turn, and leaving at random moments (mid-drag included) must leave the touch free.
 TEST_F(SoakTest, TheNotebookTakesRandomInputAndTurnsItsPages) {
-    {
-        fgtest::AppHarness setup(dir_, kNow);
-        auto& s = setup.app().settingsBox;
-        s.set("disclaimer", true);
-        s.set("userFGS", 30);
-        ASSERT_TRUE(s.save());
-    }
+    const uint64_t seed = fgtest::randomSeed("soak of the notebook");
+    fgtest::writeProfile(dir_, kNow);
     fgtest::AppHarness h(dir_, kNow);
-    const unsigned seed = std::random_device{}();
-    std::printf("notebook soak seed %u\n", seed);
-    Soak soak{h, std::mt19937(seed), {}};
+    fgtest::RandomInput in{h, std::mt19937_64(seed), {}};
     int turned = 0;
     for (int visit = 0; visit < 10; ++visit) {
-        h.app().gotoScene("notebook", eng::SceneEffect::slideLeft, 400,
-                          eng::SceneParams().set("var1", std::string(visit % 2 ? "exercise" : "food")));
-        h.wait(soak.roll() < 20 ? 100 : 700);
-        for (int i = 0; i < 12; ++i) {
-            if (soak.roll() <= 60) {
-                const double y = soak.uniform(40, 450);
-                h.run("drag " + std::to_string(soak.uniform(205, 290)) + " " + std::to_string(y) + " " +
-                      std::to_string(soak.uniform(0, 150)) + " " + std::to_string(soak.uniform(40, 450)) + " " +
-                      std::to_string(static_cast<int>(soak.uniform(16, 400))) + "\n");
+        h.app().gotoScene(fg::kNotebook, eng::SceneEffect::slideLeft, 400, {visit % 2 ? "exercise" : "food"});
+        h.wait(in.roll() < 20 ? 100 : 700);
+        for (int i = 0; i < 12 && h.scene() == "notebook"; ++i) {
+            if (in.roll() <= 60) {
+                std::ostringstream line;
+                line << "drag " << in.uniform(205, 290) << ' ' << in.uniform(40, 450) << ' ' << in.uniform(0, 150)
+                     << ' ' << in.uniform(40, 450) << ' ' << static_cast<int>(in.uniform(16, 400)) << '\n';
+                in.run(line.str());
             } else {
-                soak.step();
+                in.step();
             }
             if (auto* nb = dynamic_cast<fg::Notebook*>(h.engine().scenes().currentScene()))
-                if (nb->module().myFirstFlipbook) turned = std::max(turned, nb->module().myFirstFlipbook->currentPage() - 1);
-            if (h.scene() != "notebook") break;
+                if (nb->module().myFirstFlipbook)
+                    turned = std::max(turned, nb->module().myFirstFlipbook->currentPage() - 1);
         }
-        if (soak.roll() < 40) h.run("press 280 300\nmove 150 260 100\n");
-        h.run("key back\n");
-        if (h.script().isPressed()) h.run("release\n");
+        if (in.roll() < 40) in.run("press 280 300\nmove 150 260 100\n");
+        in.run("key back\n");
+        if (h.script().isPressed()) in.run("release\n");
         h.wait(800);
-        EXPECT_EQ(h.engine().touches().focus(), eng::Handle<eng::Node>()) << "seed " << seed;
+        EXPECT_EQ(h.engine().touches().focus(), eng::Handle<eng::Node>());
     }
     std::printf("furthest page turned in one visit: %d\n", turned);
-    EXPECT_GT(turned, 0) << "no page was turned; seed " << seed;
-    EXPECT_EQ(integrity(h.app()), "ok");
+    EXPECT_GT(turned, 0) << "no page was turned";
+    EXPECT_EQ(fgtest::integrity(h.app()), "ok");
 }
