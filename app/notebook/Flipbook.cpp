@@ -20,7 +20,7 @@ constexpr double kPageRestMaskX = W;
 constexpr double kTextLeft = 20, kTextTop = 75, kTextWidth = 270, kTextHeight = 400, kTextSize = 14;
 constexpr double kNumberLeft = 140, kNumberTop = 435, kNumberSize = 16;
 constexpr double kBackShadowHeight = H - 25;
-constexpr double kStripYScale = 115;
+constexpr double kStripWidth = 40, kStripHeight = 4, kStripYScale = 115;
 // During a drag the curl follows a point a little left of the finger.
 constexpr double kFingerLead = 15;
 
@@ -58,10 +58,12 @@ std::shared_ptr<Flipbook> Flipbook::newFlipbook(App& app, FlipbookModule& module
     backShadow.setMask(module.mask);
     eng::Image& backPage = group->add<eng::Image>(images.backPage);
     backPage.setMask(module.mask);
-    eng::Image& basicShadow = group->add<eng::Image>(images.basicShadow);
-    basicShadow.setAnchor(-basicShadow.width() / 2, 0);
-    eng::Image& curlShadow = group->add<eng::Image>(images.curlShadow);
-    curlShadow.setAnchor(curlShadow.width() / 2, 0);
+    // The strips are 40 x 4 stretched 115 times along the fold; their files hold the rows that
+    // stretch needs.
+    eng::Image& basicShadow = group->add<eng::Image>(images.basicShadow, kStripWidth, kStripHeight);
+    basicShadow.setAnchor(-kStripWidth / 2, 0);
+    eng::Image& curlShadow = group->add<eng::Image>(images.curlShadow, kStripWidth, kStripHeight);
+    curlShadow.setAnchor(kStripWidth / 2, 0);
     for (eng::Image* img : {&backShadow, &backPage, &basicShadow, &curlShadow}) {
         img->setY(H / 2);
         img->setVisible(false);

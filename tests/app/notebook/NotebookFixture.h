@@ -27,8 +27,8 @@ inline std::filesystem::path notebookShot(const std::string& name) {
 // A started app with a profile, on the home screen, from which the notebook is opened directly.
 class NotebookTest : public TempDirTest {
 protected:
-    void start(const std::string& language = "en") {
-        h_ = std::make_unique<AppHarness>(dir_, kNotebookNow);
+    void start(const std::string& language = "en", int pixelWidth = 640, int pixelHeight = 960) {
+        h_ = std::make_unique<AppHarness>(dir_, kNotebookNow, "en", "en", pixelWidth, pixelHeight);
         fg::App& app = h_->app();
         app.settingsBox.set("disclaimer", true);
         app.settingsBox.set("userFGS", 100);

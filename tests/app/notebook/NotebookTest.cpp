@@ -355,10 +355,14 @@ TEST_F(NotebookScene, QuickInputDuringEveryChangeBreaksNothing) {
 
 // Shots of a slow drag, for a person to look at: the fold, the back of the page and the shadows.
 TEST_F(NotebookScene, ShotsOfASlowDrag) {
-    for (const char* language : {"en", "de"}) {
-        start(language);
+    struct Screen {
+        const char* language;
+        int width, height;
+    };
+    for (const Screen& screen : {Screen{"en", 640, 960}, Screen{"de", 640, 960}, Screen{"fr", 1080, 1920}}) {
+        start(screen.language, screen.width, screen.height);
         open("food", 2600);
-        const std::string l = language;
+        const std::string l = std::string(screen.language) + " " + std::to_string(screen.width);
         h_->shot(fgtest::notebookShot(l + " 1 rest"));
         finger().press({285, 330});
         finger().moveTo({215, 290}, 600);
