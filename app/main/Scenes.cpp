@@ -8,6 +8,8 @@
 #include "app/logging/NewFoodScenes.h"
 #include "app/notebook/NotebookScenes.h"
 #include "app/profile/ProfileScenes.h"
+#include "app/report/ReportScenes.h"
+#include "app/community/CommunityScenes.h"
 
 namespace fg {
 
@@ -18,6 +20,8 @@ void registerScenes(App& app) {
     registerNewFoodScenes(app);
     registerChooserScenes(app);
     registerExerciseScenes(app);
+    registerReportScenes(app);
+    registerCommunityScenes(app);
     registerNotebookScenes(app);
 }
 

@@ -48,7 +48,8 @@ void FlipbookModule::load(eng::Group& stage) {
     if (!displayGroup) displayGroup = eng::handleOf(stage.add<eng::Group>());
 }
 
-std::shared_ptr<Flipbook> Flipbook::newFlipbook(App& app, FlipbookModule& module, const FlipbookImages& images) {
+std::shared_ptr<Flipbook> Flipbook::newFlipbook(App& app, FlipbookModule& module,
+                                                const FlipbookImages& images) {
     std::shared_ptr<Flipbook> book(new Flipbook(app, module));
     eng::Group* group = module.displayGroup.get();
     if (!group) return book;
@@ -99,8 +100,8 @@ void Flipbook::addPage(const std::string& text) {
     eng::Group& page = group->insertAt<eng::Group>(0);
     page.setPosition(kPageCentreX, H / 2);
     page.add<eng::Image>(kPageFile, kPageWidth, kPageHeight);
-    eng::Text& body = page.add<eng::Text>(text, kHandwriting, kTextSize, kTextWidth, kTextHeight, eng::TextAlign::left,
-                                          eng::Color::black());
+    eng::Text& body = page.add<eng::Text>(text, kHandwriting, kTextSize, kTextWidth, kTextHeight,
+                                          eng::TextAlign::left, eng::Color::black());
     body.setAnchorFraction(0, 0);
     body.setPosition(kTextLeft - kPageCentreX, kTextTop - H / 2);
     eng::Text& number = page.add<eng::Text>(std::to_string(module_.counterPages), kHandwriting, kNumberSize,
@@ -124,7 +125,8 @@ void Flipbook::updateCurlEffect(double x, double y, double yStart) {
     const CurlLayout c = curlLayout(x, y, yStart);
     if (eng::Image* img = backPage_.get()) place(*img, c.backPage, true);
     if (eng::Image* img = backShadow_.get()) place(*img, c.backShadow, true);
-    for (auto [handle, p] : {std::pair{curlShadow_, &c.curlShadow}, std::pair{basicShadow_, &c.basicShadow}}) {
+    for (auto [handle, p] :
+         {std::pair{curlShadow_, &c.curlShadow}, std::pair{basicShadow_, &c.basicShadow}}) {
         eng::Image* img = handle.get();
         if (!img) continue;
         place(*img, *p, false);
@@ -140,13 +142,15 @@ void Flipbook::updateCurlEffect(double x, double y, double yStart) {
 }
 
 void Flipbook::setAssetsVisible(bool shown) {
-    for (eng::Image* img : {backPage_.get(), backShadow_.get(), basicShadow_.get(), curlShadow_.get()}) show(img, shown);
+    for (eng::Image* img : {backPage_.get(), backShadow_.get(), basicShadow_.get(), curlShadow_.get()})
+        show(img, shown);
 }
 
 bool Flipbook::touch(const eng::TouchEvent& e) {
     const std::shared_ptr<Flipbook> keep = shared_from_this();  // a listener may end the visit
     if (e.phase == eng::TouchPhase::began) {
-        if (isFocus_ || !acceptsDrag(e.xStart, currentPage(), static_cast<int>(module_.pages.size()))) return false;
+        if (isFocus_ || !acceptsDrag(e.xStart, currentPage(), static_cast<int>(module_.pages.size())))
+            return false;
         if (eng::Group* next = page(currentPage() + 1)) next->setVisible(true);
         app_.engine.touches().setFocus(module_.displayGroup, e.id);
         isFocus_ = true;
@@ -154,7 +158,8 @@ bool Flipbook::touch(const eng::TouchEvent& e) {
         setAssetsVisible(true);
     }
     if (e.phase == eng::TouchPhase::ended &&
-        playsPageSound(e.xStart, e.x, currentPage(), static_cast<int>(app_.settings.number("nPagesUnlocked"))))
+        playsPageSound(e.xStart, e.x, currentPage(),
+                       static_cast<int>(app_.settings.number("nPagesUnlocked"))))
         app_.playSound(7);
     if (!isFocus_ || e.id != focusTouch_) return false;
 
@@ -179,15 +184,19 @@ void Flipbook::turn() {
 }
 
 void Flipbook::makeNextPage() {
-    const NextPage next = nextPageAfterTurn(currentPage(), static_cast<int>(app_.settings.number("nPagesUnlocked")));
+    const NextPage next =
+        nextPageAfterTurn(currentPage(), static_cast<int>(app_.settings.number("nPagesUnlocked")));
     switch (next.kind) {
         case NextPage::Kind::tips: {
             const std::string language = app_.settings.text("userDefinedLanguage", app_.language);
             addPage(pageText(module_.tipsRecs, next.firstTip, next.lastTip, language));
             break;
         }
-        case NextPage::Kind::closing: addPage(app_.tr("Final page")); break;
-        case NextPage::Kind::none: break;
+        case NextPage::Kind::closing:
+            addPage(app_.tr("Final page"));
+            break;
+        case NextPage::Kind::none:
+            break;
     }
 }
 

@@ -46,10 +46,11 @@ struct FlipbookImages {
 // a fold that follows the finger, the back of the page on the near side of it and shadows along
 // it. It stays one page ahead of the page on top and ends with a closing page.
 class Flipbook : public std::enable_shared_from_this<Flipbook> {
-public:
+  public:
     // Makes a book with its four curl images (hidden) above every page, listening to the module's
     // group. The module must be loaded and outlive the book.
-    static std::shared_ptr<Flipbook> newFlipbook(App& app, FlipbookModule& module, const FlipbookImages& images);
+    static std::shared_ptr<Flipbook> newFlipbook(App& app, FlipbookModule& module,
+                                                 const FlipbookImages& images);
     ~Flipbook();
 
     // A page with this text and the page number `counterPages`, beneath every page made so far.
@@ -71,7 +72,7 @@ public:
     eng::Image* basicShadow() const { return basicShadow_.get(); }
     eng::Image* curlShadow() const { return curlShadow_.get(); }
 
-private:
+  private:
     Flipbook(App& app, FlipbookModule& module) : app_(app), module_(module) {}
     eng::Group* page(int number) const;
     void turn();

@@ -18,7 +18,8 @@ bool turnsPage(double xStart, double x) {
 }
 
 NextPage nextPageAfterTurn(int c, int nPagesUnlocked) {
-    if (c < nPagesUnlocked) return {NextPage::Kind::tips, kTipsPerPage * c + 1, kTipsPerPage * c + kTipsPerPage};
+    if (c < nPagesUnlocked)
+        return {NextPage::Kind::tips, kTipsPerPage * c + 1, kTipsPerPage * c + kTipsPerPage};
     if (c == nPagesUnlocked) return {NextPage::Kind::closing};
     return {};
 }
@@ -32,7 +33,8 @@ const std::string& tipInLanguage(const TipRecord& tip, std::string_view language
     return tip.english;
 }
 
-std::string pageText(const std::vector<TipRecord>& tips, int firstTip, int lastTip, std::string_view language) {
+std::string pageText(const std::vector<TipRecord>& tips, int firstTip, int lastTip,
+                     std::string_view language) {
     std::string text;
     const int first = std::max(firstTip, 1);
     for (int k = first; k <= lastTip && static_cast<size_t>(k) <= tips.size(); ++k) {

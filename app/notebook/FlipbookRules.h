@@ -34,6 +34,7 @@ NextPage nextPageAfterTurn(int c, int nPagesUnlocked);
 const std::string& tipInLanguage(const TipRecord& tip, std::string_view language);
 // Tips first to last (1-based) joined by a blank line. Tips past the end of the list are left out,
 // so a short table gives short (or empty) pages instead of reading past its end.
-std::string pageText(const std::vector<TipRecord>& tips, int firstTip, int lastTip, std::string_view language);
+std::string pageText(const std::vector<TipRecord>& tips, int firstTip, int lastTip,
+                     std::string_view language);
 
 }  // namespace fg

@@ -1,8 +1,8 @@
 #include "app/notebook/Notebook.h"
 
-#include "app/ui/Chrome.h"
 #include "app/notebook/FlipbookRules.h"
 #include "app/store/DbFunctions.h"
+#include "app/ui/Chrome.h"
 #include "engine/display/Image.h"
 
 namespace fg {
@@ -33,19 +33,20 @@ void Notebook::startFingerHint() {
     eng::Image& finger = view().add<eng::Image>("assets/dedoPage.png", 178, 238);
     finger.setPosition(290, 475);
     eng::Engine& engine = app_.engine;
-    engine.transitionTo(finger, {.time = kHintGlideMs, .x = 100.0, .onComplete = [&engine](eng::Handle<eng::Node> f) {
-                                     if (eng::Node* n = f.get())
-                                         engine.transitionTo(*n, {.alpha = 0.0, .onComplete = [](eng::Handle<eng::Node> g) {
-                                                                      if (eng::Node* m = g.get()) m->removeSelf();
-                                                                  }});
-                                 }});
+    engine.transitionTo(
+        finger, {.time = kHintGlideMs, .x = 100.0, .onComplete = [&engine](eng::Handle<eng::Node> f) {
+                     if (eng::Node* n = f.get())
+                         engine.transitionTo(*n, {.alpha = 0.0, .onComplete = [](eng::Handle<eng::Node> g) {
+                                                      if (eng::Node* m = g.get()) m->removeSelf();
+                                                  }});
+                 }});
 }
 
 void Notebook::makeBook() {
     FlipbookModule& m = module_.flipbook;
-    module_.myFirstFlipbook =
-        Flipbook::newFlipbook(app_, m, {"assets/background_back.png", "assets/mainshadow.png", "assets/newshadow.png",
-                                        "assets/curlshadow.png"});
+    module_.myFirstFlipbook = Flipbook::newFlipbook(app_, m,
+                                                    {"assets/background_back.png", "assets/mainshadow.png",
+                                                     "assets/newshadow.png", "assets/curlshadow.png"});
     m.tipsRecs.clear();
     // An unreadable table leaves the pages blank, as an empty one would.
     if (!table_.empty() && app_.db) (void)dbFunctions::loadTips(table_, m.tipsRecs, *app_.db);

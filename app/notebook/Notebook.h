@@ -20,7 +20,7 @@ struct NotebookModule {
 // tips a page, in the user's language, turned with the page-curl book. Every visit starts afresh
 // at page 1.
 class Notebook : public eng::SceneWith<NotebookParams> {
-public:
+  public:
     static constexpr int64_t kBookDelayMs = 500;
     static constexpr int64_t kHintGlideMs = 2000;
 
@@ -32,7 +32,7 @@ public:
 
     NotebookModule& module() const { return module_; }
 
-private:
+  private:
     void makeBook();
     void startFingerHint();
 

@@ -4,10 +4,18 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "engine/display/Geometry.h"
 
 namespace eng {
+
+// A rectangle of whole pixels, [x0, x1) x [y0, y1).
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    long area() const { return empty() ? 0 : long(x1 - x0) * long(y1 - y0); }
+};
 
 // Decoded images, each file read once: PNG through cairo, other formats (JPEG) through
 // gdk-pixbuf. A file that cannot be read is remembered as missing and reported once.
@@ -18,12 +26,19 @@ class ImageCache {
         cairo_surface_t* alphaMask = nullptr;  // A8 made from the grey levels, on first use as a mask
         double density = 1;
         Size points;  // size in content points
-        // As a mask: the part that is not black, in points from its top left; nothing outside
-        // it can show.
-        Bounds maskShown;
-        // As a mask: one white rectangle (maskShown) on black, which masks exactly as a clip to
-        // that rectangle does.
+        // As a mask, known once its A8 is made: whether it is one white rectangle on black, and
+        // that rectangle in points. Such a mask masks exactly as a clip to its rectangle does.
         bool maskIsRectangle = false;
+        Bounds maskRectangle;
+    };
+
+    // A mask resampled once to device pixels for one scale, so that drawing it is a plain
+    // untransformed composite. Where the mask is fully on (`solid`) its object is drawn straight;
+    // only the band between that and `shown` (where it is not zero) needs the mask.
+    struct Raster {
+        cairo_surface_t* a8 = nullptr;
+        int width = 0, height = 0;
+        PixelRect shown, solid;
     };
 
     explicit ImageCache(std::string resourcesDir) : resourcesDir_(std::move(resourcesDir)) {}
@@ -32,9 +47,13 @@ class ImageCache {
     ImageCache& operator=(const ImageCache&) = delete;
 
     void setContentScale(double s) { scale_ = s; }
+    double contentScale() const { return scale_; }
     Entry& get(const std::string& path);
     cairo_surface_t* maskOf(Entry& e);
+    // The mask `e` scaled by (sx, sy) from its own pixels to device pixels; null when unreadable.
+    const Raster* rasterOf(Entry& e, double sx, double sy);
     double greyAt(const std::string& path, Point p);
+    double alphaAt(const std::string& path, Point p);
 
   private:
     std::string fullPath(const std::string& path) const;
@@ -43,6 +62,7 @@ class ImageCache {
     double scale_ = 2;
     std::map<std::string, Entry> files_;                          // by the file actually read
     std::map<std::pair<std::string, bool>, std::string> chosen_;  // (path, double resolution) -> file
+    std::map<std::tuple<const Entry*, double, double>, Raster> rasters_;
 };
 
 }  // namespace eng

@@ -51,8 +51,7 @@ TEST(FlipbookRules, AfterATurnTheBookMakesTheNextFourTipsThenTheClosingPage) {
         {49, 50, Kind::tips, 197, 200},  // turning page 48 makes page 50
         {50, 50, Kind::closing, 0, 0},   // turning page 49 makes page 51, the closing page
         {51, 50, Kind::none, 0, 0},      // turning page 50 makes nothing more
-        {2, 2, Kind::closing, 0, 0},
-        {3, 2, Kind::none, 0, 0},
+        {2, 2, Kind::closing, 0, 0},    {3, 2, Kind::none, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << c.c << " of " << c.unlocked);
@@ -82,7 +81,8 @@ TEST(FlipbookRules, APageJoinsItsTipsInTheUsersLanguageWithABlankLine) {
     EXPECT_EQ(fg::pageText(tips, 1, 1, "de"), "de1");
     EXPECT_EQ(fg::pageText(tips, 1, 1, "fr"), "fr1");
     EXPECT_EQ(fg::pageText(tips, 1, 1, "pt"), "pt1");
-    for (const char* other : {"ja", "", "EN", "it-IT"}) EXPECT_EQ(fg::pageText(tips, 1, 2, other), "en1\n\nen2") << other;
+    for (const char* other : {"ja", "", "EN", "it-IT"})
+        EXPECT_EQ(fg::pageText(tips, 1, 2, other), "en1\n\nen2") << other;
 }
 
 // A table shorter than the open pages: the last page holds the tips there are, later ones none.

@@ -5,14 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/AppHarness.h"
+#include "../support/TempDir.h"
 #include "app/core/App.h"
 #include "app/notebook/Flipbook.h"
 #include "app/notebook/Notebook.h"
 #include "app/store/DbFunctions.h"
 #include "engine/display/Text.h"
 #include "engine/native/RecordingAudio.h"
-#include "../support/AppHarness.h"
-#include "../support/TempDir.h"
 
 namespace fgtest {
 
@@ -26,7 +26,7 @@ inline std::filesystem::path notebookShot(const std::string& name) {
 
 // A started app with a profile, on the home screen, from which the notebook is opened directly.
 class NotebookTest : public TempDirTest {
-protected:
+  protected:
     void start(const std::string& language = "en", int pixelWidth = 640, int pixelHeight = 960) {
         h_ = std::make_unique<AppHarness>(dir_, kNotebookNow, "en", "en", pixelWidth, pixelHeight);
         fg::App& app = h_->app();

@@ -13,14 +13,16 @@ using fgtest::NotebookTest;
 
 constexpr double kRowY = 300;
 
-std::string joined(const std::vector<fg::TipRecord>& tips, int first, int last, std::string fg::TipRecord::*column) {
+std::string joined(const std::vector<fg::TipRecord>& tips, int first, int last,
+                   std::string fg::TipRecord::*column) {
     std::string s;
-    for (int k = first; k <= last; ++k) s += (k == first ? "" : "\n\n") + tips[static_cast<size_t>(k) - 1].*column;
+    for (int k = first; k <= last; ++k)
+        s += (k == first ? "" : "\n\n") + tips[static_cast<size_t>(k) - 1].*column;
     return s;
 }
 
 class NotebookScene : public NotebookTest {
-protected:
+  protected:
     void drag(double from, double to, double y = kRowY) {
         finger().drag({from, y}, {to, y}, 160);
         h_->wait(50);
@@ -153,7 +155,8 @@ TEST_F(NotebookScene, TheCurlFollowsTheFingerAndHidesWhenTheDragEnds) {
     const fg::CurlLayout want = fg::curlLayout(175 - 15, 250, 330);
     fg::Flipbook& b = *book();
     ASSERT_TRUE(b.isFocus());
-    for (eng::Image* img : {b.backPage(), b.backShadow(), b.basicShadow(), b.curlShadow()}) EXPECT_TRUE(img->isVisible());
+    for (eng::Image* img : {b.backPage(), b.backShadow(), b.basicShadow(), b.curlShadow()})
+        EXPECT_TRUE(img->isVisible());
     EXPECT_DOUBLE_EQ(b.backPage()->x(), want.fold);
     EXPECT_DOUBLE_EQ(b.backPage()->y(), 240);
     EXPECT_DOUBLE_EQ(b.backPage()->anchorX(), want.backPage.anchorX);
@@ -176,7 +179,8 @@ TEST_F(NotebookScene, TheCurlFollowsTheFingerAndHidesWhenTheDragEnds) {
     finger().moveTo({282, 330}, 160);
     finger().release();
     EXPECT_EQ(topPage(), 1);
-    for (eng::Image* img : {b.backPage(), b.backShadow(), b.basicShadow(), b.curlShadow()}) EXPECT_FALSE(img->isVisible());
+    for (eng::Image* img : {b.backPage(), b.backShadow(), b.basicShadow(), b.curlShadow()})
+        EXPECT_FALSE(img->isVisible());
     EXPECT_DOUBLE_EQ(b.curlShadow()->xScale(), 0.01);
     EXPECT_DOUBLE_EQ(top->maskX(), 160);
     EXPECT_EQ(h_->engine().touches().focus(), eng::Handle<eng::Node>());
@@ -306,7 +310,8 @@ TEST_F(NotebookScene, TheFingerHintRunsOnEveryVisit) {
         eng::Group& view = h_->engine().scenes().currentScene()->view();
         eng::Image* finger = nullptr;
         for (size_t i = 0; i < view.numChildren(); ++i)
-            if (auto* img = dynamic_cast<eng::Image*>(&view.child(i)); img && img->path() == "assets/dedoPage.png")
+            if (auto* img = dynamic_cast<eng::Image*>(&view.child(i));
+                img && img->path() == "assets/dedoPage.png")
                 finger = img;
         ASSERT_NE(finger, nullptr);
         EXPECT_LT(finger->x(), 290);
@@ -314,7 +319,8 @@ TEST_F(NotebookScene, TheFingerHintRunsOnEveryVisit) {
         h_->wait(1000 + eng::kDefaultTransitionMs + 100);
         bool gone = true;
         for (size_t i = 0; i < view.numChildren(); ++i)
-            if (auto* img = dynamic_cast<eng::Image*>(&view.child(i)); img && img->path() == "assets/dedoPage.png")
+            if (auto* img = dynamic_cast<eng::Image*>(&view.child(i));
+                img && img->path() == "assets/dedoPage.png")
                 gone = false;
         EXPECT_TRUE(gone);
         app().gotoScene("homeView");

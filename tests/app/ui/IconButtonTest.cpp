@@ -9,7 +9,7 @@ constexpr int64_t kNow = 1772445600;  // 2026-03-02 10:00 UTC
 
 // The home screen's meal icons are icon buttons: the lunch icon lies at (120, 250).
 class IconButtonTest : public fgtest::TempDirTest {
-protected:
+  protected:
     void SetUp() override {
         TempDirTest::SetUp();
         h_ = std::make_unique<fgtest::AppHarness>(dir_, kNow);
