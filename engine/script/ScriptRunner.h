@@ -14,6 +14,7 @@ class Text;
 // and a drag in parts, to look at the screen while the finger is down:
 //   press X Y | move X Y MS | release | cancel (the system takes the touch away)
 // Blank lines and lines starting with # are skipped. Time moves only in whole frames of 16 ms.
+// Numbers are finite and at most 10^12 (nan, inf and 1e300 are bad lines).
 class ScriptRunner {
   public:
     struct Result {
@@ -21,6 +22,8 @@ class ScriptRunner {
         std::string message;
     };
     static constexpr int64_t kFrameMs = 16;
+    // How much of a wait runs frame by frame before an idle clock may jump ahead.
+    static constexpr int64_t kFramedWaitMs = 60'000;
 
     ScriptRunner(Engine& engine, HeadlessBackend& backend, VirtualClock& clock)
         : engine_(engine), backend_(backend), clock_(clock) {}

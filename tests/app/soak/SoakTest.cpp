@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "../support/AppHarness.h"
@@ -16,6 +17,15 @@ constexpr int64_t kNow = 1772445600;  // Monday 2026-03-02, 10:00 UTC
 // FG_SEED. What must hold afterwards: no crash, no sanitizer report, a sound database.
 constexpr int kSeedsPerTest = 3;
 
+// The report server and Twitter stand at a loopback port where nothing listens, so screens that
+// reach them meet a refused connection at once and nothing leaves the machine.
+void serversAbsent(const std::filesystem::path& documents) {
+    std::filesystem::create_directories(documents);
+    std::ofstream(documents / "forkgauge-config.json")
+        << R"({"reportServer": "http://127.0.0.1:9", "twitterApiBase": "http://127.0.0.1:9/1.1",
+               "twitterConsumerKey": "key", "twitterConsumerSecret": "secret", "twitterAccountId": "1"})";
+}
+
 }  // namespace
 
 class SoakTest : public fgtest::TempDirTest {};
@@ -26,6 +36,7 @@ TEST_F(SoakTest, RandomInputOverEveryScreenEndsWithASoundDatabase) {
         SCOPED_TRACE("seed " + std::to_string(base + run));
         const auto documents = dir_ / ("run" + std::to_string(run));
         fgtest::writeProfile(documents, kNow);
+        serversAbsent(documents);
         fgtest::AppHarness h(documents, kNow);
         fgtest::RandomInput in{h, std::mt19937_64(base + run), {}};
         for (int i = 0; i < 600; ++i) in.step();
@@ -43,6 +54,7 @@ TEST_F(SoakTest, RandomInputOverEveryScreenEndsWithASoundDatabase) {
 TEST_F(SoakTest, EveryScreenOpenedDirectlyTakesRandomInputAndTheDatabaseStaysSound) {
     const uint64_t seed = fgtest::randomSeed("soak of every screen");
     fgtest::writeProfile(dir_, kNow);
+    serversAbsent(dir_);
     fgtest::AppHarness h(dir_, kNow);
     fgtest::RandomInput in{h, std::mt19937_64(seed), {}};
     const auto names = h.engine().scenes().registeredNames();
@@ -70,6 +82,7 @@ TEST_F(SoakTest, RandomInputFromAFreshInstallEndsWithASoundDatabase) {
     const uint64_t base = fgtest::randomSeed("soak from a fresh install");
     for (int run = 0; run < kSeedsPerTest; ++run) {
         SCOPED_TRACE("seed " + std::to_string(base + run));
+        serversAbsent(dir_ / ("run" + std::to_string(run)));
         fgtest::AppHarness h(dir_ / ("run" + std::to_string(run)), kNow);
         fgtest::RandomInput in{h, std::mt19937_64(base + run), {}};
         for (int i = 0; i < 300; ++i) in.step();
