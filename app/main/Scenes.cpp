@@ -7,6 +7,7 @@
 #include "app/logging/HomeScenes.h"
 #include "app/logging/NewFoodScenes.h"
 #include "app/more/MoreScenes.h"
+#include "app/notebook/NotebookScenes.h"
 #include "app/profile/ProfileScenes.h"
 #include "app/report/ReportScenes.h"
 #include "app/community/CommunityScenes.h"
@@ -23,6 +24,7 @@ void registerScenes(App& app) {
     registerReportScenes(app);
     registerCommunityScenes(app);
     registerMoreScenes(app);
+    registerNotebookScenes(app);
 }
 
 }  // namespace fg
