@@ -111,7 +111,8 @@ void EnterNewExercise::acceptName() {
 // Step 2: the minutes.
 void EnterNewExercise::startMinutesStep() {
     prompt(app_.tr("Minutes of") + name_ + "?");
-    field(eng::KeyboardType::number);
+    // Minutes may have decimals (12.5): the decimal keyboard, so the point is not lost.
+    field(eng::KeyboardType::decimal);
     form_->okHandle =
         eng::handleOf(greenButton("OK", 235, kFieldRowY, 120, 50, [this](eng::Button&) { acceptMinutes(); }));
 }

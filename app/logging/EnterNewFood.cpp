@@ -287,7 +287,7 @@ void EnterNewFood::onNumberOk(int index) {
     app_.playSound(6);
     eng::TextField* field = form_->fieldHandle.get();
     if (!field || field->text().empty()) return;
-    const std::optional<double> n = parseDecimal(field->text());
+    const std::optional<double> n = readLabelNumber(field->text());
     if (!n) {
         if (auto* p = form_->promptHandle.get()) p->setText(app_.tr("Enter only one decimal number"));
         return;
@@ -360,7 +360,9 @@ void EnterNewFood::onQuantityOk() {
 }
 
 void EnterNewFood::shareStep() {
-    showTypedStep({app_.tr("How many FGS"), eng::KeyboardType::number, 18, 120, 22}, [this] { onShareOk(); });
+    // The share may have decimals (2.5 %): the decimal keyboard, so the point is not lost.
+    showTypedStep({app_.tr("How many FGS"), eng::KeyboardType::decimal, 18, 120, 22},
+                  [this] { onShareOk(); });
 }
 
 void EnterNewFood::onShareOk() {
