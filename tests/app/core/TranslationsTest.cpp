@@ -56,7 +56,7 @@ TEST(Translations, aMalformedTableIsRefused) {
 // The copy the build ships must be the table the app reads, with its fixed texts.
 TEST(Translations, theShippedTableLoadsWithItsFixedTexts) {
     const auto t = fg::Translations::load(std::filesystem::path(FG_RESOURCES_DIR) / "translations.json");
-    EXPECT_EQ(t.size(), 398u);
+    EXPECT_EQ(t.size(), 401u);
     struct Case {
         const char* key;
         const char* lang;
