@@ -6,6 +6,7 @@
 #include "app/logging/ChooserScenes.h"
 #include "app/logging/HomeScenes.h"
 #include "app/logging/NewFoodScenes.h"
+#include "app/more/MoreScenes.h"
 #include "app/notebook/NotebookScenes.h"
 #include "app/profile/ProfileScenes.h"
 #include "app/report/ReportScenes.h"
@@ -22,6 +23,7 @@ void registerScenes(App& app) {
     registerExerciseScenes(app);
     registerReportScenes(app);
     registerCommunityScenes(app);
+    registerMoreScenes(app);
     registerNotebookScenes(app);
 }
 
