@@ -6,8 +6,11 @@
 #include "app/logging/ChooserScenes.h"
 #include "app/logging/HomeScenes.h"
 #include "app/logging/NewFoodScenes.h"
+#include "app/more/MoreScenes.h"
+#include "app/notebook/NotebookScenes.h"
 #include "app/profile/ProfileScenes.h"
 #include "app/report/ReportScenes.h"
+#include "app/community/CommunityScenes.h"
 
 namespace fg {
 
@@ -19,6 +22,9 @@ void registerScenes(App& app) {
     registerChooserScenes(app);
     registerExerciseScenes(app);
     registerReportScenes(app);
+    registerCommunityScenes(app);
+    registerMoreScenes(app);
+    registerNotebookScenes(app);
 }
 
 }  // namespace fg

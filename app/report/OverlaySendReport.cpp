@@ -6,6 +6,7 @@
 #include "app/ui/Chrome.h"
 #include "app/ui/MonthGrid.h"
 #include "app/ui/Patterns.h"
+#include "app/ui/TitleSlide.h"
 #include "engine/display/Rect.h"
 #include "engine/widgets/Button.h"
 
@@ -64,8 +65,7 @@ void OverlaySendReport::create(const eng::SceneParams&) {
 void OverlaySendReport::enter(const eng::SceneParams&) {
     showBackButton(app_, false);
     showTabBar(app_, false);
-    if (auto* tag = app_.chrome.tag.get()) tag->setY(kTagParkedTop);
-    if (auto* title = app_.chrome.titleText.get()) title->setY(kTitleParkedY);
+    slideTitle(app_, false, 0);
 }
 
 void OverlaySendReport::exit() {
@@ -269,11 +269,11 @@ void OverlaySendReport::okTapped() {
 void OverlaySendReport::slideOffRight(eng::Node* node) {
     if (!node) return;
     transitionTo(*node, {.time = 500,
-                                     .easing = eng::Easing::inOutQuad,
-                                     .x = node->x() + 400,
-                                     .onComplete = [](eng::Handle<eng::Node> n) {
-                                         if (auto* g = n.get()) g->removeSelf();
-                                     }});
+                         .easing = eng::Easing::inOutQuad,
+                         .x = node->x() + 400,
+                         .onComplete = [](eng::Handle<eng::Node> n) {
+                             if (auto* g = n.get()) g->removeSelf();
+                         }});
 }
 
 void OverlaySendReport::acceptText(bool withRibbon) {
@@ -370,14 +370,14 @@ void OverlaySendReport::showOutcome(ReportOutcome outcome) {
         bubble.setVisible(false);
         const eng::Handle<eng::Group> bubbleHandle = eng::handleOf(bubble);
         transitionTo(cat, {.time = 2000,
-                                       .easing = eng::Easing::outExpo,
-                                       .y = tabBarTop - 162,
-                                       .onComplete = [this, bubbleHandle](eng::Handle<eng::Node>) {
-                                           if (auto* b = bubbleHandle.get()) {
-                                               b->setVisible(true);
-                                               pulse(app_, *b, kPulseForm, 0, /*stashed=*/false);
-                                           }
-                                       }});
+                           .easing = eng::Easing::outExpo,
+                           .y = tabBarTop - 162,
+                           .onComplete = [this, bubbleHandle](eng::Handle<eng::Node>) {
+                               if (auto* b = bubbleHandle.get()) {
+                                   b->setVisible(true);
+                                   pulse(app_, *b, kPulseForm, 0, /*stashed=*/false);
+                               }
+                           }});
     }
     if (auto* plate = plate_.get()) plate->toFront();
     if (auto* p = prompt_.get()) {

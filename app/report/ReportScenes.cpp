@@ -5,8 +5,8 @@
 namespace fg {
 
 void registerReportScenes(App& app) {
-    app.engine.scenes().registerScene("overlaySendReport",
-                                      [&app] { return std::make_unique<OverlaySendReport>(app); });
+    app.engine.scenes().registerOverlay("overlaySendReport",
+                                        [&app] { return std::make_unique<OverlaySendReport>(app); });
 }
 
 }  // namespace fg

@@ -82,6 +82,12 @@ double givenDayFGS(std::optional<int64_t> time, std::string_view table, Db& db);
 // Adds the table's FGS of each day from the day of `time` back to the Monday of its week into
 // `tableDays` (negative for exercise). A time on a Monday adds nothing.
 void acumWeekFGS(int64_t time, std::string_view table, TableDays& tableDays, Db& db);
+// The sums of the five tables on the local date of `time` (no time: today). The one reading of
+// a day's figures: the home screen, the lists, the diary and the dish summary all use it.
+DaySums daySums(std::optional<int64_t> time, Db& db);
+// The week table of the day of `time`: every meal table's acumWeekFGS added together, the net of
+// each day from that week's Monday to the day itself (see weekAccumulation for the figure).
+TableDays weekTable(int64_t time, Db& db);
 // For each meal table, whether it holds an entry dated on `date`.
 PeriodFlags lookingForRegisters(const LocalDate& date, Db& db);
 

@@ -10,6 +10,7 @@
 
 #include "app/store/DbFunctions.h"
 #include "app/store/DiaryRows.h"
+#include "app/store/EntryDays.h"
 #include "app/store/Tables.h"
 
 namespace fg::dbFunctions {
@@ -57,6 +58,24 @@ void acumWeekFGS(int64_t time, std::string_view table, TableDays& tableDays, Db&
     }
 }
 
+DaySums daySums(std::optional<int64_t> time, Db& db) {
+    SqliteReadTransaction together(db.sql);
+    DaySums s;
+    s.breakfast = givenDayFGS(time, "breakfast", db);
+    s.lunch = givenDayFGS(time, "lunch", db);
+    s.dinner = givenDayFGS(time, "dinner", db);
+    s.snack = givenDayFGS(time, "snack", db);
+    s.exercise = givenDayFGS(time, "exercise", db);
+    return s;
+}
+
+TableDays weekTable(int64_t time, Db& db) {
+    SqliteReadTransaction together(db.sql);
+    TableDays days{};
+    for (std::string_view table : kMealTables) acumWeekFGS(time, table, days, db);
+    return days;
+}
+
 PeriodFlags lookingForRegisters(const LocalDate& date, Db& db) {
     PeriodFlags flags{};
     SqliteReadTransaction together(db.sql);
@@ -90,6 +109,8 @@ std::vector<int64_t> daysWithEntries(int64_t firstDay, int64_t lastDay, Db& db) 
 }
 
 std::string nDaysUsingForkGauge(Db& db) {
+    // The database keeps the days; the entries are read only when it cannot tell.
+    if (const long long days = entryDays::countDays(db); days >= 0) return std::to_string(days);
     std::unordered_set<int64_t> seconds;
     SqliteReadTransaction together(db.sql);
     for (std::string_view table : kMealTables) {

@@ -166,13 +166,25 @@ cairo_surface_t* ImageCache::maskOf(Entry& e) {
         const int ds = cairo_image_surface_get_stride(e.alphaMask);
         const unsigned char* src = cairo_image_surface_get_data(e.surface);
         const int ss = cairo_image_surface_get_stride(e.surface);
+        int left = w, top = h, right = -1, bottom = -1;
+        long white = 0, grey = 0;
         for (int y = 0; y < h; ++y) {
             const auto* in = reinterpret_cast<const uint32_t*>(src + y * ss);
-            for (int x = 0; x < w; ++x)
-                dst[y * ds + x] = static_cast<unsigned char>(greyOfPixel(in[x]) * 255 + 0.5);
+            for (int x = 0; x < w; ++x) {
+                const auto v = static_cast<unsigned char>(greyOfPixel(in[x]) * 255 + 0.5);
+                dst[y * ds + x] = v;
+                if (v == 0) continue;
+                (v == 255 ? white : grey) += 1;
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
         }
         cairo_surface_mark_dirty(e.alphaMask);
         bytes_ += size_t(ds) * size_t(h);
+        e.maskIsRectangle = right >= 0 && grey == 0 && white == long(right - left + 1) * (bottom - top + 1);
+        if (e.maskIsRectangle)
+            e.maskRectangle = {left / e.density, top / e.density, (right - left + 1) / e.density,
+                               (bottom - top + 1) / e.density};
     }
     return e.alphaMask;
 }
@@ -228,6 +240,21 @@ double ImageCache::greyAt(const std::string& path, Point p) {
         y >= cairo_image_surface_get_height(e.surface))
         return 0;
     return greyOf(e.surface, x, y);
+}
+
+double ImageCache::alphaAt(const std::string& path, Point p) {
+    Entry& e = get(path);
+    if (!e.surface) return 0;
+    const int x = int(p.x * e.density), y = int(p.y * e.density);
+    if (x < 0 || y < 0 || x >= cairo_image_surface_get_width(e.surface) ||
+        y >= cairo_image_surface_get_height(e.surface))
+        return 0;
+    if (cairo_image_surface_get_format(e.surface) != CAIRO_FORMAT_ARGB32) return 1;
+    cairo_surface_flush(e.surface);
+    const unsigned char* row =
+        cairo_image_surface_get_data(e.surface) + y * cairo_image_surface_get_stride(e.surface);
+    const uint32_t pixel = reinterpret_cast<const uint32_t*>(row)[x];
+    return double(pixel >> 24) / 255.0;
 }
 
 }  // namespace eng
