@@ -6,6 +6,8 @@
 #include "app/logging/ChooserScenes.h"
 #include "app/logging/HomeScenes.h"
 #include "app/logging/NewFoodScenes.h"
+#include "app/more/MoreScenes.h"
+#include "app/notebook/NotebookScenes.h"
 #include "app/profile/ProfileScenes.h"
 #include "app/report/ReportScenes.h"
 #include "app/community/CommunityScenes.h"
@@ -21,6 +23,8 @@ void registerScenes(App& app) {
     registerExerciseScenes(app);
     registerReportScenes(app);
     registerCommunityScenes(app);
+    registerMoreScenes(app);
+    registerNotebookScenes(app);
 }
 
 }  // namespace fg
