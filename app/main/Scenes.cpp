@@ -7,6 +7,7 @@
 #include "app/logging/HomeScenes.h"
 #include "app/logging/NewFoodScenes.h"
 #include "app/profile/ProfileScenes.h"
+#include "app/rewards/RewardsScenes.h"
 
 namespace fg {
 
@@ -17,6 +18,7 @@ void registerScenes(App& app) {
     registerNewFoodScenes(app);
     registerChooserScenes(app);
     registerExerciseScenes(app);
+    registerRewardsScenes(app);
 }
 
 }  // namespace fg

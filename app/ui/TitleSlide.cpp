@@ -11,8 +11,10 @@ constexpr double kHiddenLift = 100;
 }  // namespace
 
 void slideTitle(App& app, bool shown, int64_t ms) {
-    const double tagY = (shown ? 0 : -kHiddenLift) + kTagHalfHeight;
-    const double titleY = kTitleBarCentreY + (shown ? kTitleShownDrop : -kHiddenLift);
+    // Hidden means above the screen's own top, which lies above the content's on taller screens.
+    const double origin = app.engine.screen().screenOriginY();
+    const double tagY = (shown ? 0 : origin - kHiddenLift) + kTagHalfHeight;
+    const double titleY = kTitleBarCentreY + (shown ? kTitleShownDrop : origin - kHiddenLift);
     auto place = [&](eng::Node* n, double y) {
         if (!n) return;
         if (ms <= 0)

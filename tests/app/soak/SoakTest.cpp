@@ -99,12 +99,21 @@ TEST_F(SoakTest, EveryScreenOpenedDirectlyTakesRandomInputAndTheDatabaseStaysSou
                              "snackView", "exerciseView", "enterNewFood", "bEnterNewFood", "enterFoodQuantity",
                              "v1Elements", "v2TypeFood", "v3ConcreteFood", "v4CookingType", "v5ChooseQuantity",
                              "v6Summary", "diaryView", "enterFoodAnotherDay", "timeTravelPeriod",
-                             "enterNewExercise", "iEnterNewExercise", "foodTip", "exerciseTip"};
+                             "enterNewExercise", "iEnterNewExercise", "foodTip", "exerciseTip", "rewardsView"};
     for (const char* screen : screens) {
         h.app().sceneState.lastMealTime = "lunch";
         h.app().gotoScene(screen);
         h.wait(600);
         EXPECT_EQ(h.scene(), screen) << "the screen is not registered";
+        for (int i = 0; i < 100; ++i) soak.step();
+    }
+    // The overlays, opened over the tab that shows them.
+    for (const char* overlay : {"showAchievements", "grafico"}) {
+        h.app().gotoScene("rewardsView");
+        h.wait(600);
+        h.app().engine.scenes().showOverlay(overlay);
+        h.wait(600);
+        EXPECT_TRUE(h.app().engine.scenes().isOverlayShowing()) << overlay;
         for (int i = 0; i < 100; ++i) soak.step();
     }
     EXPECT_EQ(integrity(h.app()), "ok");
