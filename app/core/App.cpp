@@ -6,17 +6,22 @@
 namespace fg {
 
 App::App(eng::Engine& e, eng::Services& s)
-    : engine(e), services(s), widgets{e.clock(), e.animator(), e.touches()} {}
+    : engine(e), services(s), widgets{e.clock(), e.animator(), e.touches()} {
+    appOwner_ = eng::handleOf(engine.stage().add<eng::Group>());
+}
 
-App::~App() = default;
+App::~App() {
+    // What the app's own timers capture goes with it.
+    if (auto* g = appOwner_.get()) g->removeSelf();
+}
 
 void App::playSound(int number) {
     if (number < 1 || number > 7 || !settings.flag("sounds")) return;
     services.audio->play(sounds_[static_cast<size_t>(number - 1)]);
 }
 
-eng::TimerId App::stashedTimer(int64_t ms, std::function<void()> fn, eng::Handle<eng::Node> owner) {
-    const eng::TimerId id = engine.after(ms, std::move(fn), std::move(owner));
+eng::TimerId App::stashedTimer(const eng::Node& owner, int64_t ms, std::function<void()> fn) {
+    const eng::TimerId id = engine.after(owner, ms, std::move(fn));
     timerStash.add(id);
     return id;
 }
@@ -49,7 +54,7 @@ void App::armNotifications() {
         if (!earliest || n.fireAtEpochSeconds < *earliest) earliest = n.fireAtEpochSeconds;
     if (!earliest) return;
     const int64_t inMs = std::max<int64_t>(0, (*earliest - engine.clock().epochSeconds()) * 1000);
-    notificationTimer_ = engine.after(inMs, [this] {
+    notificationTimer_ = engine.after(appOwner(), inMs, [this] {
         notificationTimer_.reset();
         services.notifications->poll(engine.clock().epochSeconds());
         armNotifications();

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/core/AppConfig.h"
 #include "app/core/SceneState.h"
 #include "app/core/Settings.h"
 #include "app/core/Stash.h"
@@ -46,6 +47,7 @@ public:
     eng::KeyValueBox settingsBox;  // the file "settings"
     eng::KeyValueBox foodBox;      // the file "foods"
     Settings settings{settingsBox};
+    AppConfig config;  // read at start, before the services that use it
     // Shared, so the store's type stays out of core: the deleter is taken where the database is
     // opened (start-up), and this object holds it through the forward declaration alone.
     std::shared_ptr<Db> db;
@@ -65,9 +67,14 @@ public:
     void playSound(int number);
     void setSoundsLoaded(const std::array<eng::Audio::Sound, 7>& sounds) { sounds_ = sounds; }
 
-    // A timer or a transition kept in the stash, so the scene's exit can cancel it.
-    eng::TimerId stashedTimer(int64_t ms, std::function<void()> fn, eng::Handle<eng::Node> owner = {});
+    // A timer or a transition kept in the stash, so a scene's exit can cancel it. A timer's owner
+    // is the scene's view (or an object of it): it does not fire once that is removed, even when
+    // no exit cancelled it. A transition is owned by its target and motion.owner, if given.
+    eng::TimerId stashedTimer(const eng::Node& owner, int64_t ms, std::function<void()> fn);
     eng::TransitionId stashedTransition(eng::Node& target, eng::TransitionSpec motion);
+    // The owner of timers that outlive every scene but not the app (reminders, hint bubbles that
+    // set their flag after their screen has gone, the unlock banner): an empty group on the stage.
+    const eng::Node& appOwner() const { return *appOwner_.get(); }
     void cancelAllTimers() { timerStash.cancelAll(engine.animator()); }
     void cancelAllTransitions() { transitionStash.cancelAll(engine.animator()); }
 
@@ -81,6 +88,11 @@ public:
     // Goes to a scene by name (a thin wrapper so scenes read alike).
     void gotoScene(const std::string& name, eng::SceneEffect effect = eng::SceneEffect::none,
                    int64_t time = eng::kDefaultTransitionMs, eng::SceneParams params = {});
+    // Goes to a scene that takes parameters, through its route: they must be of its type.
+    template <class P>
+    void gotoScene(const eng::SceneRoute<P>& to, eng::SceneEffect effect, int64_t time, std::type_identity_t<P> params) {
+        engine.scenes().gotoScene(to, effect, time, std::move(params));
+    }
 
     // Shows due reminders while the app runs: a timer set for the earliest scheduled one, set
     // again after each poll and whenever the schedule changes.
@@ -90,6 +102,7 @@ public:
     std::string resourcePath(std::string_view relative) const;
 
 private:
+    eng::Handle<eng::Group> appOwner_;
     std::array<eng::Audio::Sound, 7> sounds_{};
     std::optional<eng::TimerId> notificationTimer_;
     std::mt19937_64 random_;

@@ -12,9 +12,9 @@ void registerDiaryScenes(App& app) {
     eng::SceneManager& scenes = app.engine.scenes();
     scenes.registerSceneWithState<DiaryModule>(
         "diaryView", [&app](DiaryModule& module) { return std::make_unique<DiaryView>(app, module); });
-    scenes.registerScene("calendar", [&app] { return std::make_unique<CalendarOverlay>(app); });
-    scenes.registerScene("enterFoodAnotherDay", [&app] { return std::make_unique<EnterFoodAnotherDay>(app); });
-    scenes.registerScene("timeTravelPeriod", [&app] { return std::make_unique<TimeTravelPeriod>(app); });
+    scenes.registerOverlay("calendar", [&app] { return std::make_unique<CalendarOverlay>(app); });
+    scenes.registerScene(kEnterFoodAnotherDay.name, [&app] { return std::make_unique<EnterFoodAnotherDay>(app); });
+    scenes.registerScene(kTimeTravelPeriod.name, [&app] { return std::make_unique<TimeTravelPeriod>(app); });
 }
 
 }  // namespace fg

@@ -3,6 +3,7 @@
 #include "app/core/DayFigures.h"
 #include "app/diary/DayTitle.h"
 #include "app/diary/DiaryListing.h"
+#include "app/diary/EnterFoodAnotherDay.h"
 #include "app/store/DbFunctions.h"
 #include "app/store/Tables.h"
 #include "app/ui/Chrome.h"
@@ -191,8 +192,8 @@ void DiaryView::openCalendar() {
 }
 
 void DiaryView::plusOne() {
-    app_.gotoScene("enterFoodAnotherDay", eng::SceneEffect::slideLeft, 400,
-                   eng::SceneParams().set("var1", shownTime_).set("var2", localDate(shownTime_)));
+    app_.gotoScene(kEnterFoodAnotherDay, eng::SceneEffect::slideLeft, 400,
+                   {.var1 = shownTime_, .var2 = localDate(shownTime_)});
 }
 
 void DiaryView::showHint() {

@@ -3,6 +3,7 @@
 #include "app/core/DayFigures.h"
 #include "app/core/MealPeriod.h"
 #include "app/diary/DayTitle.h"
+#include "app/diary/TimeTravelPeriod.h"
 #include "app/store/DbFunctions.h"
 #include "app/ui/Chrome.h"
 #include "app/ui/Patterns.h"
@@ -26,11 +27,9 @@ constexpr MealIcon kIcons[] = {{"Icon breakfast", 0.2, 0.55, 105, 225},
                                {"Icon exercise", 0.5, 0.75, 202, 325}};
 }  // namespace
 
-ChosenDay chosenDay(const App& app, const eng::SceneParams& params) {
-    const int64_t* time = params.get<int64_t>("var1");
-    const LocalDate* date = params.get<LocalDate>("var2");
-    const int64_t t = time ? *time : app.engine.clock().epochSeconds();
-    return {t, date ? *date : localDate(t)};
+ChosenDay chosenDay(const App& app, std::optional<int64_t> time, std::optional<LocalDate> date) {
+    const int64_t t = time.value_or(app.engine.clock().epochSeconds());
+    return {t, date.value_or(localDate(t))};
 }
 
 bool isToday(const App& app, const LocalDate& date) {
@@ -41,10 +40,10 @@ std::string tripCaption(const App& app, const LocalDate& date) {
     return isToday(app, date) ? app.tr("Today") : "Time travel";
 }
 
-void EnterFoodAnotherDay::create(const eng::SceneParams& params) {
+void EnterFoodAnotherDay::create(const EnterFoodAnotherDayParams& params) {
     app_.engine.scenes().removeAll(eng::ModuleState::keep);
     app_.sceneState.timeTravelActive = true;
-    const ChosenDay chosen = chosenDay(app_, params);
+    const ChosenDay chosen = chosenDay(app_, params.var1, params.var2);
     chosenTime_ = chosen.time;
     chosenDate_ = chosen.date;
 
@@ -66,14 +65,14 @@ void EnterFoodAnotherDay::create(const eng::SceneParams& params) {
         o.box = boxes::wide;
         o.sound = 1;
         o.onRelease = [this, meal] {
-            app_.gotoScene("timeTravelPeriod", eng::SceneEffect::slideLeft, 400,
-                           eng::SceneParams().set("var1", chosenTime_).set("var2", chosenDate_).set("var3", meal));
+            app_.gotoScene(kTimeTravelPeriod, eng::SceneEffect::slideLeft, 400,
+                           {.var1 = chosenTime_, .var2 = chosenDate_, .var3 = meal});
         };
         iconButton(app_, view(), 320 * icon.xShare, 480 * icon.yShare, o);
     }
 }
 
-void EnterFoodAnotherDay::enter(const eng::SceneParams&) {
+void EnterFoodAnotherDay::enter(const EnterFoodAnotherDayParams&) {
     showTabBar(app_, false);
     selectTab(app_, Tab::home);
     showBackButton(app_, true);
@@ -110,7 +109,7 @@ void EnterFoodAnotherDay::enter(const eng::SceneParams&) {
     app_.stashedTransition(left, toLeft);
 
     slideTitle(app_, true, 300);
-    app_.stashedTimer(1000, [this] { showChecks(); }, view().handle());
+    app_.stashedTimer(view(), 1000, [this] { showChecks(); });
 }
 
 void EnterFoodAnotherDay::showChecks() {

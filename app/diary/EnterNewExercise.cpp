@@ -1,6 +1,7 @@
 #include "app/diary/EnterNewExercise.h"
 
 #include "app/core/Format.h"
+#include "app/diary/IEnterNewExercise.h"
 #include "app/ui/Chrome.h"
 #include "app/ui/Patterns.h"
 #include "engine/display/Image.h"
@@ -27,7 +28,7 @@ double storedWeight(const App& app) {
 }
 }  // namespace
 
-void EnterNewExercise::create(const eng::SceneParams&) {
+void EnterNewExercise::create(const EnterNewExerciseParams&) {
     eng::Group& v = view();
     // The white cover lies over the title bar; the header band sits on it.
     v.add<eng::Rect>(320, 150, eng::Color::white()).setPosition(160, 75);
@@ -37,7 +38,7 @@ void EnterNewExercise::create(const eng::SceneParams&) {
     startNameStep();
 }
 
-void EnterNewExercise::enter(const eng::SceneParams&) {
+void EnterNewExercise::enter(const EnterNewExerciseParams&) {
     showTabBar(app_, false);
     showBackButton(app_, false);
     showTag(app_, false);
@@ -103,7 +104,7 @@ void EnterNewExercise::leave(eng::Node& node) {
 }
 
 void EnterNewExercise::after(int64_t ms, std::function<void()> fn) {
-    app_.stashedTimer(ms, std::move(fn), view().handle());
+    app_.stashedTimer(view(), ms, std::move(fn));
 }
 
 // Step 1: the name.
@@ -246,8 +247,7 @@ void EnterNewExercise::showResult() {
 }
 
 void EnterNewExercise::letsGo() {
-    app_.gotoScene("iEnterNewExercise", eng::SceneEffect::slideLeft, 400,
-                   eng::SceneParams().set("var1", name_).set("var2", fgs_));
+    app_.gotoScene(kIEnterNewExercise, eng::SceneEffect::slideLeft, 400, {.var1 = name_, .var2 = fgs_});
 }
 
 }  // namespace fg

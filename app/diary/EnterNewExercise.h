@@ -4,6 +4,7 @@
 
 #include "app/core/App.h"
 #include "app/diary/ExerciseFgs.h"
+#include "app/ui/Routes.h"
 #include "engine/display/Group.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
@@ -13,12 +14,13 @@ namespace fg {
 
 // The exercise entry: name, minutes and intensity in three steps on one screen, then the FGS
 // earned back as a share of the budget, handed on to the icon picker.
-class EnterNewExercise : public eng::Scene {
+class EnterNewExercise : public eng::SceneWith<EnterNewExerciseParams> {
 public:
     explicit EnterNewExercise(App& app) : app_(app) {}
 
-    void create(const eng::SceneParams&) override;
-    void enter(const eng::SceneParams&) override;
+    // Its last step and its table are always the icon picker and "exercise", whatever the list says.
+    void create(const EnterNewExerciseParams&) override;
+    void enter(const EnterNewExerciseParams&) override;
     void exit() override;
 
 private:

@@ -11,11 +11,11 @@ namespace fg {
 
 void registerExerciseScenes(App& app) {
     eng::SceneManager& scenes = app.engine.scenes();
-    scenes.registerScene("enterNewExercise", [&app] { return std::make_unique<EnterNewExercise>(app); });
-    scenes.registerScene("iEnterNewExercise", [&app] { return std::make_unique<IEnterNewExercise>(app); });
-    scenes.registerScene("foodTip", [&app] { return std::make_unique<FoodTip>(app); });
+    scenes.registerScene(kEnterNewExercise.name, [&app] { return std::make_unique<EnterNewExercise>(app); });
+    scenes.registerScene(kIEnterNewExercise.name, [&app] { return std::make_unique<IEnterNewExercise>(app); });
+    scenes.registerScene(kFoodTip.name, [&app] { return std::make_unique<FoodTip>(app); });
     scenes.registerSceneWithState<ExerciseTipModule>(
-        "exerciseTip", [&app](ExerciseTipModule& m) { return std::make_unique<ExerciseTip>(app, m); });
+        kExerciseTip.name, [&app](ExerciseTipModule& m) { return std::make_unique<ExerciseTip>(app, m); });
 }
 
 }  // namespace fg

@@ -7,8 +7,8 @@
 
 namespace fg {
 
-void ExerciseTip::create(const eng::SceneParams& params) {
-    if (const auto* p = params.get<std::string>("var1"); p && periodFromName(*p)) period_ = *p;
+void ExerciseTip::create(const ExerciseTipParams& params) {
+    if (periodFromName(params.var1)) period_ = params.var1;
 
     if (!module_.seeded) {
         app_.seedRandom(static_cast<uint64_t>(app_.engine.clock().epochSeconds()));
@@ -20,7 +20,7 @@ void ExerciseTip::create(const eng::SceneParams& params) {
                           [this] { check(); });
 }
 
-void ExerciseTip::enter(const eng::SceneParams&) {
+void ExerciseTip::enter(const ExerciseTipParams&) {
     showTabBar(app_, false);
     showBackButton(app_, false);
     setTitle(app_, "Exercise tip");

@@ -3,6 +3,7 @@
 
 #include "app/core/App.h"
 #include "app/diary/TipPage.h"
+#include "app/ui/Routes.h"
 #include "engine/scene/Scene.h"
 
 namespace fg {
@@ -15,12 +16,12 @@ struct ExerciseTipModule {
 
 // The tip after an exercise: a random one; its check button counts the exercise, checks the
 // achievements and opens the diary.
-class ExerciseTip : public eng::Scene {
+class ExerciseTip : public eng::SceneWith<ExerciseTipParams> {
 public:
     ExerciseTip(App& app, ExerciseTipModule& module) : app_(app), module_(module) {}
 
-    void create(const eng::SceneParams& params) override;
-    void enter(const eng::SceneParams&) override;
+    void create(const ExerciseTipParams& params) override;
+    void enter(const ExerciseTipParams&) override;
     void exit() override;
 
 private:

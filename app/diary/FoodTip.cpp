@@ -8,9 +8,9 @@
 
 namespace fg {
 
-void FoodTip::create(const eng::SceneParams& params) {
+void FoodTip::create(const FoodTipParams& params) {
     // Only a period's own name goes on to the diary's tables.
-    if (const auto* p = params.get<std::string>("var3"); p && periodFromName(*p)) period_ = *p;
+    if (periodFromName(params.var3)) period_ = params.var3;
 
     app_.seedRandom(static_cast<uint64_t>(app_.engine.clock().epochSeconds()));
     const int number = foodTipNumber(static_cast<int>(app_.settings.number("nFoods")),
@@ -19,7 +19,7 @@ void FoodTip::create(const eng::SceneParams& params) {
     buildTipPage(app_, view(), "Food tip", 22, tipText(app_, "foodTips", number, language), [this] { check(); });
 }
 
-void FoodTip::enter(const eng::SceneParams&) {
+void FoodTip::enter(const FoodTipParams&) {
     showTabBar(app_, false);
     showBackButton(app_, false);
     setTitle(app_, "Food tip");

@@ -2,18 +2,19 @@
 #include <string>
 
 #include "app/core/App.h"
+#include "app/ui/Routes.h"
 #include "engine/scene/Scene.h"
 
 namespace fg {
 
 // The tip after the first entry of a food period today: the tip that follows the entry count;
 // its check button continues the after-entry sequence.
-class FoodTip : public eng::Scene {
+class FoodTip : public eng::SceneWith<FoodTipParams> {
 public:
     explicit FoodTip(App& app) : app_(app) {}
 
-    void create(const eng::SceneParams& params) override;
-    void enter(const eng::SceneParams&) override;
+    void create(const FoodTipParams& params) override;
+    void enter(const FoodTipParams&) override;
 
 private:
     void check();

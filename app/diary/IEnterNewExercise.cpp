@@ -6,6 +6,7 @@
 #include "app/store/Tables.h"
 #include "app/ui/Chrome.h"
 #include "app/ui/Patterns.h"
+#include "app/ui/Routes.h"
 
 namespace fg {
 
@@ -24,9 +25,9 @@ std::string exerciseLabel(const std::string& name, double minutes) {
     return name + " " + formatShortest(minutes) + " min";
 }
 
-void IEnterNewExercise::create(const eng::SceneParams& params) {
-    if (const auto* n = params.get<std::string>("var1")) name_ = *n;
-    if (const auto* f = params.get<int>("var2")) fgs_ = *f;
+void IEnterNewExercise::create(const IEnterNewExerciseParams& params) {
+    name_ = params.var1;
+    fgs_ = params.var2;
 
     eng::Group& v = view();
     // The same words in every language.
@@ -52,7 +53,7 @@ void IEnterNewExercise::create(const eng::SceneParams& params) {
     }
 }
 
-void IEnterNewExercise::enter(const eng::SceneParams&) {
+void IEnterNewExercise::enter(const IEnterNewExerciseParams&) {
     showTabBar(app_, false);
     showBackButton(app_, true);
     // Set but not slid in, as on the exercise entry.
@@ -82,8 +83,7 @@ void IEnterNewExercise::pick(const std::string& icon) {
     if (trip) s.timeTravelActive = false;
 
     // Every exercise entered here is followed by its tip, whatever the tips setting says.
-    app_.gotoScene("exerciseTip", eng::SceneEffect::slideLeft, 400,
-                   eng::SceneParams().set("var1", std::string(kExerciseTable)));
+    app_.gotoScene(kExerciseTip, eng::SceneEffect::slideLeft, 400, {.var1 = std::string(kExerciseTable)});
 }
 
 }  // namespace fg

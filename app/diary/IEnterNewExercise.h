@@ -6,14 +6,20 @@
 
 namespace fg {
 
+struct IEnterNewExerciseParams {
+    std::string var1;  // the exercise's name and minutes
+    int var2 = 0;      // its FGS
+};
+inline constexpr eng::SceneRoute<IEnterNewExerciseParams> kIEnterNewExercise{"iEnterNewExercise"};
+
 // The last step of an exercise entry: one of 24 sport icons; the pick stores the exercise in
 // the recent list and the diary, then the exercise tip follows.
-class IEnterNewExercise : public eng::Scene {
+class IEnterNewExercise : public eng::SceneWith<IEnterNewExerciseParams> {
 public:
     explicit IEnterNewExercise(App& app) : app_(app) {}
 
-    void create(const eng::SceneParams& params) override;
-    void enter(const eng::SceneParams&) override;
+    void create(const IEnterNewExerciseParams& params) override;
+    void enter(const IEnterNewExerciseParams&) override;
 
 private:
     void pick(const std::string& icon);

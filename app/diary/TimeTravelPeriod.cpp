@@ -18,9 +18,9 @@ std::string tripListHeading(const App& app, const std::string& meal) {
     return app.tr(feminine ? "Enter a new FEM" : "Enter a new") + "\n" + std::string(7, ' ') + app.tr(meal);
 }
 
-void TimeTravelPeriod::create(const eng::SceneParams& params) {
+void TimeTravelPeriod::create(const TimeTravelPeriodParams& params) {
     // Only the five meal names are taken: the name reaches the store as a table name.
-    if (const std::string* meal = params.get<std::string>("var3"); meal && periodFromName(*meal)) meal_ = *meal;
+    if (periodFromName(params.var3)) meal_ = params.var3;
 
     eng::Group& v = view();
     addListBar(v, app_.tr("Or select one"));
@@ -32,8 +32,8 @@ void TimeTravelPeriod::onNew() {
     app_.gotoScene(meal_ == "exercise" ? "enterNewExercise" : "enterNewFood", eng::SceneEffect::slideLeft, 400);
 }
 
-void TimeTravelPeriod::enter(const eng::SceneParams& params) {
-    const ChosenDay chosen = chosenDay(app_, params);
+void TimeTravelPeriod::enter(const TimeTravelPeriodParams& params) {
+    const ChosenDay chosen = chosenDay(app_, params.var1, params.var2);
     SceneState& s = app_.sceneState;
     s.lastMealTime = meal_;
     s.timeTravelDate = chosen.time;

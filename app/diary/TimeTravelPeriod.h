@@ -1,20 +1,29 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/core/App.h"
+#include "app/core/LocalDate.h"
 #include "engine/scene/Scene.h"
 
 namespace fg {
 
+struct TimeTravelPeriodParams {
+    std::optional<int64_t> var1;    // the chosen time; absent, the present
+    std::optional<LocalDate> var2;  // its date record
+    std::string var3;               // the meal; only the five meal names are taken
+};
+inline constexpr eng::SceneRoute<TimeTravelPeriodParams> kTimeTravelPeriod{"timeTravelPeriod"};
+
 // The meal list for another day: the meal's recent list (a tap stores the item on the chosen
-// day and ends the trip) and "New", with the chosen date on the ribbon. Parameters: `var1` the
-// chosen time, `var2` its date record, `var3` the meal.
-class TimeTravelPeriod : public eng::Scene {
+// day and ends the trip) and "New", with the chosen date on the ribbon.
+class TimeTravelPeriod : public eng::SceneWith<TimeTravelPeriodParams> {
 public:
     explicit TimeTravelPeriod(App& app) : app_(app) {}
 
-    void create(const eng::SceneParams& params) override;
-    void enter(const eng::SceneParams& params) override;
+    void create(const TimeTravelPeriodParams& params) override;
+    void enter(const TimeTravelPeriodParams& params) override;
     void exit() override;
 
 private:

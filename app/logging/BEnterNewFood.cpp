@@ -15,11 +15,11 @@ constexpr double kTitleWidth = 220, kTitleMaxHeight = 46, kTitleSize = 20, kTitl
 
 }  // namespace
 
-void BEnterNewFood::create(const eng::SceneParams& params) {
-    if (const auto* v = params.get<std::string>("var1")) name_ = *v;
-    if (const auto* v = params.get<double>("var2")) quantity_ = *v;
-    if (const auto* v = params.get<std::string>("var3")) unit_ = *v;
-    if (const auto* v = params.get<double>("var4")) fgs_ = *v;
+void BEnterNewFood::create(const BEnterNewFoodParams& params) {
+    name_ = params.var1;
+    quantity_ = params.var2;
+    unit_ = params.var3;
+    fgs_ = params.var4;
 
     eng::Group& v = view();
     const eng::Letterbox& screen = app_.engine.screen();
@@ -51,7 +51,7 @@ void BEnterNewFood::create(const eng::SceneParams& params) {
     }
 }
 
-void BEnterNewFood::enter(const eng::SceneParams&) {
+void BEnterNewFood::enter(const BEnterNewFoodParams&) {
     showTabBar(app_, false);
     setTitle(app_, "Select an icon");
 }

@@ -6,9 +6,18 @@
 
 namespace fg {
 
+// The food entered by hand.
+struct BEnterNewFoodParams {
+    std::string var1;  // its name
+    double var2 = 0;   // the quantity
+    std::string var3;  // the quantity's unit ("gr" from a label)
+    double var4 = 0;   // its FGS
+};
+inline constexpr eng::SceneRoute<BEnterNewFoodParams> kBEnterNewFood{"bEnterNewFood"};
+
 // The icon picker that ends a food entered by hand: one tap on one of the 24 food icons logs
 // the food to the meal, puts it first in the meal's recent list and keeps it as the user's own.
-class BEnterNewFood : public eng::Scene {
+class BEnterNewFood : public eng::SceneWith<BEnterNewFoodParams> {
 public:
     // The icons, four to a row, in reading order.
     static constexpr const char* kIcons[24] = {
@@ -18,8 +27,8 @@ public:
 
     explicit BEnterNewFood(App& app) : app_(app) {}
 
-    void create(const eng::SceneParams& params) override;
-    void enter(const eng::SceneParams&) override;
+    void create(const BEnterNewFoodParams& params) override;
+    void enter(const BEnterNewFoodParams&) override;
 
 private:
     void pick(const std::string& icon);

@@ -19,11 +19,11 @@ void add(App& app, const char* name) {
 
 void registerChooserScenes(App& app) {
     add<V1Elements>(app, "v1Elements");
-    add<V2TypeFood>(app, "v2TypeFood");
-    add<V3ConcreteFood>(app, "v3ConcreteFood");
-    add<V4CookingType>(app, "v4CookingType");
-    add<V5ChooseQuantity>(app, "v5ChooseQuantity");
-    add<V6Summary>(app, "v6Summary");
+    add<V2TypeFood>(app, kV2TypeFood.name);
+    add<V3ConcreteFood>(app, kV3ConcreteFood.name);
+    add<V4CookingType>(app, kV4CookingType.name);
+    add<V5ChooseQuantity>(app, kV5ChooseQuantity.name);
+    add<V6Summary>(app, kV6Summary.name);
 }
 
 }  // namespace fg

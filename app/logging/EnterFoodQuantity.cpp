@@ -13,19 +13,12 @@ namespace {
 
 using eng::Color;
 
-// The meal comes as a period or as its name; either way only a food meal is taken.
-std::optional<MealPeriod> mealParam(const eng::SceneParams& params) {
-    if (const auto* p = params.get<MealPeriod>("var3")) return foodMealFromName(periodName(*p));
-    if (const auto* s = params.get<std::string>("var3")) return foodMealFromName(*s);
-    return std::nullopt;
-}
-
 }  // namespace
 
-void EnterFoodQuantity::create(const eng::SceneParams& params) {
-    if (const auto* r = params.get<FoodRecord>("var1")) food_ = *r;
-    if (const auto* s = params.get<std::string>("var2")) next_ = *s;
-    meal_ = mealParam(params);
+void EnterFoodQuantity::create(const EnterFoodQuantityParams& params) {
+    food_ = params.var1;
+    next_ = params.var2;
+    meal_ = foodMealFromName(params.var3);  // only a food meal is taken
     // A record of several measures is stepped in its first one; an unreadable reference counts as 1.
     const std::vector<Measure> measures =
         parseMeasures(static_cast<int>(food_.nMeasure), food_.measure, food_.quantity);
@@ -71,7 +64,7 @@ void EnterFoodQuantity::create(const eng::SceneParams& params) {
     refresh();
 }
 
-void EnterFoodQuantity::enter(const eng::SceneParams&) {
+void EnterFoodQuantity::enter(const EnterFoodQuantityParams&) {
     showTabBar(app_, false);
     setTitle(app_, "Select the quantity");
 }
@@ -90,8 +83,9 @@ void EnterFoodQuantity::save() {
     const double quantity = stepper_->quantity();
     storeSteppedEntry(app_, *meal_, entryLabel(food_.name, quantity, measure_), stepper_->fgsEaten(food_.FGS, reference_),
                       food_.image);
+    // The next scene is named by the caller, so its parameters go by the untyped path.
     app_.gotoScene(next_, eng::SceneEffect::slideLeft, 400,
-                   eng::SceneParams().set("var1", food_).set("var2", quantity).set("var3", *meal_));
+                   eng::SceneParams::of(FoodQuantityChosen{.var1 = food_, .var2 = quantity, .var3 = *meal_}));
 }
 
 }  // namespace fg

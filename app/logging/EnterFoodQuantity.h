@@ -10,14 +10,28 @@
 
 namespace fg {
 
+struct EnterFoodQuantityParams {
+    FoodRecord var1;   // the food
+    std::string var2;  // the scene that follows the entry
+    std::string var3;  // the meal's name; only a food meal can be saved
+};
+inline constexpr eng::SceneRoute<EnterFoodQuantityParams> kEnterFoodQuantity{"enterFoodQuantity"};
+
+// What the entry hands to the scene that follows it.
+struct FoodQuantityChosen {
+    FoodRecord var1;
+    double var2 = 0;  // the quantity
+    MealPeriod var3 = MealPeriod::breakfast;
+};
+
 // Logs one food of a food table with a quantity set by a stepper rather than typed, then opens
 // the scene it was told to.
-class EnterFoodQuantity : public eng::Scene {
+class EnterFoodQuantity : public eng::SceneWith<EnterFoodQuantityParams> {
 public:
     explicit EnterFoodQuantity(App& app) : app_(app) {}
 
-    void create(const eng::SceneParams& params) override;
-    void enter(const eng::SceneParams&) override;
+    void create(const EnterFoodQuantityParams& params) override;
+    void enter(const EnterFoodQuantityParams&) override;
 
 private:
     void refresh();

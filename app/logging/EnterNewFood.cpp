@@ -1,5 +1,6 @@
 #include "app/logging/EnterNewFood.h"
 
+#include "app/logging/BEnterNewFood.h"
 #include "app/core/Format.h"
 #include "app/logging/NewFoodFgs.h"
 #include "app/ui/Chrome.h"
@@ -189,10 +190,10 @@ void EnterNewFood::chooseWay(Way way) {
     removeNode(helpText_);
     for (size_t i = 0; i < ways_.size(); ++i) {
         eng::Handle<eng::Node> g(ways_[i].life());
-        app_.stashedTimer(kWayLeavesFromMs + kWayLeaveGapMs * static_cast<int64_t>(i),
+        app_.stashedTimer(view(), kWayLeavesFromMs + kWayLeaveGapMs * static_cast<int64_t>(i),
                           [this, g] { slideOutAndRemove(g); });
     }
-    app_.stashedTimer(kAnswersAtMs, [this] {
+    app_.stashedTimer(view(), kAnswersAtMs, [this] {
         if (way_ == Way::select) {
             SceneState& s = app_.sceneState;
             s.consultando = false;
@@ -317,12 +318,12 @@ void EnterNewFood::leaveTypedStep(std::function<void()> next) {
     if (auto* f = step_.field.get()) f->releaseFocus();
     if (auto* ok = step_.ok.get()) pulse(app_, *ok, kPulseForm);
     eng::Handle<eng::Node> prompt(step_.prompt.life()), field(step_.field.life()), ok(step_.ok.life());
-    app_.stashedTimer(800, [this, prompt] { slideOutAndRemove(prompt); });
-    app_.stashedTimer(1000, [this, field, ok] {
+    app_.stashedTimer(view(), 800, [this, prompt] { slideOutAndRemove(prompt); });
+    app_.stashedTimer(view(), 1000, [this, field, ok] {
         slideOutAndRemove(field);
         slideOutAndRemove(ok);
     });
-    app_.stashedTimer(2000, std::move(next));
+    app_.stashedTimer(view(), 2000, std::move(next));
 }
 
 void EnterNewFood::measureStep() {
@@ -355,12 +356,12 @@ void EnterNewFood::onMeasure(size_t index) {
     unit_ = u.code;
     echo(u.echoIsKey ? app_.tr(u.echo) : std::string(u.echo));
     eng::Handle<eng::Node> prompt(step_.prompt.life());
-    app_.stashedTimer(800, [this, prompt] { slideOutAndRemove(prompt); });
+    app_.stashedTimer(view(), 800, [this, prompt] { slideOutAndRemove(prompt); });
     for (size_t i = 0; i < units_.size(); ++i) {
         eng::Handle<eng::Node> g(units_[i].life());
-        app_.stashedTimer(1000 + 200 * static_cast<int64_t>(i), [this, g] { slideOutAndRemove(g); });
+        app_.stashedTimer(view(), 1000 + 200 * static_cast<int64_t>(i), [this, g] { slideOutAndRemove(g); });
     }
-    app_.stashedTimer(2000, [this] { quantityStep(); });
+    app_.stashedTimer(view(), 2000, [this] { quantityStep(); });
 }
 
 void EnterNewFood::quantityStep() {
@@ -397,25 +398,17 @@ void EnterNewFood::onShareOk() {
     if (auto* ok = step_.ok.get()) pulse(app_, *ok, kPulseForm);
     fgs_ = manualShareFgs(*share, app_.sceneState.userFGS);
     echo(" " + field->text() + "%");
-    app_.stashedTimer(1000, [this] {
-        app_.gotoScene("bEnterNewFood", eng::SceneEffect::slideLeft, 400,
-                       eng::SceneParams()
-                           .set("var1", name_)
-                           .set("var2", quantity_)
-                           .set("var3", unit_)
-                           .set("var4", fgs_));
+    app_.stashedTimer(view(), 1000, [this] {
+        app_.gotoScene(kBEnterNewFood, eng::SceneEffect::slideLeft, 400,
+                       {.var1 = name_, .var2 = quantity_, .var3 = unit_, .var4 = fgs_});
     });
 }
 
 void EnterNewFood::finish() {
     const double grams = numbers_[0], kcal = numbers_[1], fat = numbers_[2];
     fgs_ = way_ == Way::perServing ? servingFgs(kcal, fat) : per100gFgs(grams, kcal, fat);
-    app_.gotoScene("bEnterNewFood", eng::SceneEffect::slideLeft, 400,
-                   eng::SceneParams()
-                       .set("var1", name_)
-                       .set("var2", grams)
-                       .set("var3", std::string("gr"))
-                       .set("var4", fgs_));
+    app_.gotoScene(kBEnterNewFood, eng::SceneEffect::slideLeft, 400,
+                   {.var1 = name_, .var2 = grams, .var3 = "gr", .var4 = fgs_});
 }
 
 void EnterNewFood::echo(const std::string& text, bool inFront) {

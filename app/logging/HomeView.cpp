@@ -127,7 +127,7 @@ void HomeView::enter(const eng::SceneParams&) {
     // The figure as it is on arrival (an entry may have been stored while the screen was built).
     if (auto* v = todayLeftValue_.get()) v->setText(todayLeftText(app_));
     slideTitle(app_, true, 300);
-    app_.stashedTimer(kCheckDelayMs, [this] { showCheckMarks(); }, view().handle());
+    app_.stashedTimer(view(), kCheckDelayMs, [this] { showCheckMarks(); });
     maybeAskForRating();
 }
 

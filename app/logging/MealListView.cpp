@@ -5,6 +5,7 @@
 #include "app/ui/Chrome.h"
 #include "app/ui/ListHeader.h"
 #include "app/ui/Patterns.h"
+#include "app/ui/Routes.h"
 #include "app/ui/ShowRecords.h"
 #include "app/ui/TitleSlide.h"
 #include "engine/display/Image.h"
@@ -62,8 +63,8 @@ void MealListView::create(const eng::SceneParams&) {
 void MealListView::onNew() {
     if (spec_.period == MealPeriod::exercise) {
         // The exercise entry keeps `lastMealTime` as it is.
-        app_.gotoScene("enterNewExercise", eng::SceneEffect::none, eng::kDefaultTransitionMs,
-                       eng::SceneParams().set("var2", std::string("iEnterNewExercise")).set("var3", std::string("exercise")));
+        app_.gotoScene(kEnterNewExercise, eng::SceneEffect::none, eng::kDefaultTransitionMs,
+                       {.var2 = "iEnterNewExercise", .var3 = "exercise"});
         return;
     }
     app_.sceneState.lastMealTime = std::string(periodName(spec_.period));

@@ -10,9 +10,9 @@ namespace fg {
 void registerNewFoodScenes(App& app) {
     eng::SceneManager& scenes = app.engine.scenes();
     scenes.registerScene("enterNewFood", [&app] { return std::make_unique<EnterNewFood>(app); });
-    scenes.registerScene("overlayNewFoodHelp", [&app] { return std::make_unique<OverlayNewFoodHelp>(app); });
-    scenes.registerScene("bEnterNewFood", [&app] { return std::make_unique<BEnterNewFood>(app); });
-    scenes.registerScene("enterFoodQuantity", [&app] { return std::make_unique<EnterFoodQuantity>(app); });
+    scenes.registerOverlay("overlayNewFoodHelp", [&app] { return std::make_unique<OverlayNewFoodHelp>(app); });
+    scenes.registerScene(kBEnterNewFood.name, [&app] { return std::make_unique<BEnterNewFood>(app); });
+    scenes.registerScene(kEnterFoodQuantity.name, [&app] { return std::make_unique<EnterFoodQuantity>(app); });
 }
 
 }  // namespace fg

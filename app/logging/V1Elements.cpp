@@ -1,6 +1,8 @@
 #include "app/logging/V1Elements.h"
 
 #include "app/logging/ChooserLists.h"
+#include "app/logging/V2TypeFood.h"
+#include "app/logging/V3ConcreteFood.h"
 #include "app/ui/Chrome.h"
 #include "app/ui/Patterns.h"
 #include "engine/display/Rect.h"
@@ -93,9 +95,10 @@ void V1Elements::pick(int category) {
     if (picked_) return;
     picked_ = true;
     const Category& c = kCategories[category];
-    eng::SceneParams p;
-    p.set("var1", app_.tr(c.key));
-    app_.gotoScene(c.ownFoods ? "v3ConcreteFood" : "v2TypeFood", eng::SceneEffect::slideLeft, kStepSlideMs, p);
+    if (c.ownFoods)
+        app_.gotoScene(kV3ConcreteFood, eng::SceneEffect::slideLeft, kStepSlideMs, {.var1 = app_.tr(c.key)});
+    else
+        app_.gotoScene(kV2TypeFood, eng::SceneEffect::slideLeft, kStepSlideMs, {.var1 = app_.tr(c.key)});
 }
 
 }  // namespace fg

@@ -1,17 +1,16 @@
 #include "app/logging/V2TypeFood.h"
 
 #include "app/logging/ChooserLists.h"
+#include "app/logging/V3ConcreteFood.h"
 
 namespace fg {
 
-void V2TypeFood::create(const eng::SceneParams& params) {
-    const std::string* category = params.get<std::string>("var1");
-    const auto labels = subcategoriesFor(category ? *category : "", app_.translations, app_.language);
+void V2TypeFood::create(const V2TypeFoodParams& params) {
+    const auto labels = subcategoriesFor(params.var1, app_.translations, app_.language);
     labelTiles(app_, view(), labels, 2, [this](const std::string& label) {
         if (picked_) return;
         picked_ = true;
-        app_.gotoScene("v3ConcreteFood", eng::SceneEffect::slideLeft, kStepSlideMs,
-                       eng::SceneParams().set("var1", label));
+        app_.gotoScene(kV3ConcreteFood, eng::SceneEffect::slideLeft, kStepSlideMs, {.var1 = label});
     });
     ribbon_ = buildRibbon(app_, view(), "assets/ribbonVerde.png", app_.tr("Choose"), app_.tr("Subcategory"));
 }

@@ -2,6 +2,8 @@
 
 #include "app/core/Format.h"
 #include "app/logging/ChooserLists.h"
+#include "app/logging/V4CookingType.h"
+#include "app/logging/V5ChooseQuantity.h"
 #include "app/store/DbFunctions.h"
 
 namespace fg {
@@ -13,9 +15,8 @@ constexpr double kListContentHeight = 512;
 constexpr double kListExtraBelow = 95;
 }  // namespace
 
-void V3ConcreteFood::create(const eng::SceneParams& params) {
-    const std::string* var1 = params.get<std::string>("var1");
-    subcategory_ = var1 ? *var1 : "";
+void V3ConcreteFood::create(const V3ConcreteFoodParams& params) {
+    subcategory_ = params.var1;
     table_ = app_.settings.text("foodTableName");
     eng::Group& v = view();
 
@@ -74,14 +75,12 @@ void V3ConcreteFood::choose(const std::string& name) {
         acted_ = false;  // gone meanwhile: stay on the list
         return;
     }
-    eng::SceneParams p;
-    p.set("var1", subcategory_).set("var2", name).set("chosenFood", *chosen);
-    if (needsCookingStep(subcategory_, app_.translations, app_.language)) {
-        app_.gotoScene("v4CookingType", eng::SceneEffect::slideLeft, kStepSlideMs, p);
-    } else {
-        p.set("var3", std::string());
-        app_.gotoScene("v5ChooseQuantity", eng::SceneEffect::slideLeft, kStepSlideMs, p);
-    }
+    if (needsCookingStep(subcategory_, app_.translations, app_.language))
+        app_.gotoScene(kV4CookingType, eng::SceneEffect::slideLeft, kStepSlideMs,
+                       {.var1 = subcategory_, .var2 = name, .chosenFood = *chosen});
+    else
+        app_.gotoScene(kV5ChooseQuantity, eng::SceneEffect::slideLeft, kStepSlideMs,
+                       {.var1 = subcategory_, .var2 = name, .var3 = "", .chosenFood = *chosen});
 }
 
 }  // namespace fg

@@ -8,13 +8,18 @@
 
 namespace fg {
 
+struct V3ConcreteFoodParams {
+    std::string var1;  // the subcategory's label
+};
+inline constexpr eng::SceneRoute<V3ConcreteFoodParams> kV3ConcreteFood{"v3ConcreteFood"};
+
 // Step 3 of the food chooser: the foods of the subcategory in `var1`, each with its share of the
 // budget. Among the user's own foods a pull beyond the top switches a delete mode on and off.
-class V3ConcreteFood : public eng::Scene {
+class V3ConcreteFood : public eng::SceneWith<V3ConcreteFoodParams> {
 public:
     explicit V3ConcreteFood(App& app) : app_(app) {}
-    void create(const eng::SceneParams& params) override;
-    void enter(const eng::SceneParams&) override { enterChooserStep(app_, ribbon_); }
+    void create(const V3ConcreteFoodParams& params) override;
+    void enter(const V3ConcreteFoodParams&) override { enterChooserStep(app_, ribbon_); }
     void exit() override { exitChooserStep(app_); }
 
     bool deleteMode() const { return deleteMode_; }

@@ -1,5 +1,6 @@
 #include "app/logging/V5ChooseQuantity.h"
 
+#include "app/logging/V6Summary.h"
 #include "app/ui/Patterns.h"
 #include "engine/widgets/Theme.h"
 
@@ -12,11 +13,11 @@ constexpr int64_t kHintMs = 2000;
 constexpr double kMeasureTextWidth = 64;  // inside the 70-point button
 }  // namespace
 
-void V5ChooseQuantity::create(const eng::SceneParams& params) {
-    if (auto* v = params.get<std::string>("var1")) var1_ = *v;
-    if (auto* v = params.get<std::string>("var2")) var2_ = *v;
-    if (auto* v = params.get<std::string>("var3")) var3_ = *v;
-    if (auto* v = params.get<FoodRecord>("chosenFood")) food_ = *v;
+void V5ChooseQuantity::create(const V5ChooseQuantityParams& params) {
+    var1_ = params.var1;
+    var2_ = params.var2;
+    var3_ = params.var3;
+    food_ = params.chosenFood;
     measures_ = parseMeasures(int(food_.nMeasure), food_.measure, food_.quantity);
     position_ = firstMeasureShown(int(measures_.size()));
 
@@ -92,7 +93,7 @@ void V5ChooseQuantity::create(const eng::SceneParams& params) {
     field.focus();
 }
 
-void V5ChooseQuantity::enter(const eng::SceneParams&) { enterChooserStep(app_, ribbon_); }
+void V5ChooseQuantity::enter(const V5ChooseQuantityParams&) { enterChooserStep(app_, ribbon_); }
 
 void V5ChooseQuantity::exit() {
     if (auto* f = field_.get()) f->releaseFocus();
@@ -130,10 +131,15 @@ void V5ChooseQuantity::ok() {
     if (auto* b = okButton_.get()) pulse(app_, *b, kPulseForm);
     if (auto* t = okText_.get()) pulse(app_, *t, kPulseForm);
     const Measure m = measures_.empty() ? Measure{} : measures_[size_t(position_ - 1)];
-    eng::SceneParams p;
-    p.set("var1", var1_).set("var2", var2_).set("var3", var3_).set("chosenFood", food_);
-    p.set("var4", *quantity).set("var5", m.name).set("var6", m.name).set("var7", m.referenceText);
-    app_.gotoScene("v6Summary", eng::SceneEffect::slideLeft, kStepSlideMs, p);
+    app_.gotoScene(kV6Summary, eng::SceneEffect::slideLeft, kStepSlideMs,
+                   {.var1 = var1_,
+                    .var2 = var2_,
+                    .var3 = var3_,
+                    .chosenFood = food_,
+                    .var4 = *quantity,
+                    .var5 = m.name,
+                    .var6 = m.name,
+                    .var7 = m.referenceText});
 }
 
 }  // namespace fg

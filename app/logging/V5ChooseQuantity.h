@@ -10,13 +10,21 @@
 
 namespace fg {
 
+struct V5ChooseQuantityParams {
+    std::string var1;  // the subcategory
+    std::string var2;  // the food's name
+    std::string var3;  // the cooking label, empty when the food has no cooking step
+    FoodRecord chosenFood;
+};
+inline constexpr eng::SceneRoute<V5ChooseQuantityParams> kV5ChooseQuantity{"v5ChooseQuantity"};
+
 // Step 5 of the food chooser: the measure (cycled through the record's measures) and the
 // quantity eaten.
-class V5ChooseQuantity : public eng::Scene {
+class V5ChooseQuantity : public eng::SceneWith<V5ChooseQuantityParams> {
 public:
     explicit V5ChooseQuantity(App& app) : app_(app) {}
-    void create(const eng::SceneParams& params) override;
-    void enter(const eng::SceneParams&) override;
+    void create(const V5ChooseQuantityParams& params) override;
+    void enter(const V5ChooseQuantityParams&) override;
     void exit() override;
 
     eng::TextField* field() const { return field_.get(); }

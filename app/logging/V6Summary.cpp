@@ -17,34 +17,29 @@ constexpr double kStripY = 90, kPromptY = 148, kPanelTop = 180, kButtonsY = 395;
 constexpr double kMoreX = 83, kAllX = 237;
 
 // The points of the reference quantity as the record writes it; what cannot be read counts as 1.
-double referenceOf(const std::string* text) {
-    const auto v = text ? parseNumber(*text) : std::nullopt;
+double referenceOf(const std::string& text) {
+    const auto v = parseNumber(text);
     return v && *v > 0 ? *v : 1;
 }
 }  // namespace
 
-void V6Summary::create(const eng::SceneParams& params) {
+void V6Summary::create(const V6SummaryParams& params) {
     SceneState& s = app_.sceneState;
     if (!s.selectedFoods) s.selectedFoods.emplace();
     if (!s.textoTotal) s.textoTotal = "";
-    const auto* var1 = params.get<std::string>("var1");
-    const auto* var2 = params.get<std::string>("var2");
-    const auto* var3 = params.get<std::string>("var3");
-    const auto* food = params.get<FoodRecord>("chosenFood");
-    const auto* var4 = params.get<double>("var4");
-    if (var1 && var2 && food && var4) {
+    if (const std::optional<FoodRecord>& food = params.chosenFood) {
         SelectedFood e;
         e.chosenFood = food->name;
-        e.cookingType = var3 ? *var3 : "";
-        e.quantityChosen = *var4;
-        if (auto* v = params.get<std::string>("var5")) e.measureChosen = *v;
-        if (auto* v = params.get<std::string>("var6")) e.measureDB = *v;
-        e.quantityDB = referenceOf(params.get<std::string>("var7"));
+        e.cookingType = params.var3;
+        e.quantityChosen = params.var4;
+        e.measureChosen = params.var5;
+        e.measureDB = params.var6;
+        e.quantityDB = referenceOf(params.var7);
         e.FGSDB = food->FGS;
         e.imageDB = food->image;
         s.selectedFoods->push_back(e);
-        *s.textoTotal += elementLine(*var1, e);
-        oneFood_ = oneFoodName(*var1, *var2, e.cookingType, app_.translations, app_.language);
+        *s.textoTotal += elementLine(params.var1, e);
+        oneFood_ = oneFoodName(params.var1, params.var2, e.cookingType, app_.translations, app_.language);
     }
 
     eng::Group& v = view();

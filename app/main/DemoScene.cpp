@@ -13,6 +13,11 @@ namespace {
 
 using eng::Color;
 
+struct DemoDetailsParams {
+    int taps = 0;
+};
+constexpr eng::SceneRoute<DemoDetailsParams> kDemoDetails{"demoDetails"};
+
 class DemoHome : public eng::Scene {
   public:
     explicit DemoHome(eng::Engine& e) : engine_(e) {}
@@ -55,8 +60,7 @@ class DemoHome : public eng::Scene {
         next.setStroke(Color::rgb255(30, 70, 160), 2);
         v.add<eng::Text>("Next screen", "Bariol", 20, Color::white()).setPosition(160, 420);
         next.setTapListener([this](const eng::TapEvent&) {
-            engine_.scenes().gotoScene("demoDetails", eng::SceneEffect::slideLeft, 400,
-                                       eng::SceneParams().set("taps", taps_));
+            engine_.scenes().gotoScene(kDemoDetails, eng::SceneEffect::slideLeft, 400, {.taps = taps_});
             return true;
         });
     }
@@ -80,15 +84,14 @@ class DemoHome : public eng::Scene {
     int taps_ = 0;
 };
 
-class DemoDetails : public eng::Scene {
+class DemoDetails : public eng::SceneWith<DemoDetailsParams> {
   public:
     explicit DemoDetails(eng::Engine& e) : engine_(e) {}
 
-    void create(const eng::SceneParams& p) override {
+    void create(const DemoDetailsParams& p) override {
         eng::Group& v = view();
         v.add<eng::Rect>(320, 480, Color::rgb255(235, 245, 255)).setPosition(160, 240);
-        const int* taps = p.get<int>("taps");
-        v.add<eng::Text>("You tapped " + std::to_string(taps ? *taps : 0) + " times.", "Bariol", 22)
+        v.add<eng::Text>("You tapped " + std::to_string(p.taps) + " times.", "Bariol", 22)
             .setPosition(160, 120);
         auto& img = v.add<eng::Image>("demo/badge blue.png", 96, 96);
         img.setPosition(-60, 260);
@@ -108,7 +111,7 @@ class DemoDetails : public eng::Scene {
 
 void startDemo(eng::Engine& engine) {
     engine.scenes().registerScene("demoHome", [&engine] { return std::make_unique<DemoHome>(engine); });
-    engine.scenes().registerScene("demoDetails", [&engine] { return std::make_unique<DemoDetails>(engine); });
+    engine.scenes().registerScene(kDemoDetails.name, [&engine] { return std::make_unique<DemoDetails>(engine); });
     engine.keys().addListener([&engine](const eng::KeyEvent& e) {
         if (e.key != eng::Key::back || engine.scenes().currentSceneName() != "demoDetails") return false;
         if (e.phase == eng::KeyPhase::up)

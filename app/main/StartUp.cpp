@@ -13,6 +13,8 @@
 #include "app/store/DbFunctions.h"
 #include "app/store/RecentLists.h"
 #include "app/store/Tables.h"
+#include "engine/net/CurlHttpClient.h"
+#include "engine/net/OAuthTwitterClient.h"
 #include "app/ui/Chrome.h"
 #include "engine/runtime/Engine.h"
 #include "engine/widgets/AlertDialog.h"
@@ -32,7 +34,18 @@ struct AppHost {
     std::unique_ptr<App> app;
 };
 
-eng::Services makeServices(eng::Engine& engine) {
+// A headless run differs from the desktop only in its window and its clock: it keeps the real
+// network, so a script posts the report and asks Twitter at the configured addresses.
+void useRealNetwork(eng::Services& s, eng::Engine& engine, const AppConfig& config) {
+    auto http = std::make_unique<eng::CurlHttpClient>(engine.mainQueue());
+    auto twitter = std::make_unique<eng::OAuthTwitterClient>(*http, engine.clock(), config.twitterApiBase);
+    twitter->setAccessToken(config.twitterUserToken, config.twitterUserTokenSecret);
+    s.twitter.reset();  // it refers to the old HTTP client
+    s.http = std::move(http);
+    s.twitter = std::move(twitter);
+}
+
+eng::Services makeServices(eng::Engine& engine, const AppConfig& config) {
     const eng::EngineOptions& o = engine.options();
     if (o.headless) {
         eng::DeviceFacts facts;
@@ -44,7 +57,9 @@ eng::Services makeServices(eng::Engine& engine) {
         std::error_code ec;
         fs::create_directories(facts.temporaryFolder, ec);
         fs::permissions(facts.temporaryFolder, fs::perms::owner_all, ec);
-        return eng::makeRecordingServices({facts}, engine.mainQueue());
+        eng::Services s = eng::makeRecordingServices({facts}, engine.mainQueue());
+        useRealNetwork(s, engine, config);
+        return s;
     }
     eng::DesktopServiceOptions d;
     d.device.interfaceLanguage = o.interfaceLanguage;
@@ -52,7 +67,11 @@ eng::Services makeServices(eng::Engine& engine) {
     d.device.documentsFolder = fs::path(o.documentsDir);
     d.device.resourcesFolder = fs::path(o.resourcesDir);
     d.requestQuit = [&engine] { engine.quit(); };
-    return eng::makeDesktopServices(d, engine.mainQueue(), engine.clock());
+    d.twitterApiBase = config.twitterApiBase;
+    eng::Services s = eng::makeDesktopServices(d, engine.mainQueue(), engine.clock());
+    if (auto* twitter = dynamic_cast<eng::OAuthTwitterClient*>(s.twitter.get()))
+        twitter->setAccessToken(config.twitterUserToken, config.twitterUserTokenSecret);
+    return s;
 }
 
 // Nothing can work without the stores: say so plainly, and leave when the person has read it.
@@ -71,9 +90,13 @@ App* appOf(const std::shared_ptr<void>& host) {
 
 std::shared_ptr<void> startForkGauge(eng::Engine& engine) {
     auto host = std::make_shared<AppHost>();
-    host->services = makeServices(engine);
+    // The configuration comes first: the network services are made with its addresses.
+    AppConfigResult config = loadAppConfig(engine.options().resourcesDir, engine.options().documentsDir);
+    for (const std::string& problem : config.problems) std::fprintf(stderr, "forkgauge: %s\n", problem.c_str());
+    host->services = makeServices(engine, config.config);
     host->app = std::make_unique<App>(engine, host->services);
     App& app = *host->app;
+    app.config = std::move(config.config);
     eng::Services& services = host->services;
     // Alerts are drawn by the engine in both backends, above every scene.
     services.alerts = std::make_unique<eng::DrawnAlerts>(engine.scenes().stage(), app.widgets);

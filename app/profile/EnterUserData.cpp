@@ -126,7 +126,7 @@ void EnterUserData::leaveStep(
     std::initializer_list<std::pair<int64_t, std::vector<eng::Handle<eng::Node>>>> outs, int64_t nextAt,
     void (EnterUserData::*next)()) {
     for (const auto& [at, nodes] : outs) {
-        app_.stashedTimer(at, [this, nodes] {
+        app_.stashedTimer(view(), at, [this, nodes] {
             for (const eng::Handle<eng::Node>& h : nodes) {
                 eng::Node* n = h.get();
                 if (!n) continue;
@@ -138,7 +138,7 @@ void EnterUserData::leaveStep(
             }
         });
     }
-    app_.stashedTimer(nextAt, [this, next] {
+    app_.stashedTimer(view(), nextAt, [this, next] {
         // A hint still fading goes with its step; its own timer still sets its flag.
         if (eng::Node* h = hint_.get()) h->removeSelf();
         stepLocked_ = false;
@@ -440,7 +440,7 @@ void EnterUserData::letsGo(eng::Button& button) {
     s.set("userFGS", budget_);
     s.save();
     app_.sceneState.userFGS = budget_;
-    app_.stashedTimer(1200, [this] {
+    app_.stashedTimer(view(), 1200, [this] {
         for (eng::Handle<eng::Node>& h : summaryObjects_)
             if (eng::Node* n = h.get()) n->removeSelf();
         if (eng::Node* p = plate_.get()) p->removeSelf();

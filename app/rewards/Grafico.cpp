@@ -24,7 +24,9 @@ constexpr double kTitleFloorSize = 14;
 const eng::Color kLineColor = eng::Color::rgb255(159, 193, 110);
 
 // The content width the screen shows: the letterbox's bands lie outside it.
-double visibleWidth(const eng::Letterbox& s) { return std::min(s.screenWidth(), eng::Letterbox::kContentWidth); }
+double visibleWidth(const eng::Letterbox& s) {
+    return std::min(s.screenWidth(), eng::Letterbox::kContentWidth);
+}
 
 // Smaller type, down to a floor, until the line fits between its left edge and the screen's edge.
 void shrinkToWidth(eng::Text& t, double width) {
@@ -52,8 +54,10 @@ void keepTitleOnScreen(eng::Group& chart, double screenLeft) {
 
 void Grafico::create(const eng::SceneParams&) {
     const eng::Letterbox& screen = app_.engine.screen();
-    eng::Rect& bg = view().add<eng::Rect>(screen.screenWidth(), screen.screenHeight(), eng::Color::rgb255(245, 245, 245));
-    bg.setPosition(screen.screenOriginX() + screen.screenWidth() / 2, screen.screenOriginY() + screen.screenHeight() / 2);
+    eng::Rect& bg =
+        view().add<eng::Rect>(screen.screenWidth(), screen.screenHeight(), eng::Color::rgb255(245, 245, 245));
+    bg.setPosition(screen.screenOriginX() + screen.screenWidth() / 2,
+                   screen.screenOriginY() + screen.screenHeight() / 2);
     // Takes the touches that land on the overlay's background.
     bg.setHitTestable(true);
     bg.setTouchListener([](const eng::TouchEvent&) { return true; });
@@ -61,7 +65,8 @@ void Grafico::create(const eng::SceneParams&) {
     const WeightChartPlace place = weightChartPlace(screen.pixelWidth(), screen.pixelHeight());
     const WeightUnit unit = chartUnit(app_.settings);
     const std::vector<WeightEntry> history = weightHistoryFromJson(
-        app_.settingsBox.find("tablaFechaPeso") ? *app_.settingsBox.find("tablaFechaPeso") : nlohmann::json());
+        app_.settingsBox.find("tablaFechaPeso") ? *app_.settingsBox.find("tablaFechaPeso")
+                                                : nlohmann::json());
     const double width = visibleWidth(screen);
     eng::Group& chart = eng::charts::newLineChart(
         view(), weightTable(history, unit, app_.tr("WEIGHT")),
@@ -89,15 +94,15 @@ void Grafico::create(const eng::SceneParams&) {
     slideInLines(place.buttonRowY);
 
     if (history.size() == 1) {
-        eng::Text& keep = view().add<eng::Text>(app_.tr("Keep going"), "bariol", 14, 310, 40, eng::TextAlign::left,
-                                                eng::Color::black());
+        eng::Text& keep = view().add<eng::Text>(app_.tr("Keep going"), "bariol", 14, 310, 40,
+                                                eng::TextAlign::left, eng::Color::black());
         keep.setPosition(screen.screenOriginX() + 5 + 155, screen.screenOriginY() + 5 + 20);
     }
 }
 
 void Grafico::slideInLines(double rowY) {
-    const std::array<std::string, 3> lines = weightLines(app_.settings, app_.translations, app_.language,
-                                                         chartUnit(app_.settings));
+    const std::array<std::string, 3> lines =
+        weightLines(app_.settings, app_.translations, app_.language, chartUnit(app_.settings));
     const double endLeft = kLinesStartLeft - kLinesSlide;
     const double room = visibleWidth(app_.engine.screen()) - endLeft - kRightMargin;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -106,14 +111,11 @@ void Grafico::slideInLines(double rowY) {
         t.setAnchorFraction(0, 0);
         t.setPosition(kLinesStartLeft, rowY + kLineTops[i]);
         eng::Handle<eng::Text> h = eng::handleOf(t);
-        // Owned by the line: closing the overlay first leaves nothing to move.
-        app_.engine.after(
-            kLinesDelayMs,
-            [&app = app_, h, endLeft] {
-                if (eng::Text* line = h.get())
-                    app.engine.transitionTo(*line, {.time = kLinesSlideMs, .easing = eng::Easing::outExpo, .x = endLeft});
-            },
-            h);
+        // Owned by the overlay: closing it first leaves nothing to move.
+        after(kLinesDelayMs, [this, h, endLeft] {
+            if (eng::Text* line = h.get())
+                transitionTo(*line, {.time = kLinesSlideMs, .easing = eng::Easing::outExpo, .x = endLeft});
+        });
     }
 }
 

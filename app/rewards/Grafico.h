@@ -7,11 +7,11 @@ namespace fg {
 // The weight chart overlay: the profile's weight history as a line chart in kilograms or
 // pounds, with the current weight, the BMI and the ideal weight sliding in below it.
 class Grafico : public eng::Scene {
-public:
+  public:
     explicit Grafico(App& app) : app_(app) {}
     void create(const eng::SceneParams&) override;
 
-private:
+  private:
     void slideInLines(double buttonRowY);
     App& app_;
 };

@@ -17,7 +17,8 @@ std::vector<StatLine> statisticsLines(const Settings& s) {
     auto number = [](double v) { return formatShortest(v); };
     auto days = [&](MealPeriod p) { return number(s.numberAt("timesPeriod", periodNumber(p))); };
     return {
-        {"Completed achievements", number(s.number("nAchievements")) + "/" + std::to_string(kAchievementTotal) + " "},
+        {"Completed achievements",
+         number(s.number("nAchievements")) + "/" + std::to_string(kAchievementTotal) + " "},
         {"Most recent one", s.text("mostRecentAchievement")},
         {"Number of foods registered", number(s.number("nFoods"))},
         {"Number of days with at least a breakfast", days(MealPeriod::breakfast)},

@@ -10,8 +10,8 @@ namespace fg {
 void registerRewardsScenes(App& app) {
     eng::SceneManager& scenes = app.engine.scenes();
     scenes.registerScene("rewardsView", [&app] { return std::make_unique<RewardsView>(app); });
-    scenes.registerScene("showAchievements", [&app] { return std::make_unique<ShowAchievements>(app); });
-    scenes.registerScene("grafico", [&app] { return std::make_unique<Grafico>(app); });
+    scenes.registerOverlay("showAchievements", [&app] { return std::make_unique<ShowAchievements>(app); });
+    scenes.registerOverlay("grafico", [&app] { return std::make_unique<Grafico>(app); });
 }
 
 }  // namespace fg

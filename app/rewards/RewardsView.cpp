@@ -7,6 +7,7 @@
 #include "app/rewards/RewardsFigures.h"
 #include "app/ui/Chrome.h"
 #include "app/ui/Patterns.h"
+#include "app/ui/Routes.h"
 #include "app/ui/TitleSlide.h"
 #include "engine/display/Image.h"
 #include "engine/display/Rect.h"
@@ -70,7 +71,8 @@ void RewardsView::create(const eng::SceneParams&) {
     const double viewTop = kListTop;
 
     eng::Rect& bg = view().add<eng::Rect>(screen.screenWidth(), screen.screenHeight(), kBackground);
-    bg.setPosition(screen.screenOriginX() + screen.screenWidth() / 2, screen.screenOriginY() + screen.screenHeight() / 2);
+    bg.setPosition(screen.screenOriginX() + screen.screenWidth() / 2,
+                   screen.screenOriginY() + screen.screenHeight() / 2);
 
     eng::ScrollViewOptions o;
     o.left = 0;
@@ -88,7 +90,7 @@ void RewardsView::create(const eng::SceneParams&) {
 
     // 1-2: the completion plate; its step waits a second.
     buildCompletionPlate(list);
-    app_.stashedTimer(kCompletionStepMs, [this] { completionStep(); }, view().handle());
+    app_.stashedTimer(view(), kCompletionStepMs, [this] { completionStep(); });
     // 3: badges, every one shown as not earned until the settings are read.
     buildBadges(list);
     // 4: the tips switch writes its default first, so the after-entry step reads the same.
@@ -100,7 +102,8 @@ void RewardsView::create(const eng::SceneParams&) {
     // 5: the buttons and the statistics' labels.
     buildButtons(list);
     // 6: every key read below exists from here on.
-    if (!initAchievements(app_.settingsBox, app_.translations, app_.language, app_.engine.clock().epochSeconds()))
+    if (!initAchievements(app_.settingsBox, app_.translations, app_.language,
+                          app_.engine.clock().epochSeconds()))
         saveOrTell();
     // 7: the badges earned.
     if (eng::Group* g = badges_.get()) {
@@ -116,14 +119,15 @@ void RewardsView::create(const eng::SceneParams&) {
     // The content reaches far enough down for the last line to clear the tab bar at the limit.
     const double lastBottom = kFirstStatY + 8 * kStatStep + kStatStep / 2;
     const double visibleBottom = (eng::Letterbox::kContentHeight - eng::TabBar::kHeight) - viewTop;
-    const double bottom = rewardsContentBottom(lastBottom, o.height, o.bottomPadding, visibleBottom, kRoomAboveTabBar);
+    const double bottom =
+        rewardsContentBottom(lastBottom, o.height, o.bottomPadding, visibleBottom, kRoomAboveTabBar);
     list.insert<eng::Rect>(1, 1, eng::Color::clear()).setPosition(160, bottom - 0.5);
 }
 
 void RewardsView::buildCompletionPlate(eng::ScrollView& list) {
     list.insert<eng::Image>("assets/roundedBackVerde.png", 300, kPlateHeight).setPosition(160, kPlateY);
-    eng::Text& done =
-        list.insert<eng::Text>(app_.tr("Game completed"), "Bariol-Bold", 20, 280, 0, eng::TextAlign::centre, kWhite);
+    eng::Text& done = list.insert<eng::Text>(app_.tr("Game completed"), "Bariol-Bold", 20, 280, 0,
+                                             eng::TextAlign::centre, kWhite);
     done.setPosition(160, kPlateY - 38);
     completion_ = eng::handleOf(done);
     eng::ProgressView& bar = list.insert<eng::ProgressView>(200);
@@ -137,9 +141,14 @@ void RewardsView::buildBadges(eng::ScrollView& list) {
     heading(app_, list, "Your badges", kBadgesHeadingY);
     eng::Group& g = list.insert<eng::Group>();
     badges_ = eng::handleOf(g);
-    struct Place { double x, y, size; };
-    const Place places[] = {{60, kBadgeRow1Y, 90}, {160, kBadgeRow1Y, 90}, {260, kBadgeRow1Y, 90},
-                            {110, kBadgeRow2Y, 95}, {210, kBadgeRow2Y, 90}};
+    struct Place {
+        double x, y, size;
+    };
+    const Place places[] = {{60, kBadgeRow1Y, 90},
+                            {160, kBadgeRow1Y, 90},
+                            {260, kBadgeRow1Y, 90},
+                            {110, kBadgeRow2Y, 95},
+                            {210, kBadgeRow2Y, 90}};
     for (int group = 1; group <= 5; ++group) {
         const Place& p = places[group - 1];
         const std::string base = "assets/icons/rewards/badge" + std::to_string(group);
@@ -153,14 +162,21 @@ void RewardsView::buildBadges(eng::ScrollView& list) {
 void RewardsView::buildBooks(eng::ScrollView& list) {
     heading(app_, list, "Your books", kBooksHeadingY, 200);
     const bool on = app_.settings.flag("tipsEnabled", true);
-    eng::Switch& sw = list.insert<eng::Switch>(app_.widgets, on, [this](eng::Switch& s) { onTipsSwitch(s.isOn()); });
+    eng::Switch& sw =
+        list.insert<eng::Switch>(app_.widgets, on, [this](eng::Switch& s) { onTipsSwitch(s.isOn()); });
     sw.setPosition(265, kBooksHeadingY + 6);
-    eng::Text& label = list.insert<eng::Text>(tipsLabel(on, app_.tr("1 tip per period"), app_.tr("Tips off")),
-                                              "Bariol", 12, 104, 0, eng::TextAlign::centre, eng::Color::black());
+    eng::Text& label =
+        list.insert<eng::Text>(tipsLabel(on, app_.tr("1 tip per period"), app_.tr("Tips off")), "Bariol", 12,
+                               104, 0, eng::TextAlign::centre, eng::Color::black());
     label.setPosition(262, kBooksHeadingY - 20);
     tipsLabel_ = eng::handleOf(label);
 
-    struct Book { const char* image; double width; double x; const char* which; };
+    struct Book {
+        const char* image;
+        double width;
+        double x;
+        const char* which;
+    };
     for (const Book& b : {Book{"assets/icons/rewards/bookFoodP.png", 158, 82, "food"},
                           Book{"assets/icons/rewards/bookExerciseP.png", 159, 238, "exercise"}}) {
         eng::Image& img = list.insert<eng::Image>(b.image, b.width * 0.95, 133 * 0.95);
@@ -205,8 +221,9 @@ void RewardsView::buildButtons(eng::ScrollView& list) {
     statistics_ = eng::handleOf(stats);
     const std::vector<StatLine> lines = statisticsLines(app_.settings);
     for (size_t i = 0; i < lines.size(); ++i)
-        stats.add<eng::Text>(app_.tr(lines[i].key), "Bariol", kStatSize, kStatWidth, 0, eng::TextAlign::left,
-                             eng::Color::black())
+        stats
+            .add<eng::Text>(app_.tr(lines[i].key), "Bariol", kStatSize, kStatWidth, 0, eng::TextAlign::left,
+                            eng::Color::black())
             .setPosition(kStatLeft + kStatWidth / 2, kFirstStatY + static_cast<double>(i) * kStatStep);
 }
 
@@ -236,15 +253,15 @@ void RewardsView::onTipsSwitch(bool on) {
     app_.playSound(3);
     app_.settings.set("tipsEnabled", on);
     saveOrTell();
-    if (auto* t = tipsLabel_.get()) t->setText(tipsLabel(on, app_.tr("1 tip per period"), app_.tr("Tips off")));
+    if (auto* t = tipsLabel_.get())
+        t->setText(tipsLabel(on, app_.tr("1 tip per period"), app_.tr("Tips off")));
 }
 
 void RewardsView::openBook(const char* which) {
     eng::SceneManager& scenes = app_.engine.scenes();
     // The tips notebook is a screen of its own; until it is part of the app the books stay shut.
-    if (!scenes.isRegistered("notebook")) return;
-    app_.gotoScene("notebook", eng::SceneEffect::slideLeft, eng::kDefaultTransitionMs,
-                   eng::SceneParams().set("var1", std::string(which)));
+    if (!scenes.isRegistered(kNotebook.name)) return;
+    app_.gotoScene(kNotebook, eng::SceneEffect::slideLeft, eng::kDefaultTransitionMs, {which});
 }
 
 void RewardsView::saveOrTell() {
@@ -270,24 +287,22 @@ void RewardsView::showFingerHint() {
     eng::Group& bubble = list->insert<eng::Group>();
     bubble.setPosition(150, 240);
     bubble.add<eng::Image>("assets/bocadilloGirado.png", 295, 200);
-    bubble.add<eng::Text>(app_.tr("Unlock badges helper"), "Bariol", 17, 220, 0, eng::TextAlign::centre,
-                          eng::Color::black())
+    bubble
+        .add<eng::Text>(app_.tr("Unlock badges helper"), "Bariol", 17, 220, 0, eng::TextAlign::centre,
+                        eng::Color::black())
         .setPosition(-8, -14);
     // The finger lies on the screen itself: it does not scroll.
     eng::Image& finger = view().add<eng::Image>("assets/dedoScroll.png", 153 * 0.6, 239 * 0.6);
     finger.setPosition(290, 400);
     eng::Handle<eng::Group> b = eng::handleOf(bubble);
-    // Owned by the finger: a visit cut short leaves the hint to be shown again next time.
-    app_.engine.transitionTo(finger, {.time = 3000,
-                                      .y = 150,
-                                      .onComplete = [this, b](eng::Handle<eng::Node> f) {
-                                          app_.settings.set("dedoRewards", true);
-                                          saveOrTell();
-                                          if (eng::Node* n = f.get())
-                                              app_.engine.transitionTo(*n, {.time = 1000, .alpha = 0.0});
-                                          if (eng::Group* g = b.get())
-                                              app_.engine.transitionTo(*g, {.time = 1000, .alpha = 0.0});
-                                      }});
+    // Owned by the scene and kept out of the stash: a visit cut short leaves the hint to be shown
+    // again next time.
+    transitionTo(finger, {.time = 3000, .y = 150, .onComplete = [this, b](eng::Handle<eng::Node> f) {
+                              app_.settings.set("dedoRewards", true);
+                              saveOrTell();
+                              if (eng::Node* n = f.get()) transitionTo(*n, {.time = 1000, .alpha = 0.0});
+                              if (eng::Group* g = b.get()) transitionTo(*g, {.time = 1000, .alpha = 0.0});
+                          }});
 }
 
 void RewardsView::exit() {

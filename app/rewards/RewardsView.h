@@ -14,7 +14,7 @@ namespace fg {
 // report and nine statistics, all in one scroll view built afresh from the settings box on every
 // visit. It writes only `tipsEnabled` and `dedoRewards`.
 class RewardsView : public eng::Scene {
-public:
+  public:
     explicit RewardsView(App& app) : app_(app) {}
 
     void create(const eng::SceneParams&) override;
@@ -24,7 +24,7 @@ public:
     void overlayBegan(const std::string&) override;
     void overlayEnded(const std::string&) override;
 
-private:
+  private:
     void buildCompletionPlate(eng::ScrollView& list);
     void buildBadges(eng::ScrollView& list);
     void buildBooks(eng::ScrollView& list);

@@ -23,10 +23,13 @@ constexpr int64_t kRibbonDelayMs = 500, kRibbonSlideMs = 400, kScrollUpMs = 1200
 constexpr double kRibbonStartX = 360, kRibbonEndX = 280, kTopLineY = 32;
 }  // namespace
 
-double achievementRowY(int n) { return kFirstRowY + kRowStep * (n - 1); }
+double achievementRowY(int n) {
+    return kFirstRowY + kRowStep * (n - 1);
+}
 
 std::string achievementIcon(int n, bool completed) {
-    return completed ? "assets/icons/achievements/A" + std::to_string(n) + ".png" : "assets/achievementNotCompleted.png";
+    return completed ? "assets/icons/achievements/A" + std::to_string(n) + ".png"
+                     : "assets/achievementNotCompleted.png";
 }
 
 void ShowAchievements::create(const eng::SceneParams&) {
@@ -38,13 +41,15 @@ void ShowAchievements::create(const eng::SceneParams&) {
     o.width = 320;
     // Never taller than the screen itself, so that the last row and "Ir arriba" can be scrolled
     // into sight on every screen.
-    o.height = std::min(tall ? kListContentHeight + kTallExtraHeight : kListContentHeight, screen.screenHeight());
+    o.height =
+        std::min(tall ? kListContentHeight + kTallExtraHeight : kListContentHeight, screen.screenHeight());
     o.scrollHeight = kListContentHeight;
     o.bottomPadding = tall ? kTallBottomPadding : kShortBottomPadding;
     o.maskFile = "assets/mask-320x681.png";
     eng::ScrollView& list = view().add<eng::ScrollView>(app_.widgets, o);
     list_ = eng::handleOf(list);
-    list.insert<eng::Rect>(320, kBackgroundHeight, eng::Color::white()).setPosition(160, kBackgroundHeight / 2);
+    list.insert<eng::Rect>(320, kBackgroundHeight, eng::Color::white())
+        .setPosition(160, kBackgroundHeight / 2);
 
     eng::ButtonOptions back;
     back.label = app_.tr("Back");
@@ -60,21 +65,19 @@ void ShowAchievements::create(const eng::SceneParams&) {
     };
     list.insert<eng::Button>(app_.widgets, back).setPosition(60, kTopLineY);
 
-    // The count ribbon waits beyond the right edge and slides in; it owns its own timer.
+    // The count ribbon waits beyond the right edge and slides in; hidden first, nothing moves.
     eng::Group& ribbon = list.insert<eng::Group>();
     ribbon.setPosition(kRibbonStartX, kTopLineY);
     ribbon.add<eng::Image>("assets/ribbonLilaBack.png", 100, 45);
-    ribbon.add<eng::Text>(formatShortest(app_.settings.number("nAchievements")) + "/40", "Bariol-Light", 26,
-                          eng::Color::white())
+    ribbon
+        .add<eng::Text>(formatShortest(app_.settings.number("nAchievements")) + "/40", "Bariol-Light", 26,
+                        eng::Color::white())
         .setPosition(6, 0);
     eng::Handle<eng::Group> r = eng::handleOf(ribbon);
-    app_.engine.after(
-        kRibbonDelayMs,
-        [&app = app_, r] {
-            if (eng::Group* g = r.get())
-                app.engine.transitionTo(*g, {.time = kRibbonSlideMs, .easing = eng::Easing::inOutQuad, .x = kRibbonEndX});
-        },
-        r);
+    after(kRibbonDelayMs, [this, r] {
+        if (eng::Group* g = r.get())
+            transitionTo(*g, {.time = kRibbonSlideMs, .easing = eng::Easing::inOutQuad, .x = kRibbonEndX});
+    });
 
     const nlohmann::json* records = app_.settingsBox.find("achievements");
     for (int n = 1; n <= kAchievementCount; ++n) {

@@ -8,11 +8,11 @@ namespace fg {
 // The overlay listing the 40 achievements by number with their stored names and icons, the
 // completed ones with their own medal, and a ribbon counting them. It reads the settings box only.
 class ShowAchievements : public eng::Scene {
-public:
+  public:
     explicit ShowAchievements(App& app) : app_(app) {}
     void create(const eng::SceneParams&) override;
 
-private:
+  private:
     App& app_;
     eng::Handle<eng::ScrollView> list_;
 };

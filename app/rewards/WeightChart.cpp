@@ -23,7 +23,9 @@ std::optional<double> storedNumber(const Settings& s, std::string_view key) {
     return std::nullopt;
 }
 
-std::string fixed1OrDash(std::optional<double> v) { return v ? formatFixed1(*v) : "-"; }
+std::string fixed1OrDash(std::optional<double> v) {
+    return v ? formatFixed1(*v) : "-";
+}
 }  // namespace
 
 WeightChartPlace weightChartPlace(int pixelWidth, int pixelHeight) {
@@ -32,7 +34,8 @@ WeightChartPlace weightChartPlace(int pixelWidth, int pixelHeight) {
 }
 
 WeightUnit chartUnit(const Settings& s) {
-    return s.text("typeWeight", kTypeWeightKilos) == kTypeWeightPounds ? WeightUnit::pounds : WeightUnit::kilos;
+    return s.text("typeWeight", kTypeWeightKilos) == kTypeWeightPounds ? WeightUnit::pounds
+                                                                       : WeightUnit::kilos;
 }
 
 eng::charts::DataTable weightTable(const std::vector<WeightEntry>& history, WeightUnit unit,
@@ -67,10 +70,12 @@ eng::charts::ChartOptions weightChartOptions(double visibleWidth, double height,
 std::array<std::string, 3> weightLines(const Settings& s, const Translations& t, const std::string& language,
                                        WeightUnit unit) {
     auto tr = [&](std::string_view key) { return t.get(key, language); };
-    const std::string weight = unit == WeightUnit::pounds ? fixed1OrDash(storedNumber(s, "userPesoLibras")) + "lb"
-                                                          : fixed1OrDash(storedNumber(s, "userPeso")) + "kg";
+    const std::string weight = unit == WeightUnit::pounds
+                                   ? fixed1OrDash(storedNumber(s, "userPesoLibras")) + "lb"
+                                   : fixed1OrDash(storedNumber(s, "userPeso")) + "kg";
     return {tr("Your current weight") + ": " + weight,
-            tr("BMI") + " = " + fixed1OrDash(storedNumber(s, "userBMI")) + " (" + s.text("rangoUserBMI", "") + ")",
+            tr("BMI") + " = " + fixed1OrDash(storedNumber(s, "userBMI")) + " (" + s.text("rangoUserBMI", "") +
+                ")",
             tr("Your ideal weight") + ": " + s.text("userPesoIdeal", "")};
 }
 

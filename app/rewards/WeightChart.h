@@ -38,7 +38,7 @@ eng::charts::ChartOptions weightChartOptions(double visibleWidth, double height,
 
 // The three lines below the chart: the current weight in the chart's unit, the BMI with its
 // class, the ideal weight. A stored value that is missing or unreadable shows as "-".
-std::array<std::string, 3> weightLines(const Settings& settings, const Translations& t, const std::string& language,
-                                       WeightUnit unit);
+std::array<std::string, 3> weightLines(const Settings& settings, const Translations& t,
+                                       const std::string& language, WeightUnit unit);
 
 }  // namespace fg

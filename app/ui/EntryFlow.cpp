@@ -6,6 +6,7 @@
 #include "app/core/MealPeriod.h"
 #include "app/ui/AfterEntry.h"
 #include "app/ui/MealReminders.h"
+#include "app/ui/Routes.h"
 #include "app/ui/UnlockBannerView.h"
 
 namespace fg {
@@ -43,10 +44,9 @@ void routeAfterEntry(App& app, const std::string& period, bool fromExerciseList)
     if (p && fg::routeAfterEntry(app.settings, *p, now) == AfterEntryRoute::tipScreen) {
         // The tips take the period under different keys.
         if (fromExerciseList)
-            app.gotoScene("exerciseTip", eng::SceneEffect::slideLeft, kTipSlideMs,
-                          eng::SceneParams().set("var1", period));
+            app.gotoScene(kExerciseTip, eng::SceneEffect::slideLeft, kTipSlideMs, {.var1 = period});
         else
-            app.gotoScene("foodTip", eng::SceneEffect::slideLeft, kTipSlideMs, eng::SceneParams().set("var3", period));
+            app.gotoScene(kFoodTip, eng::SceneEffect::slideLeft, kTipSlideMs, {.var3 = period});
         return;
     }
     finishFoodEntry(app, period);

@@ -83,8 +83,9 @@ eng::Handle<eng::Group> hintBubble(App& app, eng::Group& parent, HintOptions o) 
         g.setScale(0.1, 0.1);
         pulse(app, g, *o.pulseScale, 0, /*stashed=*/false);
     }
-    // Not owned by the group: the flag is set even when the screen (and the bubble) has gone.
-    app.engine.after(o.displayMs, [&app, handle, onTimeUp = o.onTimeUp] {
+    // Owned by the app, not the group: the flag is set even when the screen (and the bubble) has
+    // gone, so onTimeUp must capture nothing of the scene.
+    app.engine.after(app.appOwner(), o.displayMs, [&app, handle, onTimeUp = o.onTimeUp] {
         if (eng::Group* b = handle.get()) app.engine.transitionTo(*b, {.time = kHintFadeMs, .alpha = 0.0});
         if (onTimeUp) onTimeUp();
     });

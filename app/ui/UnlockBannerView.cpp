@@ -68,10 +68,10 @@ void showUnlockBanner(App& app, const std::string& text, const std::string& icon
     for (const BannerObject& o : bannerObjects(iconId))
         parts[static_cast<size_t>(o.part)] = buildPart(app, o, text);
 
-    // Timers and moves stay out of the stashes: the banner plays on over the next screen. Each
-    // holds only handles and does nothing for an object that has gone.
+    // Timers and moves stay out of the stashes and are owned by the app: the banner plays on over
+    // the next screen. Each holds only handles and does nothing for an object that has gone.
     for (const BannerMove& m : bannerTimeline()) {
-        app.engine.after(m.atMs, [&app, m, parts] {
+        app.engine.after(app.appOwner(), m.atMs, [&app, m, parts] {
             eng::TransitionSpec motion;
             motion.time = m.durationMs;
             motion.easing = easingOf(m.easing);

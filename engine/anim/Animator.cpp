@@ -81,11 +81,9 @@ void Animator::cancel(TransitionId id) {
     }
 }
 
-TimerId Animator::after(int64_t ms, std::function<void()> fn, Handle<Node> owner) {
+TimerId Animator::after(const Node& owner, int64_t ms, std::function<void()> fn) {
     const uint64_t id = nextId_++;
-    const bool hasOwner = static_cast<bool>(owner.life());
-    timers_.push_back(
-        Timer{id, clock_.millis() + std::max<int64_t>(0, ms), std::move(fn), std::move(owner), hasOwner});
+    timers_.push_back(Timer{id, clock_.millis() + std::max<int64_t>(0, ms), std::move(fn), owner.handle()});
     return {id};
 }
 
@@ -98,6 +96,7 @@ void Animator::cancel(TimerId id) {
 bool Animator::step(Transition& t, int64_t now) {
     Node* n = t.target.get();
     if (!n) return false;
+    if (t.motion.owner.life() && !t.motion.owner) return false;
     const int64_t begin = t.startAt + t.motion.delay;
     if (now < begin) return true;
     if (!t.begun) {
@@ -124,8 +123,9 @@ void Animator::tick() {
         if (step(transitions_[i], now)) continue;
         transitions_[i].done = true;
         Handle<Node> target = transitions_[i].target;
+        const Handle<Node>& owner = transitions_[i].motion.owner;
         auto onComplete = std::move(transitions_[i].motion.onComplete);
-        if (onComplete && target) onComplete(target);
+        if (onComplete && target && (!owner.life() || owner)) onComplete(target);
     }
     std::erase_if(transitions_, [](const Transition& t) { return t.done; });
 
@@ -139,7 +139,7 @@ void Animator::tick() {
     for (size_t i : due) {
         if (timers_[i].done) continue;  // cancelled by an earlier timer of this tick
         timers_[i].done = true;
-        if (timers_[i].hasOwner && !timers_[i].owner) continue;
+        if (!timers_[i].owner) continue;
         auto fn = std::move(timers_[i].fn);
         if (fn) fn();
     }

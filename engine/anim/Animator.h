@@ -21,6 +21,9 @@ struct TransitionSpec {
     Easing easing = Easing::linear;
     std::optional<double> x, y, xScale, yScale, alpha, rotation;
     std::function<void(Handle<Node>)> onComplete;
+    // Besides the target, an object whose removal also ends the move silently (the scene that
+    // started it, when the target lives outside the scene, as the chrome does).
+    Handle<Node> owner;
 };
 
 struct TransitionId {
@@ -33,17 +36,18 @@ struct TimerId {
 };
 
 // Runs transitions and one-shot timers off the engine clock. Each tick updates the transitions in
-// the order they were made, then fires the timers that are due. A transition whose object has
-// been removed, or a timer whose owner has, ends silently: no update, no callback. Cancelling
-// something finished or unknown does nothing.
+// the order they were made, then fires the timers that are due. Every one has an owner: a
+// transition its target (and the spec's owner, if any), a timer the object it is given. Once an
+// owner is removed it ends silently: no update, no callback. Cancelling something finished or
+// unknown does nothing.
 class Animator {
   public:
     explicit Animator(const Clock& clock) : clock_(clock) {}
 
     TransitionId transitionTo(Node& target, TransitionSpec motion);
     void cancel(TransitionId id);
-    // Calls fn once, ms from now. With an owner, nothing happens if the owner is gone by then.
-    TimerId after(int64_t ms, std::function<void()> fn, Handle<Node> owner = {});
+    // Calls fn once, ms from now, unless the owner has been removed by then.
+    TimerId after(const Node& owner, int64_t ms, std::function<void()> fn);
     void cancel(TimerId id);
 
     void tick();
@@ -67,7 +71,6 @@ class Animator {
         int64_t dueAt;
         std::function<void()> fn;
         Handle<Node> owner;
-        bool hasOwner;
         bool done = false;
     };
     // Returns false when the transition is over (landed, or its object gone).

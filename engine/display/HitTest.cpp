@@ -13,6 +13,7 @@ constexpr double kMaskHitThreshold = 0.5;
 
 bool collect(const Node& node, Point inParent, ImageSource* images, std::vector<Handle<Node>>& out) {
     if (!node.isShown() && !node.isHitTestable()) return false;
+    if (!node.isInputEnabled()) return false;
     const Affine m = node.localToParent();
     if (!m.invertible()) return false;  // scaled to nothing: no area to touch
     const Point local = m.inverted().apply(inParent);

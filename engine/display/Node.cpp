@@ -13,6 +13,13 @@ Node::~Node() {
     life_->node = nullptr;
 }
 
+bool Node::takesInput() const {
+    for (const Node* n = this; n; n = n->parent()) {
+        if (!n->isInputEnabled()) return false;
+    }
+    return true;
+}
+
 void Node::changed() {
     if (context_) context_->markChanged();
 }

@@ -55,6 +55,11 @@ class Node {
     // Takes touches even while hidden (isVisible false or alpha 0).
     bool isHitTestable() const { return isHitTestable_; }
     void setHitTestable(bool v) { isHitTestable_ = v; }
+    // Off: the object and everything in it take no touches, taps or typed text (a leaving scene).
+    bool isInputEnabled() const { return isInputEnabled_; }
+    void setInputEnabled(bool v) { isInputEnabled_ = v; }
+    // Whether input may reach the object: it and every group above it have input enabled.
+    bool takesInput() const;
 
     const MaskRef& mask() const { return mask_; }
     void setMask(MaskRef mask);
@@ -110,7 +115,7 @@ class Node {
     DisplayContext* context_ = nullptr;  // non-owning: outlives every node of its tree
     double x_ = 0, y_ = 0, anchorX_ = 0, anchorY_ = 0;
     double xScale_ = 1, yScale_ = 1, rotation_ = 0, alpha_ = 1;
-    bool isVisible_ = true, isHitTestable_ = false, isHitTestMasked_ = true;
+    bool isVisible_ = true, isHitTestable_ = false, isHitTestMasked_ = true, isInputEnabled_ = true;
     MaskRef mask_;
     double maskX_ = 0, maskY_ = 0, maskRotation_ = 0;
     TouchListener touchListener_;

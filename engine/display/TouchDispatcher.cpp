@@ -13,6 +13,7 @@ bool reachable(const Node* n) {
     if (!n) return false;
     for (const Node* p = n; p; p = p->parent()) {
         if (!p->isShown() && !p->isHitTestable()) return false;
+        if (!p->isInputEnabled()) return false;
     }
     return true;
 }
@@ -61,6 +62,18 @@ void TouchDispatcher::dispatch(TouchPhase phase, Point content, int touchId) {
         tracks_.erase(touchId);
         if (phase == TouchPhase::ended && std::hypot(content.x - start.x, content.y - start.y) <= kTapSlop)
             deliverTap(content);
+    }
+}
+
+void TouchDispatcher::cancelAll() {
+    std::map<int, Track> tracks;
+    tracks.swap(tracks_);
+    for (auto& [id, track] : tracks) {
+        if (!reachable(track.focus.get())) continue;
+        deliver(
+            track.focus,
+            TouchEvent{
+                TouchPhase::cancelled, track.start.x, track.start.y, track.start.x, track.start.y, id, {}});
     }
 }
 

@@ -21,6 +21,9 @@ class TouchDispatcher {
     Handle<Node> focus(int touchId = 0) const;
 
     void dispatch(TouchPhase phase, Point content, int touchId = 0);
+    // Ends every touch under way (a scene change): a focused object that still takes input hears
+    // `cancelled`; later events of those touches go nowhere.
+    void cancelAll();
 
   private:
     struct Track {

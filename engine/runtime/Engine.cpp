@@ -55,6 +55,13 @@ void Engine::dispatchKey(const KeyEvent& e) {
     if (!handled && e.key == Key::back && e.phase == KeyPhase::up) quit();
 }
 
+std::shared_ptr<TextInputSink> Engine::typingSink() const {
+    auto s = textSink_.lock();
+    if (!s) return nullptr;
+    const Node* n = s->inputNode();
+    return !n || n->takesInput() ? s : nullptr;
+}
+
 void Engine::handle(const InputEvent& e) {
     switch (e.type) {
         case InputEvent::Type::touch:
@@ -64,18 +71,18 @@ void Engine::handle(const InputEvent& e) {
             dispatchKey(e.key);
             break;
         case InputEvent::Type::text:
-            if (auto s = textSink_.lock()) s->onText(e.text);
+            if (auto s = typingSink()) s->onText(e.text);
             break;
         case InputEvent::Type::backspace:
             // Backspace edits a focused text; otherwise it is the back key.
-            if (auto s = textSink_.lock()) {
-                if (e.key.phase == KeyPhase::down) s->onBackspace();
+            if (!textSink_.expired()) {
+                if (auto s = typingSink(); s && e.key.phase == KeyPhase::down) s->onBackspace();
             } else {
                 dispatchKey({Key::back, e.key.phase});
             }
             break;
         case InputEvent::Type::enter:
-            if (auto s = textSink_.lock()) s->onReturn();
+            if (auto s = typingSink()) s->onReturn();
             break;
         case InputEvent::Type::resize:
             screen_ = Letterbox(e.width, e.height);
@@ -94,15 +101,26 @@ void Engine::handle(const InputEvent& e) {
 
 void Engine::frame(int waitMs) {
     events_.clear();
-    backend_.pollInput(events_, waitMs);
+    events_.swap(deferred_);
+    backend_.pollInput(events_, events_.empty() ? waitMs : 0);
     scenes_->hold();
-    for (const InputEvent& e : events_) handle(e);
+    for (size_t i = 0; i < events_.size(); ++i) {
+        handle(events_[i]);
+        if (scenes_->hasPending()) {
+            deferred_.assign(events_.begin() + static_cast<std::ptrdiff_t>(i) + 1, events_.end());
+            break;
+        }
+    }
     if (textInputOn_ && textSink_.expired()) clearTextInput();  // the field went away
     animator_.tick();
     queue_.drain();
     scenes_->release();
     context_.collectGarbage();
     scenes_->applyPending();
+    if (scenes_->changeCount() != seenChanges_) {
+        seenChanges_ = scenes_->changeCount();
+        touches_.cancelAll();
+    }
     context_.collectGarbage();
     if (context_.changed()) renderNow();
 }
@@ -116,7 +134,8 @@ const PixelBuffer& Engine::renderNow() {
 }
 
 int Engine::idleWait() const {
-    if (context_.changed() || animator_.animating() || scenes_->hasPending() || !queue_.empty()) {
+    if (context_.changed() || animator_.animating() || scenes_->hasPending() || !queue_.empty() ||
+        !deferred_.empty()) {
         return animator_.animating() ? kFrameMs : 0;
     }
     if (auto due = animator_.nextTimerDue())

@@ -33,7 +33,9 @@ struct EngineOptions {
 //
 // One frame, always in this order: take the backend's input, dispatch it, tick transitions and
 // timers, run the work queued from other threads, apply the scene changes asked for meanwhile,
-// free what was removed, and draw, but only when something changed.
+// free what was removed, and draw, but only when something changed. Input that arrives after a
+// handler has asked for a scene change waits for the next frame, when the change has been made:
+// it never reaches the scene that is leaving. A scene change ends every touch under way.
 class Engine {
   public:
     Engine(Clock& clock, Backend& backend, EngineOptions options);
@@ -55,8 +57,10 @@ class Engine {
     TransitionId transitionTo(Node& target, TransitionSpec motion) {
         return animator_.transitionTo(target, std::move(motion));
     }
-    TimerId after(int64_t ms, std::function<void()> fn, Handle<Node> owner = {}) {
-        return animator_.after(ms, std::move(fn), std::move(owner));
+    // Every timer has an owner: a scene's view (or Scene::after), an object of it, or something
+    // on the stage for a timer that outlives scenes. It does not fire once the owner is removed.
+    TimerId after(const Node& owner, int64_t ms, std::function<void()> fn) {
+        return animator_.after(owner, ms, std::move(fn));
     }
 
     // The one object that gets typed text; the backend's text input runs while it is alive.
@@ -80,6 +84,7 @@ class Engine {
   private:
     void handle(const InputEvent& e);
     void dispatchKey(const KeyEvent& e);
+    std::shared_ptr<TextInputSink> typingSink() const;
     int idleWait() const;
 
     Clock& clock_;      // non-owning: made by the launcher, outlives the engine
@@ -97,6 +102,8 @@ class Engine {
     std::weak_ptr<TextInputSink> textSink_;
     PixelBuffer frame_;
     std::vector<InputEvent> events_;
+    std::vector<InputEvent> deferred_;  // input held back until a requested scene change is made
+    uint64_t seenChanges_ = 0;
     bool quitting_ = false;
     bool textInputOn_ = false;
     long framesDrawn_ = 0;

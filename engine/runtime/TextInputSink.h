@@ -1,6 +1,8 @@
 #pragma once
 #include <string_view>
 
+#include "engine/display/Node.h"
+
 namespace eng {
 
 // Whatever edits text (the text field): the engine hands it the typed text while it holds the
@@ -11,6 +13,9 @@ class TextInputSink {
     virtual void onText(std::string_view utf8) = 0;
     virtual void onBackspace() = 0;
     virtual void onReturn() = 0;
+    // The object on screen that edits: typing reaches the sink only while that object takes input
+    // (not while its scene is leaving). Null: not tied to an object.
+    virtual const Node* inputNode() const { return nullptr; }
 };
 
 }  // namespace eng

@@ -55,9 +55,30 @@ void SceneManager::registerScene(const std::string& name, std::function<std::uni
     registerErased(name, nullptr, [make](void*) { return make(); });
 }
 
+void SceneManager::registerOverlay(const std::string& name, std::function<std::unique_ptr<Scene>()> make) {
+    registerScene(name, std::move(make));
+    registry_[name].overlay = true;
+}
+
+bool SceneManager::isOverlay(const std::string& name) const {
+    auto it = registry_.find(name);
+    return it != registry_.end() && it->second.overlay;
+}
+
 void SceneManager::registerErased(const std::string& name, std::function<std::shared_ptr<void>()> makeState,
                                   std::function<std::unique_ptr<Scene>(void*)> make) {
     registry_[name] = Registration{std::move(makeState), std::move(make), nullptr, false};
+}
+
+std::vector<std::string> SceneManager::registeredNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, reg] : registry_) names.push_back(name);
+    return names;
+}
+
+void SceneManager::startLeaving(Scene& scene) {
+    scene.leaving_ = true;
+    scene.view().setInputEnabled(false);
 }
 
 Scene* SceneManager::currentScene() const {
@@ -133,6 +154,7 @@ std::unique_ptr<SceneManager::Live> SceneManager::makeScene(const std::string& n
     live->scene = reg.make(reg.state.get());
     live->scene->name_ = name;
     live->scene->view_ = &layer.add<Group>();
+    live->scene->animator_ = &animator_;
     live->params = std::move(params);
     return live;
 }
@@ -163,8 +185,12 @@ void SceneManager::doGoto(const std::string& name, SceneEffect effect, int64_t t
     finishAllMoving();
     if (overlay_) doHideOverlay(OverlayHide::immediately, 0);
 
+    ++changeCount_;
     std::unique_ptr<Live> old = std::move(current_);
-    if (old) old->scene->exit();
+    if (old) {
+        startLeaving(*old->scene);
+        old->scene->exit();
+    }
 
     current_ = makeScene(name, sceneLayer_, std::move(params));
     currentName_ = name;
@@ -195,6 +221,7 @@ void SceneManager::doShowOverlay(const std::string& name, SceneEffect effect, in
     }
     finishAllMoving();
     if (overlay_) doHideOverlay(OverlayHide::immediately, 0);
+    ++changeCount_;
 
     // Modal: a screen-sized object that swallows every touch and tap meant for what lies beneath.
     auto& blocker = overlayLayer_.add<Rect>(screen_.screenWidth(), screen_.screenHeight(), Color::clear());
@@ -220,8 +247,10 @@ void SceneManager::doShowOverlay(const std::string& name, SceneEffect effect, in
 void SceneManager::doHideOverlay(OverlayHide how, int64_t time) {
     if (!overlay_) return;
     finishAllMoving();
+    ++changeCount_;
     std::unique_ptr<Live> o = std::move(overlay_);
     const std::string name = o->scene->name();
+    startLeaving(*o->scene);
     o->scene->exit();
     if (current_) current_->scene->overlayEnded(name);
     if (Node* b = overlayBlocker_.get()) b->removeSelf();
@@ -285,7 +314,7 @@ void SceneManager::animate(Group* incoming, Group* outgoing, SceneEffect effect,
         release();
         applyPending();
     };
-    m->timer = animator_.after(time, [weak] {
+    m->timer = animator_.after(stage_, time, [weak] {
         if (auto self = weak.lock()) self->finish();
     });
     moving_.push_back(m);

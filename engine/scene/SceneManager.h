@@ -23,8 +23,10 @@ enum class OverlayHide { animated, immediately };
 //
 // Event order of a change from A to B: A.exit, B.create, B.willEnter, (effect), B.enter,
 // A.destroy. A leaves first so that its clean-up (cancelling its animations) can never stop what
-// B starts. Of an overlay O over A: O.create, O.willEnter, A.overlayBegan, (slide), O.enter; and
-// when it is hidden: O.exit, A.overlayEnded, (slide), O.destroy.
+// B starts. From its exit on, a leaving scene or overlay takes no input; its view stays on screen
+// for the effect and is removed after destroy, which ends every timer and transition it owns. Of an overlay O
+// over A: O.create, O.willEnter, A.overlayBegan, (slide), O.enter; and when it is hidden: O.exit,
+// A.overlayEnded, (slide), O.destroy.
 //
 // Requests (changes, overlays, discards) made while an event is being handled wait until that
 // handler has returned; the engine applies them at the scene step of its frame.
@@ -35,6 +37,9 @@ class SceneManager {
 
     // A scene with no state of its own beyond one visit.
     void registerScene(const std::string& name, std::function<std::unique_ptr<Scene>()> make);
+    // The same for a scene meant to be shown with showOverlay (tests show it that way).
+    void registerOverlay(const std::string& name, std::function<std::unique_ptr<Scene>()> make);
+    bool isOverlay(const std::string& name) const;
     // A scene whose module keeps a State across visits; the State is made on first use and
     // dropped only by removeAll(ModuleState::reset).
     template <class State, class Make>
@@ -44,14 +49,26 @@ class SceneManager {
             [make](void* state) -> std::unique_ptr<Scene> { return make(*static_cast<State*>(state)); });
     }
     bool isRegistered(const std::string& name) const { return registry_.count(name) != 0; }
+    // Every registered name, in name order (tests walk every screen with it).
+    std::vector<std::string> registeredNames() const;
 
     // Going to the scene that is already current does nothing. An unknown name is ignored.
     void gotoScene(const std::string& name, SceneEffect effect = SceneEffect::none,
                    int64_t time = kDefaultTransitionMs, SceneParams params = {});
+    // The same through a scene's route: the parameters must be of the type the scene takes.
+    template <class P>
+    void gotoScene(const SceneRoute<P>& to, SceneEffect effect, int64_t time, std::type_identity_t<P> params) {
+        gotoScene(std::string(to.name), effect, time, SceneParams::of<P>(std::move(params)));
+    }
     // Discards every scene but the current one; with reset, their modules start afresh next time.
     void removeAll(ModuleState state);
     void showOverlay(const std::string& name, SceneEffect effect = SceneEffect::fromTop,
                      int64_t time = kOverlayTimeMs, SceneParams params = {});
+    template <class P>
+    void showOverlay(const SceneRoute<P>& to, std::type_identity_t<P> params, SceneEffect effect = SceneEffect::fromTop,
+                     int64_t time = kOverlayTimeMs) {
+        showOverlay(std::string(to.name), effect, time, SceneParams::of<P>(std::move(params)));
+    }
     void hideOverlay(OverlayHide how = OverlayHide::animated, int64_t time = kOverlayTimeMs);
 
     const std::string& currentSceneName() const { return currentName_; }
@@ -60,6 +77,9 @@ class SceneManager {
     const std::string& overlayName() const;
     // Whether a change or an overlay is still moving.
     bool isTransitioning() const { return !moving_.empty(); }
+    // Counts the changes made so far (scenes and overlays shown or hidden): the engine ends the
+    // touches under way whenever it moves.
+    uint64_t changeCount() const { return changeCount_; }
 
     // The root everything is drawn from: the scene layer, the overlay layer, then whatever the app
     // adds (title bar, tab bar, banners): those outlive every scene. insertAt(0, ...) lies behind them.
@@ -77,6 +97,7 @@ class SceneManager {
         std::function<std::unique_ptr<Scene>(void*)> make;
         std::shared_ptr<void> state;
         bool resetWhenFree = false;  // reset asked while its scene was still on screen
+        bool overlay = false;
     };
     struct Live {
         std::unique_ptr<Scene> scene;
@@ -102,6 +123,7 @@ class SceneManager {
     void animate(Group* incoming, Group* outgoing, SceneEffect effect, int64_t time, bool reverse,
                  std::function<void()> finish);
     void freeModuleIfAsked(const std::string& name);
+    static void startLeaving(Scene& scene);
 
     Group& stage_;             // non-owning: the engine owns the tree
     Animator& animator_;       // non-owning
@@ -120,6 +142,7 @@ class SceneManager {
     std::vector<std::function<void()>> pending_;
     int holdDepth_ = 0;
     bool applying_ = false;
+    uint64_t changeCount_ = 0;
 };
 
 }  // namespace eng

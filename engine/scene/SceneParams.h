@@ -1,30 +1,39 @@
 #pragma once
 #include <any>
-#include <map>
-#include <string>
+#include <type_traits>
+#include <utility>
 
 namespace eng {
 
-// The table of parameters a scene change carries: each value keeps its own type, so a scene reads
-// back exactly what was passed (a number, a text, a record) or finds it absent.
+// What a scene change carries to its destination: one value of the destination's own parameter
+// type (a small struct the scene declares), or nothing. Scenes are reached through a
+// SceneRoute<P>, so a sender that passes another type does not compile.
 class SceneParams {
   public:
-    template <class T>
-    SceneParams& set(const std::string& key, T value) {
-        values_[key] = std::move(value);
-        return *this;
+    SceneParams() = default;
+    template <class P>
+    static SceneParams of(P value) {
+        SceneParams s;
+        s.value_ = std::move(value);
+        return s;
     }
-    // The value under key if it is there and of type T, else null.
-    template <class T>
-    const T* get(const std::string& key) const {
-        auto it = values_.find(key);
-        return it == values_.end() ? nullptr : std::any_cast<T>(&it->second);
+    // The parameters if they are a P, else null (none passed, or another type).
+    template <class P>
+    const P* get() const {
+        return std::any_cast<P>(&value_);
     }
-    bool has(const std::string& key) const { return values_.count(key) != 0; }
-    bool empty() const { return values_.empty(); }
+    bool empty() const { return !value_.has_value(); }
 
   private:
-    std::map<std::string, std::any> values_;
+    std::any value_;
+};
+
+// A scene's registered name together with the type of the parameters it takes. Each scene that
+// takes parameters declares one beside its class; the app goes there through it.
+template <class P>
+struct SceneRoute {
+    using Params = P;
+    const char* name;
 };
 
 }  // namespace eng

@@ -38,7 +38,7 @@ void Spinner::stop() {
 
 void Spinner::step() {
     setRotation(std::fmod(rotation() + 360.0 / kSpokes, 360.0));
-    timer_ = env_.animator.after(kStepMs, [this] { step(); }, handle());
+    timer_ = env_.animator.after(*this, kStepMs, [this] { step(); });
 }
 
 }  // namespace eng

@@ -65,6 +65,7 @@ public:
     void onText(std::string_view utf8) override { field_.type(utf8); }
     void onBackspace() override { field_.backspace(); }
     void onReturn() override { field_.submit(); }
+    const Node* inputNode() const override { return &field_; }
 
 private:
     TextField& field_;  // the field owns this sink and outlives it

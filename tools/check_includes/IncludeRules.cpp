@@ -81,7 +81,8 @@ std::vector<LayerViolation> checkLayers(const fs::path& root) {
         for (const fs::path& file : files) {
             const std::string rel = fs::relative(file, root).string();
             forIncludes(file, [&](int n, const std::string& top, const std::string& to) {
-                if (top != "app" || any || std::find(allowed.begin(), allowed.end(), to) != allowed.end()) return;
+                if (top != "app" || any || std::find(allowed.begin(), allowed.end(), to) != allowed.end())
+                    return;
                 const bool feature = !kServices.contains(folder) && folder != "ui";
                 out.push_back({rel, n,
                                feature && !kServices.contains(to) && to != "ui"
@@ -99,7 +100,8 @@ std::vector<LayerViolation> checkLayers(const fs::path& root) {
             continue;
         }
         if (const int n = librariesDeclared(lists); n != 1)
-            out.push_back({rel, 0, "app/" + folder + " declares " + std::to_string(n) + " libraries, not one"});
+            out.push_back(
+                {rel, 0, "app/" + folder + " declares " + std::to_string(n) + " libraries, not one"});
     }
     return out;
 }

@@ -10,7 +10,7 @@ using fgtest::ExerciseTest;
 class IconPickerTest : public ExerciseTest {
 protected:
     void goPicker(const std::string& name, int fgs) {
-        go("iEnterNewExercise", eng::SceneParams().set("var1", name).set("var2", fgs));
+        go("iEnterNewExercise", eng::SceneParams::of(fg::IEnterNewExerciseParams{.var1 = name, .var2 = fgs}));
     }
     // The centre of icon i (row by row).
     static eng::Point icon(size_t i) {

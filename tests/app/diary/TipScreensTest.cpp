@@ -1,4 +1,5 @@
 #include "ExerciseFixture.h"
+#include "app/ui/Routes.h"
 
 #include <set>
 
@@ -15,8 +16,8 @@ protected:
         EXPECT_TRUE(fg::dbFunctions::loadTips(table, list, *h_->app().db));
         return list;
     }
-    void goFoodTip(const std::string& period) { go("foodTip", eng::SceneParams().set("var3", period)); }
-    void goExerciseTip() { go("exerciseTip", eng::SceneParams().set("var1", std::string("exercise"))); }
+    void goFoodTip(const std::string& period) { go("foodTip", eng::SceneParams::of(fg::FoodTipParams{.var3 = period})); }
+    void goExerciseTip() { go("exerciseTip", eng::SceneParams::of(fg::ExerciseTipParams{.var1 = "exercise"})); }
 };
 
 // The food tip follows the count, in the column of the user's language.

@@ -2,6 +2,7 @@
 
 #include "app/core/MealPeriod.h"
 #include "app/logging/BEnterNewFood.h"
+#include "app/logging/EnterFoodQuantity.h"
 #include "engine/display/Image.h"
 
 #include <cmath>
@@ -11,7 +12,7 @@ using fgtest::NewFoodTest;
 namespace {
 
 eng::SceneParams pickerParams(const std::string& name, double quantity, const std::string& unit, double fgs) {
-    return eng::SceneParams().set("var1", name).set("var2", quantity).set("var3", unit).set("var4", fgs);
+    return eng::SceneParams::of(fg::BEnterNewFoodParams{.var1 = name, .var2 = quantity, .var3 = unit, .var4 = fgs});
 }
 
 fg::FoodRecord food(const std::string& name, const std::string& measure, const std::string& quantity, double fgs) {
@@ -166,11 +167,9 @@ TEST_F(IconPicker, ALongNameStaysOnTheTitlePlate) {
 
 class Stepper : public NewFoodTest {
 protected:
-    void openStepper(const fg::FoodRecord& record, eng::SceneParams extra = {}) {
-        eng::SceneParams p = std::move(extra);
-        p.set("var1", record).set("var2", std::string("enterNewFood"));
-        if (!p.has("var3")) p.set("var3", fg::MealPeriod::snack);
-        app().gotoScene("enterFoodQuantity", eng::SceneEffect::none, 0, p);
+    void openStepper(const fg::FoodRecord& record, const std::string& meal = "snack") {
+        app().gotoScene(fg::kEnterFoodQuantity, eng::SceneEffect::none, 0,
+                        {.var1 = record, .var2 = "enterNewFood", .var3 = meal});
         h().wait(100);
     }
     void press(bool up, int times) {
@@ -266,7 +265,7 @@ TEST_F(Stepper, AMealOutsideTheFoodMealsCannotBeSaved) {
     for (const char* meal : {"exercise", "snack; DROP TABLE snack", "Snack"}) {
         SCOPED_TRACE(meal);
         startApp();
-        openStepper(food("Rice", "gr", "100", 4), eng::SceneParams().set("var3", std::string(meal)));
+        openStepper(food("Rice", "gr", "100", 4), meal);
         press(true, 2);
         save();
         EXPECT_EQ(h().scene(), "enterFoodQuantity");

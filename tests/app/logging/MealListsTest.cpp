@@ -1,4 +1,5 @@
 #include "HomeFixture.h"
+#include "app/ui/Routes.h"
 
 namespace fs = std::filesystem;
 
@@ -87,9 +88,10 @@ TEST_F(MealLists, NewRecordsTheMealForTheFoodScreenButNotForTheExerciseEntry) {
         EXPECT_EQ(*app().sceneState.lastMealTime, exercise ? "unchanged" : period);
         if (exercise) {
             const eng::SceneParams& p = visits_.list.back().second;
-            ASSERT_NE(p.get<std::string>("var2"), nullptr);
-            EXPECT_EQ(*p.get<std::string>("var2"), "iEnterNewExercise");
-            EXPECT_EQ(*p.get<std::string>("var3"), "exercise");
+            const auto* entry = p.get<fg::EnterNewExerciseParams>();
+            ASSERT_NE(entry, nullptr);
+            EXPECT_EQ(entry->var2, "iEnterNewExercise");
+            EXPECT_EQ(entry->var3, "exercise");
         }
         app().gotoScene("homeView");
         h().wait(700);

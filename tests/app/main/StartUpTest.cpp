@@ -2,6 +2,7 @@
 #include <iterator>
 
 #include "app/ui/Chrome.h"
+#include "engine/net/RecordingHttpClient.h"
 #include "../support/AppHarness.h"
 #include "../support/TempDir.h"
 
@@ -53,4 +54,17 @@ TEST_F(StartUp, TheVolumeKeysStepInTenthsWithinZeroToOneWithoutSavingTheSetting)
     for (int i = 0; i < 12; ++i) h.run("key volumeDown\n");
     EXPECT_DOUBLE_EQ(h.app().services.audio->volume(), 0.0);
     EXPECT_DOUBLE_EQ(h.app().settings.number("volume"), 0.4);
+}
+
+TEST_F(StartUp, TheConfigurationOfTheDocumentsFolderOverridesTheShippedOneAndReachesTheApp) {
+    std::ofstream(dir_ / "forkgauge-config.json")
+        << R"({"reportServer": "http://127.0.0.1:9", "twitterAccountId": "42", "supportEmail": "help@example.org"})";
+    fgtest::AppHarness h(dir_, kNow);
+    const fg::AppConfig& c = h.app().config;
+    EXPECT_EQ(c.reportServer, "http://127.0.0.1:9");
+    EXPECT_EQ(c.twitterAccountId, "42");
+    EXPECT_EQ(c.supportEmail, "help@example.org");
+    EXPECT_EQ(c.webPage, fg::AppConfig{}.webPage);  // from the shipped file
+    // The headless app keeps the real network client.
+    EXPECT_EQ(dynamic_cast<eng::RecordingHttpClient*>(h.app().services.http.get()), nullptr);
 }

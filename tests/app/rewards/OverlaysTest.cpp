@@ -1,3 +1,4 @@
+#include "RewardsFixture.h"
 #include "app/achievements/InitAchievements.h"
 #include "app/rewards/ShowAchievements.h"
 #include "engine/display/Line.h"
@@ -5,14 +6,13 @@
 #include "engine/native/KeyValueBox.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
-#include "RewardsFixture.h"
 
 namespace {
 
 using fgtest::RewardsFixture;
 
 class Overlays : public RewardsFixture {
-protected:
+  protected:
     void show(const char* overlay, int64_t settle = 600) {
         app().engine.scenes().showOverlay(overlay);
         h().wait(settle);
@@ -111,7 +111,9 @@ TEST_F(Overlays, IrArribaScrollsBackToTheTopAndBackHidesFromAnywhere) {
 }
 
 TEST_F(Overlays, APoundUserIsPlottedInPoundsWhileTheHistoryKeepsKilograms) {
-    start({{"typeWeight", "libras"}, {"userPesoLibras", 154.3}, {"userPeso", "70.0"},
+    start({{"typeWeight", "libras"},
+           {"userPesoLibras", 154.3},
+           {"userPeso", "70.0"},
            {"tablaFechaPeso", nlohmann::json::parse(R"([["1/3", 70.0], ["2/3", 71.0]])")}});
     openRewards();
     show("grafico", 2000);
@@ -119,16 +121,22 @@ TEST_F(Overlays, APoundUserIsPlottedInPoundsWhileTheHistoryKeepsKilograms) {
     ASSERT_EQ(lines.size(), 1u);
     // Range floor(154.32) = 154 to ceil(156.53) = 157 on a 240-high canvas placed at y 60.
     EXPECT_NEAR(lines[0]->contentBounds().y + 1, 60 + (157 - 71 * 2.2046) * 80, 1e-6);
-    EXPECT_NEAR(lines[0]->contentBounds().y + lines[0]->contentBounds().height - 1, 60 + (157 - 70 * 2.2046) * 80, 1e-6);
+    EXPECT_NEAR(lines[0]->contentBounds().y + lines[0]->contentBounds().height - 1,
+                60 + (157 - 70 * 2.2046) * 80, 1e-6);
     EXPECT_EQ(textsWith(en("WEIGHT") + " (LB)").size(), 1u);
     EXPECT_EQ(textStarting(en("Your current weight")), en("Your current weight") + ": 154.3lb");
-    const nlohmann::json stored = eng::KeyValueBox::open(dir_, "settings").find("tablaFechaPeso") ? *eng::KeyValueBox::open(dir_, "settings").find("tablaFechaPeso") : nullptr;
+    const nlohmann::json stored = eng::KeyValueBox::open(dir_, "settings").find("tablaFechaPeso")
+                                      ? *eng::KeyValueBox::open(dir_, "settings").find("tablaFechaPeso")
+                                      : nullptr;
     EXPECT_EQ(stored, nlohmann::json::parse(R"([["1/3", 70.0], ["2/3", 71.0]])"));
     EXPECT_TRUE(textsWith(en("Keep going")).empty());
 }
 
 TEST_F(Overlays, OneEntrySaysKeepGoingAndAMissingBmiIsFilledOnTheFirstOpening) {
-    start({{"userPeso", "70.5"}, {"userEstatura", 165}, {"typeWeight", "kilos"}, {"userBMI", nullptr},
+    start({{"userPeso", "70.5"},
+           {"userEstatura", 165},
+           {"typeWeight", "kilos"},
+           {"userBMI", nullptr},
            {"tablaFechaPeso", nlohmann::json::parse(R"([["5/3", 70.5]])")}});
     openRewards();
     show("grafico", 2000);
@@ -144,7 +152,8 @@ TEST_F(Overlays, OneEntrySaysKeepGoingAndAMissingBmiIsFilledOnTheFirstOpening) {
 }
 
 TEST_F(Overlays, TheLinesSlideInAfterHalfASecondAndClosingFirstCancelsThem) {
-    start({{"userPeso", "70.5"}, {"tablaFechaPeso", nlohmann::json::parse(R"([["1/3", 71.0], ["5/3", 70.5]])")}});
+    start({{"userPeso", "70.5"},
+           {"tablaFechaPeso", nlohmann::json::parse(R"([["1/3", 71.0], ["5/3", 70.5]])")}});
     openRewards();
     show("grafico", 450);
     const eng::Text* line = textsWith(en("Your ideal weight"))[0];

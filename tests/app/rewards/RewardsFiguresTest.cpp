@@ -42,13 +42,20 @@ TEST_F(RewardsFigures, TheLinesShowBreakfastLunchDinnerAndExerciseDaysButNotSnac
     const std::vector<StatLine> lines = statisticsLines(Settings(box));
     std::vector<std::string> values;
     for (const auto& l : lines) values.push_back(l.value);
-    EXPECT_EQ(values, (std::vector<std::string>{"12/40 ", "Log a dinner", "37", "4", "3", "2", "1", "2", "50"}));
+    EXPECT_EQ(values,
+              (std::vector<std::string>{"12/40 ", "Log a dinner", "37", "4", "3", "2", "1", "2", "50"}));
 }
 
 TEST(RewardsCompletion, TheShareReadsAsAWholePercentage) {
-    struct Case { double share; const char* text; };
-    for (const Case c : {Case{0, "Game completed: 0 %"}, {1, "Game completed: 100 %"}, {0.07, "Game completed: 7 %"},
-                         {0.04 + 0.02 + 0.01, "Game completed: 7 %"}, {0.35, "Game completed: 35 %"}})
+    struct Case {
+        double share;
+        const char* text;
+    };
+    for (const Case c : {Case{0, "Game completed: 0 %"},
+                         {1, "Game completed: 100 %"},
+                         {0.07, "Game completed: 7 %"},
+                         {0.04 + 0.02 + 0.01, "Game completed: 7 %"},
+                         {0.35, "Game completed: 35 %"}})
         EXPECT_EQ(completionText("Game completed: ", c.share), c.text) << c.share;
 }
 

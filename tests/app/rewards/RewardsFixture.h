@@ -5,14 +5,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../support/AppHarness.h"
+#include "../support/TempDir.h"
 #include "app/core/App.h"
+#include "app/ui/Routes.h"
 #include "engine/display/Group.h"
 #include "engine/display/Image.h"
 #include "engine/display/Text.h"
 #include "engine/native/RecordingAudio.h"
 #include "engine/scene/Scene.h"
-#include "../support/AppHarness.h"
-#include "../support/TempDir.h"
 
 namespace fgtest {
 
@@ -22,15 +23,15 @@ inline constexpr int64_t kRewardsNow = 1772703000;  // Thursday 2026-03-05, 09:3
 struct StandIn : eng::Scene {
     explicit StandIn(std::vector<std::string>& seen) : seen_(seen) {}
     void create(const eng::SceneParams& p) override {
-        const std::string* which = p.get<std::string>("var1");
-        seen_.push_back(name() + (which ? ":" + *which : ""));
+        const fg::NotebookParams* which = p.get<fg::NotebookParams>();
+        seen_.push_back(name() + (which ? ":" + which->var1 : ""));
     }
     std::vector<std::string>& seen_;
 };
 
 // The app with a profile on the Rewards tab; `settings` are written before it is opened.
 class RewardsFixture : public TempDirTest {
-protected:
+  protected:
     void start(const nlohmann::json& settings = nlohmann::json::object(), int pixelWidth = 640,
                int pixelHeight = 960) {
         h_.reset();
@@ -97,7 +98,8 @@ protected:
     static void walk(const eng::Group& g, Fn&& fn) {
         for (size_t i = 0; i < g.numChildren(); ++i) {
             fn(g.child(i));
-            if (g.child(i).kind() == eng::Node::Kind::group) walk(static_cast<const eng::Group&>(g.child(i)), fn);
+            if (g.child(i).kind() == eng::Node::Kind::group)
+                walk(static_cast<const eng::Group&>(g.child(i)), fn);
         }
     }
     std::string en(const char* key) { return app().translations.get(key, "en"); }

@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "../main/Spawn.h"
+#include "../support/TempDir.h"
 #include "app/core/Translations.h"
 #include "app/store/DbFunctions.h"
 #include "engine/core/Clock.h"
 #include "engine/display/Letterbox.h"
-#include "../main/Spawn.h"
-#include "../support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -23,7 +23,9 @@ std::string readAll(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-void writeAll(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+void writeAll(const fs::path& p, const std::string& text) {
+    std::ofstream(p, std::ios::binary) << text;
+}
 void replaceAll(std::string& s, const std::string& from, const std::string& to) {
     for (size_t at; (at = s.find(from)) != std::string::npos;) s.replace(at, from.size(), to);
 }
@@ -35,12 +37,20 @@ struct Road {
 };
 
 class RewardsJourney : public fgtest::TempDirTest, public ::testing::WithParamInterface<Road> {
-protected:
+  protected:
     std::vector<std::string> base(const fs::path& docs) const {
-        return {FG_APP_BINARY, "--headless", "--documents", docs.string(), "--resources", FG_RESOURCES_DIR,
-                "--now", "2026-03-05T09:00:00", "--pixels",
+        return {FG_APP_BINARY,
+                "--headless",
+                "--documents",
+                docs.string(),
+                "--resources",
+                FG_RESOURCES_DIR,
+                "--now",
+                "2026-03-05T09:00:00",
+                "--pixels",
                 std::to_string(GetParam().pixelWidth) + "x" + std::to_string(GetParam().pixelHeight),
-                "--interface-language", GetParam().language};
+                "--interface-language",
+                GetParam().language};
     }
 };
 
@@ -54,8 +64,10 @@ void giveAWeekOfEntries(const fs::path& docs, const Road& run) {
     s["userEstatura"] = 165;
     s["typeWeight"] = run.weightType;
     s["userDefinedLanguage"] = run.language;
-    s["foodTableName"] = "foods" + std::string(1, static_cast<char>(run.language[0] - 'a' + 'A')) + run.language.substr(1);
-    s["tablaFechaPeso"] = nlohmann::json::parse(R"([["27/2", 72.4], ["1/3", 71.8], ["2/3", 71.0], ["4/3", 70.9],
+    s["foodTableName"] =
+        "foods" + std::string(1, static_cast<char>(run.language[0] - 'a' + 'A')) + run.language.substr(1);
+    s["tablaFechaPeso"] =
+        nlohmann::json::parse(R"([["27/2", 72.4], ["1/3", 71.8], ["2/3", 71.0], ["4/3", 70.9],
                                                      ["5/3", 70.5]])");
     s["nFoods"] = 23;
     s["timesPeriod"] = {6, 5, 5, 2, 3};
@@ -73,8 +85,8 @@ void giveAWeekOfEntries(const fs::path& docs, const Road& run) {
     auto db = fg::dbFunctions::setUpDatabase(docs, "mydatabase.sqlite", clock);
     ASSERT_NE(db, nullptr);
     for (int day = 1; day <= 6; ++day) {
-        ASSERT_TRUE(fg::dbFunctions::insertDataTimeTravel("breakfast", "Toast", 2, "assets/icons/food/apple.png",
-                                                          kNow - day * 86400, *db));
+        ASSERT_TRUE(fg::dbFunctions::insertDataTimeTravel(
+            "breakfast", "Toast", 2, "assets/icons/food/apple.png", kNow - day * 86400, *db));
         ASSERT_TRUE(fg::dbFunctions::insertDataTimeTravel("dinner", "Soup", 4, "assets/icons/food/soup.png",
                                                           kNow - day * 86400 + 36000, *db));
     }
@@ -96,8 +108,8 @@ TEST_P(RewardsJourney, TheRewardsRoadThroughTheBinary) {
     giveAWeekOfEntries(docs, run);
 
     const auto t = fg::Translations::load(fs::path(FG_RESOURCES_DIR) / "translations.json");
-    const std::string name = run.language + "-" + run.weightType + "-" + std::to_string(run.pixelWidth) + "x" +
-                             std::to_string(run.pixelHeight);
+    const std::string name = run.language + "-" + run.weightType + "-" + std::to_string(run.pixelWidth) +
+                             "x" + std::to_string(run.pixelHeight);
     const fs::path out = fs::path(FG_BINARY_DIR) / "journeys" / "rewards" / name;
     fs::remove_all(out);
     fs::create_directories(out);
@@ -117,10 +129,10 @@ TEST_P(RewardsJourney, TheRewardsRoadThroughTheBinary) {
     auto args = base(docs);
     args.insert(args.end(), {"--script", (dir_ / "rewards.txt").string()});
     ASSERT_EQ(runToEnd(args), 0);
-    for (const char* shot : {"01-rewards-hint.png", "02-rewards.png", "03-books.png", "04-tips-off.png",
-                             "05-buttons-and-statistics.png", "06-list-top.png", "07-list-bottom.png",
-                             "08-list-back-at-top.png", "09-chart.png", "10-breakfast-without-tip.png",
-                             "11-tips-on.png", "12-lunch-with-tip.png"})
+    for (const char* shot :
+         {"01-rewards-hint.png", "02-rewards.png", "03-books.png", "04-tips-off.png",
+          "05-buttons-and-statistics.png", "06-list-top.png", "07-list-bottom.png", "08-list-back-at-top.png",
+          "09-chart.png", "10-breakfast-without-tip.png", "11-tips-on.png", "12-lunch-with-tip.png"})
         EXPECT_GT(fs::file_size(out / shot), 1000u) << shot;
 
     const auto s = nlohmann::json::parse(readAll(docs / "settings"));

@@ -1,19 +1,19 @@
 #include <sstream>
 
+#include "RewardsFixture.h"
 #include "app/achievements/InitAchievements.h"
 #include "engine/native/KeyValueBox.h"
 #include "engine/widgets/ProgressView.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Switch.h"
 #include "engine/widgets/TabBar.h"
-#include "RewardsFixture.h"
 
 namespace {
 
 using fgtest::RewardsFixture;
 
 class RewardsView : public RewardsFixture {
-protected:
+  protected:
     template <class T>
     T* find() {
         T* out = nullptr;

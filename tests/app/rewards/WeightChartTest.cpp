@@ -40,15 +40,16 @@ TEST(WeightChartTable, FiveEntriesSpanTheCanvasAndThreeGiveLabelsSeventyFourToSe
     EXPECT_EQ(options.vAxis.title, "WEIGHT (KG)");
     EXPECT_EQ(weightChartOptions(320, 240, WeightUnit::pounds, "DATE", "PESO").vAxis.title, "PESO (LB)");
     const auto five = eng::charts::layoutChart(
-        weightTable({{"1/3", 72}, {"2/3", 71}, {"3/3", 71}, {"4/3", 70.5}, {"5/3", 70}}, WeightUnit::kilos, "W"),
+        weightTable({{"1/3", 72}, {"2/3", 71}, {"3/3", 71}, {"4/3", 70.5}, {"5/3", 70}}, WeightUnit::kilos,
+                    "W"),
         options);
     ASSERT_EQ(five.series[0].size(), 5u);
     EXPECT_DOUBLE_EQ(five.series[0].front().x, 0);
     EXPECT_DOUBLE_EQ(five.series[0].back().x, 224);
     EXPECT_EQ(five.h.labels[4].text, "5/3");
     EXPECT_DOUBLE_EQ(five.h.labels[4].at.y, 240 + 20);  // the date labels' tops 20 below the canvas
-    const auto three =
-        eng::charts::layoutChart(weightTable({{"1/3", 70.4}, {"2/3", 72.0}, {"3/3", 73.6}}, WeightUnit::kilos, "W"), options);
+    const auto three = eng::charts::layoutChart(
+        weightTable({{"1/3", 70.4}, {"2/3", 72.0}, {"3/3", 73.6}}, WeightUnit::kilos, "W"), options);
     std::vector<std::string> labels;
     for (const auto& l : three.v.labels) labels.push_back(l.text);
     EXPECT_EQ(labels, (std::vector<std::string>{"74", "73", "72", "71", "70"}));

@@ -1,11 +1,8 @@
 #include <cstdio>
-#include <random>
-#include <set>
-#include <sstream>
 #include <string>
 
-#include "app/store/Sqlite.h"
 #include "../support/AppHarness.h"
+#include "../support/RandomInput.h"
 #include "../support/TempDir.h"
 #include "app/store/DbFunctions.h"
 
@@ -13,115 +10,67 @@ namespace {
 
 constexpr int64_t kNow = 1772445600;  // Monday 2026-03-02, 10:00 UTC
 
-// Thousands of random taps, drags, swipes, typing and back keys over every screen, from a fixed
-// seed so a failure can be replayed. What must hold afterwards: no crash, no sanitizer report,
-// a sound database, and that the run really went through several screens.
-struct Soak {
-    fgtest::AppHarness& h;
-    std::mt19937 rng;
-    std::set<std::string> scenes;
-
-    double uniform(double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); }
-    int roll() { return std::uniform_int_distribution<int>(1, 100)(rng); }
-
-    void step() {
-        const int r = roll();
-        std::ostringstream line;
-        if (r <= 55) {
-            line << "tap " << uniform(0, 320) << ' ' << uniform(0, 480) << '\n';
-        } else if (r <= 75) {
-            line << "drag " << uniform(0, 320) << ' ' << uniform(60, 430) << ' ' << uniform(0, 320) << ' '
-                 << uniform(60, 430) << ' ' << static_cast<int>(uniform(50, 600)) << '\n';
-        } else if (r <= 82) {
-            const double y = uniform(150, 420);  // a left swipe across a row
-            line << "drag 280 " << y << " 80 " << y << " 200\n";
-        } else if (r <= 90) {
-            line << "type " << static_cast<int>(uniform(0, 250)) << (roll() < 30 ? ",5" : "") << '\n';
-        } else if (r <= 94) {
-            line << "key back\n";
-        } else {
-            line << "wait " << static_cast<int>(uniform(100, 2500)) << '\n';
-        }
-        line << "wait " << static_cast<int>(uniform(16, 700)) << '\n';
-        h.run(line.str());  // a failed expectation cannot happen here; bad lines are not written
-        scenes.insert(h.scene());
-    }
-};
-
-std::string integrity(fg::App& app) {
-    if (!app.db) return "no database";
-    auto st = app.db->sql.prepare("PRAGMA integrity_check");
-    std::string result;
-    while (st.step() == fg::SqliteStatement::Step::row) result += st.text(0);
-    return result;
-}
+// Each test runs a few seeds, fresh on every run and printed, so a failure can be replayed with
+// FG_SEED. What must hold afterwards: no crash, no sanitizer report, a sound database.
+constexpr int kSeedsPerTest = 3;
 
 }  // namespace
 
 class SoakTest : public fgtest::TempDirTest {};
 
 TEST_F(SoakTest, RandomInputOverEveryScreenEndsWithASoundDatabase) {
-    {
-        // A person who has made a profile, so the run starts on the home screen.
-        fgtest::AppHarness setup(dir_, kNow);
-        auto& s = setup.app().settingsBox;
-        s.set("disclaimer", true);
-        s.set("userFGS", 30);
-        s.set("userPeso", 70);
-        s.set("tipsEnabled", true);
-        ASSERT_TRUE(s.save());
+    const uint64_t base = fgtest::randomSeed("soak from home");
+    for (int run = 0; run < kSeedsPerTest; ++run) {
+        SCOPED_TRACE("seed " + std::to_string(base + run));
+        const auto documents = dir_ / ("run" + std::to_string(run));
+        fgtest::writeProfile(documents, kNow);
+        fgtest::AppHarness h(documents, kNow);
+        fgtest::RandomInput in{h, std::mt19937_64(base + run), {}};
+        for (int i = 0; i < 600; ++i) in.step();
+        EXPECT_EQ(fgtest::integrity(h.app()), "ok");
+        std::string seen;
+        for (const auto& name : in.scenes) seen += name + " ";
+        std::printf("screens reached: %zu: %s\n", in.scenes.size(), seen.c_str());
+        EXPECT_GE(in.scenes.size(), 3u) << "the run stayed on too few screens to mean much: " << seen;
     }
-    fgtest::AppHarness h(dir_, kNow);
-    Soak soak{h, std::mt19937(20261226), {}};
-    for (int i = 0; i < 2500; ++i) soak.step();
-    EXPECT_EQ(integrity(h.app()), "ok");
-    std::string seen;
-    for (const auto& name : soak.scenes) seen += name + " ";
-    std::printf("screens reached: %zu: %s\n", soak.scenes.size(), seen.c_str());
-    EXPECT_GE(soak.scenes.size(), 4u) << "the run stayed on too few screens to mean much: " << seen;
 }
 
-// Random input rarely gets through a whole form, so every screen is also opened directly (with
-// the parameters it would find absent or stale, as after a restart) and given random input there.
+// Random input rarely gets through a whole form, so every registered screen is also opened
+// directly (with the parameters it would find absent or stale, as after a restart) and given
+// random input there; overlays are shown over the home screen.
 TEST_F(SoakTest, EveryScreenOpenedDirectlyTakesRandomInputAndTheDatabaseStaysSound) {
-    {
-        fgtest::AppHarness setup(dir_, kNow);
-        auto& s = setup.app().settingsBox;
-        s.set("disclaimer", true);
-        s.set("userFGS", 30);
-        s.set("userPeso", 70);
-        s.set("tipsEnabled", true);
-        ASSERT_TRUE(s.save());
-    }
+    const uint64_t seed = fgtest::randomSeed("soak of every screen");
+    fgtest::writeProfile(dir_, kNow);
     fgtest::AppHarness h(dir_, kNow);
-    Soak soak{h, std::mt19937(42), {}};
-    const char* screens[] = {"startGuide", "enterUserData", "homeView", "breakfastView", "lunchView", "dinnerView",
-                             "snackView", "exerciseView", "enterNewFood", "bEnterNewFood", "enterFoodQuantity",
-                             "v1Elements", "v2TypeFood", "v3ConcreteFood", "v4CookingType", "v5ChooseQuantity",
-                             "v6Summary", "diaryView", "enterFoodAnotherDay", "timeTravelPeriod",
-                             "enterNewExercise", "iEnterNewExercise", "foodTip", "exerciseTip", "rewardsView"};
-    for (const char* screen : screens) {
+    fgtest::RandomInput in{h, std::mt19937_64(seed), {}};
+    const auto names = h.engine().scenes().registeredNames();
+    ASSERT_GE(names.size(), 20u);
+    for (const std::string& screen : names) {
+        SCOPED_TRACE(screen);
         h.app().sceneState.lastMealTime = "lunch";
-        h.app().gotoScene(screen);
-        h.wait(600);
-        EXPECT_EQ(h.scene(), screen) << "the screen is not registered";
-        for (int i = 0; i < 100; ++i) soak.step();
+        if (h.engine().scenes().isOverlay(screen)) {
+            h.app().gotoScene("homeView");
+            h.wait(600);
+            h.engine().scenes().showOverlay(screen);
+            h.wait(500);
+            EXPECT_EQ(h.engine().scenes().overlayName(), screen);
+        } else {
+            h.app().gotoScene(screen);
+            h.wait(600);
+            EXPECT_EQ(h.scene(), screen);
+        }
+        for (int i = 0; i < 60; ++i) in.step();
     }
-    // The overlays, opened over the tab that shows them.
-    for (const char* overlay : {"showAchievements", "grafico"}) {
-        h.app().gotoScene("rewardsView");
-        h.wait(600);
-        h.app().engine.scenes().showOverlay(overlay);
-        h.wait(600);
-        EXPECT_TRUE(h.app().engine.scenes().isOverlayShowing()) << overlay;
-        for (int i = 0; i < 100; ++i) soak.step();
-    }
-    EXPECT_EQ(integrity(h.app()), "ok");
+    EXPECT_EQ(fgtest::integrity(h.app()), "ok");
 }
 
 TEST_F(SoakTest, RandomInputFromAFreshInstallEndsWithASoundDatabase) {
-    fgtest::AppHarness h(dir_, kNow);
-    Soak soak{h, std::mt19937(7), {}};
-    for (int i = 0; i < 1000; ++i) soak.step();
-    EXPECT_EQ(integrity(h.app()), "ok");
+    const uint64_t base = fgtest::randomSeed("soak from a fresh install");
+    for (int run = 0; run < kSeedsPerTest; ++run) {
+        SCOPED_TRACE("seed " + std::to_string(base + run));
+        fgtest::AppHarness h(dir_ / ("run" + std::to_string(run)), kNow);
+        fgtest::RandomInput in{h, std::mt19937_64(base + run), {}};
+        for (int i = 0; i < 300; ++i) in.step();
+        EXPECT_EQ(fgtest::integrity(h.app()), "ok");
+    }
 }

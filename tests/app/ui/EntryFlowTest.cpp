@@ -3,6 +3,7 @@
 #include "app/ui/EntryFlow.h"
 #include "../logging/HomeFixture.h"
 #include "../support/ZoneGuard.h"
+#include "app/ui/Routes.h"
 
 namespace fs = std::filesystem;
 using fgtest::wall;
@@ -146,10 +147,14 @@ TEST_F(EntryFlow, ATipComesFirstOnlyWhileTipsAreOnAndThePeriodHasNoEntryTodayByT
         EXPECT_EQ(visits_.list[0].first, c.goesTo);
         const std::string goesTo = c.goesTo;
         if (goesTo == "foodTip") {
-            EXPECT_EQ(*visits_.list[0].second.get<std::string>("var3"), "lunch");
+            const auto* p = visits_.list[0].second.get<fg::FoodTipParams>();
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p->var3, "lunch");
         }
         if (goesTo == "exerciseTip") {
-            EXPECT_EQ(*visits_.list[0].second.get<std::string>("var1"), "lunch");
+            const auto* p = visits_.list[0].second.get<fg::ExerciseTipParams>();
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p->var1, "lunch");
         }
         // Only the sequence itself counts the entry.
         EXPECT_EQ(app().settings.number("nFoods"), foods + (goesTo == "diaryView" ? 1 : 0));

@@ -1,5 +1,6 @@
 #include "app/core/Format.h"
 #include "../logging/HomeFixture.h"
+#include "app/ui/Routes.h"
 
 namespace fs = std::filesystem;
 
@@ -155,15 +156,18 @@ TEST_F(RecentRows, TheExerciseListSendsADueTipToTheExerciseTipAndTheMealsToTheFo
     h().tap(160, rowY(1));
     h().wait(700);
     ASSERT_EQ(visits_.count("exerciseTip"), 1);
-    ASSERT_NE(visits_.list.back().second.get<std::string>("var1"), nullptr);
-    EXPECT_EQ(*visits_.list.back().second.get<std::string>("var1"), "exercise");
+    const auto* toExerciseTip = visits_.list.back().second.get<fg::ExerciseTipParams>();
+    ASSERT_NE(toExerciseTip, nullptr);
+    EXPECT_EQ(toExerciseTip->var1, "exercise");
     app().gotoScene("homeView");
     h().wait(700);
     openList("dinner", {"rice"});
     h().tap(160, rowY(1));
     h().wait(700);
     ASSERT_EQ(visits_.count("foodTip"), 1);
-    EXPECT_EQ(*visits_.list.back().second.get<std::string>("var3"), "dinner");
+    const auto* toFoodTip = visits_.list.back().second.get<fg::FoodTipParams>();
+    ASSERT_NE(toFoodTip, nullptr);
+    EXPECT_EQ(toFoodTip->var3, "dinner");
 }
 
 TEST_F(RecentRows, AnEmptyListShowsNoRowsAndNewStillWorks) {

@@ -123,32 +123,39 @@ TEST(Animator, CancelStopsWhereItIsAndCancellingTwiceOrAfterTheEndIsHarmless) {
 TEST(Animator, RemovedTargetsAndOwnersMakeTransitionsAndTimersDoNothing) {
     World w;
     auto& other = w.root.add<Rect>(1, 1);
-    bool transitionCalled = false, ownedTimerCalled = false, freeTimerCalled = false;
+    auto& outside = w.root.add<Rect>(1, 1);  // a target that outlives the owner (the chrome)
+    bool transitionCalled = false, ownedTimerCalled = false, rootTimerCalled = false, ownedMoveCalled = false;
     w.anim.transitionTo(w.rect,
                         {.time = 100, .x = 100, .onComplete = [&](auto) { transitionCalled = true; }});
-    w.anim.after(
-        50, [&] { ownedTimerCalled = true; }, other.handle());
-    w.anim.after(50, [&] { freeTimerCalled = true; });
+    w.anim.transitionTo(outside, {.time = 100,
+                                  .x = 100,
+                                  .onComplete = [&](auto) { ownedMoveCalled = true; },
+                                  .owner = other.handle()});
+    w.anim.after(other, 50, [&] { ownedTimerCalled = true; });
+    w.anim.after(w.root, 50, [&] { rootTimerCalled = true; });
     w.run(16);
+    const double stoppedAt = outside.x();
     w.rect.removeSelf();
     other.removeSelf();
     w.ctx.collectGarbage();  // the objects are freed: nothing may touch them now
     w.run(200);
     EXPECT_FALSE(transitionCalled);
     EXPECT_FALSE(ownedTimerCalled);
-    EXPECT_TRUE(freeTimerCalled);
+    EXPECT_FALSE(ownedMoveCalled);
+    EXPECT_EQ(outside.x(), stoppedAt) << "a move whose owner has gone stops where it is";
+    EXPECT_TRUE(rootTimerCalled);
     EXPECT_TRUE(w.anim.idle());
 }
 
 TEST(Animator, TimersFireOnceWhenDueInDueOrderAndCanBeCancelled) {
     World w;
     std::vector<int> fired;
-    w.anim.after(30, [&] { fired.push_back(30); });
-    w.anim.after(10, [&] { fired.push_back(10); });
-    const auto cancelled = w.anim.after(20, [&] { fired.push_back(20); });
+    w.anim.after(w.root, 30, [&] { fired.push_back(30); });
+    w.anim.after(w.root, 10, [&] { fired.push_back(10); });
+    const auto cancelled = w.anim.after(w.root, 20, [&] { fired.push_back(20); });
     TimerId cancelledByTimer;
-    w.anim.after(25, [&] { w.anim.cancel(cancelledByTimer); });
-    cancelledByTimer = w.anim.after(30, [&] { fired.push_back(31); });
+    w.anim.after(w.root, 25, [&] { w.anim.cancel(cancelledByTimer); });
+    cancelledByTimer = w.anim.after(w.root, 30, [&] { fired.push_back(31); });
     w.anim.cancel(cancelled);
     EXPECT_EQ(w.anim.nextTimerDue(), 10);
     w.clock.advance(9);
@@ -171,7 +178,7 @@ TEST(Animator, CallbacksMayStartMoreWhichWaitForTheNextTick) {
                                          *h.get(),
                                          {.time = 0, .x = 9, .onComplete = [&](auto) { ++chained; }});
                                  }});
-    w.anim.after(0, [&] { w.anim.after(0, [&] { ++chained; }); });
+    w.anim.after(w.root, 0, [&] { w.anim.after(w.root, 0, [&] { ++chained; }); });
     w.anim.tick();
     EXPECT_EQ(w.rect.x(), 5);
     EXPECT_EQ(chained, 0);

@@ -162,3 +162,149 @@ TEST(Engine, AResizeLetterboxesTheNewWindow) {
     EXPECT_EQ(r.engine.lastFrame().width(), 1080);
     EXPECT_DOUBLE_EQ(r.engine.screen().screenOriginY(), -150 / 3.375);
 }
+
+namespace {
+
+// A screen with one button over the whole screen, which counts its taps and on each starts a
+// timer through the scene that touches the scene's own state: the pattern that once fired into a
+// destroyed scene.
+struct Counting : Scene {
+    int* taps;
+    int* timersFired;
+    int* aliveScenes;
+    bool leaveOnTap = false;
+    int state = 0;  // written by the timer: freed memory under ASan if the scene were gone
+    Counting(int* t, int* f, int* a) : taps(t), timersFired(f), aliveScenes(a) { ++*aliveScenes; }
+    ~Counting() override { --*aliveScenes; }
+    void create(const SceneParams&) override {
+        auto& button = view().add<Rect>(320, 480);
+        button.setPosition(160, 240);
+        button.setTapListener([this](const TapEvent&) {
+            ++*taps;
+            after(1000, [this] {
+                ++state;
+                ++*timersFired;
+            });
+            return true;
+        });
+    }
+};
+
+struct TwoScenes : Headless {
+    int tapsA = 0, tapsB = 0, firedA = 0, firedB = 0, alive = 0;
+    TwoScenes() {
+        engine.scenes().registerScene("a",
+                                      [this] { return std::make_unique<Counting>(&tapsA, &firedA, &alive); });
+        engine.scenes().registerScene("b",
+                                      [this] { return std::make_unique<Counting>(&tapsB, &firedB, &alive); });
+        engine.scenes().gotoScene("a");
+        engine.frame(0);
+    }
+    void tap(Point p) {
+        touch(TouchPhase::began, p);
+        run(16);
+        touch(TouchPhase::ended, p);
+        run(16);
+    }
+    void run(int64_t ms) {
+        for (int64_t t = 0; t < ms; t += 16) {
+            clock.advance(16);
+            engine.frame(0);
+        }
+    }
+};
+
+}  // namespace
+
+TEST(Engine, ALeavingSceneTakesNoTapsAndItsTimersDieWithIt) {
+    TwoScenes w;
+    w.tap({100, 100});  // a timer of "a" under way
+    w.engine.scenes().gotoScene("b", SceneEffect::slideLeft, 400);
+    // "a" still shows for most of the slide; taps on it during the slide reach nobody of "a".
+    for (int i = 0; i < 8; ++i) {
+        w.run(16);
+        w.tap({20, 240});  // still on "a" for the first part of the slide
+    }
+    EXPECT_EQ(w.tapsA, 1);
+    w.run(2000);
+    EXPECT_EQ(w.alive, 1) << "\"a\" was destroyed at the end of the slide";
+    EXPECT_EQ(w.firedA, 0) << "the timer of a scene that is gone never fires";
+    // "b" took the taps that landed on it as it slid in, and its timers ran.
+    EXPECT_EQ(w.firedB, w.tapsB);
+}
+
+TEST(Engine, InputAfterASceneChangeRequestWaitsForTheChangeAndTouchesUnderWayEnd) {
+    TwoScenes w;
+    auto& back = w.engine.stage().add<Rect>(40, 40);  // a stage button, as the chrome's back button
+    back.setPosition(20, 20);
+    std::vector<std::string> log;
+    back.setTouchListener([&](const TouchEvent& e) {
+        if (e.phase == TouchPhase::began) {
+            w.engine.touches().setFocus(e.target);
+            log.push_back("began");
+        } else if (e.phase == TouchPhase::cancelled) {
+            log.push_back("cancelled");
+        } else if (e.phase == TouchPhase::ended) {
+            log.push_back("ended");
+        }
+        return true;
+    });
+    w.engine.keys().addListener([&](const KeyEvent& e) {
+        if (e.phase == KeyPhase::up) w.engine.scenes().gotoScene("b");
+        return true;
+    });
+    // The finger is down on the stage button when a key asks for a change; a tap on "a" arrives
+    // in the same batch of input, after the key.
+    w.touch(TouchPhase::began, {20, 20});
+    w.run(16);
+    w.key(Key::back, KeyPhase::down);
+    w.key(Key::back, KeyPhase::up);
+    w.touch(TouchPhase::began, {200, 300});
+    w.touch(TouchPhase::ended, {200, 300});
+    w.engine.frame(0);
+    EXPECT_EQ(w.engine.scenes().currentSceneName(), "b");
+    EXPECT_EQ(w.tapsA, 0) << "the tap came after the change was asked: it is not the leaving scene's";
+    w.run(16);
+    EXPECT_EQ(w.tapsB, 1) << "it reaches the scene that comes in, once the change is made";
+    EXPECT_EQ(log, (std::vector<std::string>{"began", "cancelled"}));
+    w.touch(TouchPhase::ended, {20, 20});  // the end of a touch the change cancelled goes nowhere
+    w.run(16);
+    EXPECT_EQ(log.size(), 2u);
+}
+
+TEST(Engine, TypingDoesNotReachAFieldOfALeavingScene) {
+    Headless r;
+    struct FieldAt : Field {
+        const Node* node = nullptr;
+        const Node* inputNode() const override { return node; }
+    };
+    auto sink = std::make_shared<FieldAt>();
+    r.engine.scenes().registerScene("a", [&] {
+        struct A : Scene {
+            FieldAt* f;
+            explicit A(FieldAt* f) : f(f) {}
+            void create(const SceneParams&) override { f->node = &view().add<Rect>(100, 30); }
+        };
+        return std::make_unique<A>(sink.get());
+    });
+    r.engine.scenes().registerScene("b", [] { return std::make_unique<Blank>(); });
+    r.engine.scenes().gotoScene("a");
+    r.engine.frame(0);
+    r.engine.focusTextInput(sink);
+    InputEvent typed;
+    typed.type = InputEvent::Type::text;
+    typed.text = "12";
+    r.backend.inject(typed);
+    r.engine.frame(0);
+    EXPECT_EQ(sink->text, "12");
+    r.engine.scenes().gotoScene("b", SceneEffect::slideLeft, 400);
+    r.engine.frame(0);
+    typed.text = ".5";
+    r.backend.inject(typed);
+    InputEvent enter;
+    enter.type = InputEvent::Type::enter;
+    r.backend.inject(enter);
+    r.engine.frame(0);
+    EXPECT_EQ(sink->text, "12");
+    EXPECT_EQ(sink->returns, 0);
+}

@@ -204,30 +204,49 @@ TEST(SceneManager, CurrentSceneAgainOrAnUnknownNameChangesNothing) {
     EXPECT_FALSE(w.scenes.isTransitioning());
 }
 
-TEST(SceneManager, ParametersArriveWithTheirTypes) {
-    struct Record {
-        std::string name;
-        double fgs;
-    };
-    struct Reader : Scene {
-        std::string* out;
-        explicit Reader(std::string* o) : out(o) {}
-        void create(const SceneParams& p) override {
-            const Record* r = p.get<Record>("var1");
-            const double* q = p.get<double>("var2");
-            const std::string* meal = p.get<std::string>("var3");
-            *out = (r ? r->name + ":" + std::to_string(int(r->fgs)) : "-") + "/" +
-                   (q ? std::to_string(int(*q)) : "-") + "/" + (meal ? *meal : "-") + "/" +
-                   (p.get<int>("var2") ? "int" : "not-int");
+namespace {
+struct Pick {
+    std::string name;
+    double quantity = 1;  // what the scene assumes when it is reached with nothing
+    std::string meal = "none";
+};
+constexpr SceneRoute<Pick> kReader{"reader"};
+
+// Whether a route of R takes parameters of type A: a sender with the wrong type does not compile.
+template <class R, class A>
+concept Sendable = requires(SceneManager& m, const R& route, A a) { m.gotoScene(route, SceneEffect::none, 0, a); };
+static_assert(Sendable<SceneRoute<Pick>, Pick>);
+static_assert(!Sendable<SceneRoute<Pick>, std::string>);
+static_assert(!Sendable<SceneRoute<Pick>, double>);
+static_assert(!Sendable<SceneRoute<std::string>, Pick>);
+}  // namespace
+
+TEST(SceneManager, ParametersArriveTypedAtEachEventAndAbsentOnesAreTheTypesDefaults) {
+    struct Reader : SceneWith<Pick> {
+        std::vector<std::string>* out;
+        explicit Reader(std::vector<std::string>* o) : out(o) {}
+        void note(const char* event, const Pick& p) {
+            out->push_back(std::string(event) + ":" + p.name + "/" + std::to_string(int(p.quantity)) + "/" + p.meal);
         }
+        void create(const Pick& p) override { note("create", p); }
+        void willEnter(const Pick& p) override { note("willEnter", p); }
+        void enter(const Pick& p) override { note("enter", p); }
     };
     SceneWorld w;
-    std::string got;
+    w.add("other");
+    std::vector<std::string> got;
     w.scenes.registerScene("reader", [&] { return std::make_unique<Reader>(&got); });
-    w.scenes.gotoScene(
-        "reader", SceneEffect::slideLeft, 400,
-        SceneParams().set("var1", Record{"Apple", 2}).set("var2", 150.0).set("var3", std::string("lunch")));
-    EXPECT_EQ(got, "Apple:2/150/lunch/not-int");
+    w.scenes.gotoScene(kReader, SceneEffect::slideLeft, 400, {.name = "Apple", .quantity = 150, .meal = "lunch"});
+    w.run(400);
+    EXPECT_EQ(got, (V{"create:Apple/150/lunch", "willEnter:Apple/150/lunch", "enter:Apple/150/lunch"}));
+
+    // Reached by name with nothing, or (through the untyped path) with a value of another type.
+    for (SceneParams p : {SceneParams(), SceneParams::of(std::string("lunch"))}) {
+        got.clear();
+        w.scenes.gotoScene("other");
+        w.scenes.gotoScene("reader", SceneEffect::none, 0, p);
+        EXPECT_EQ(got, (V{"create:/1/none", "willEnter:/1/none", "enter:/1/none"}));
+    }
 }
 
 TEST(SceneManager, StageObjectsOutliveScenesAndLieAboveOrBehindThem) {

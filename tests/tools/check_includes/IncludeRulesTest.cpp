@@ -1,15 +1,15 @@
 #include <fstream>
 #include <string>
 
-#include "tools/check_includes/IncludeRules.h"
 #include "../../app/support/TempDir.h"
+#include "tools/check_includes/IncludeRules.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 class IncludeRules : public fgtest::TempDirTest {
-protected:
+  protected:
     void write(const std::string& relative, const std::string& text) {
         const fs::path p = dir_ / relative;
         fs::create_directories(p.parent_path());
@@ -18,7 +18,8 @@ protected:
     // A small tree that keeps its layers, to which each case adds one file.
     void layeredTree() {
         for (const char* folder : {"core", "store", "ui", "diary", "logging"})
-            write(std::string("app/") + folder + "/CMakeLists.txt", std::string("fg_module(app_") + folder + ")\n");
+            write(std::string("app/") + folder + "/CMakeLists.txt",
+                  std::string("fg_module(app_") + folder + ")\n");
         write("app/core/App.h", "#include \"engine/runtime/Engine.h\"\n");
         write("app/core/App.cpp", "#include \"app/core/App.h\"\n");
         write("app/store/Db.cpp", "#include \"app/core/App.h\"\n");
@@ -46,11 +47,15 @@ TEST_F(IncludeRules, EachBrokenRuleIsFoundWhereItIs) {
     const Case cases[] = {
         {"app/diary/Listing.cpp", "// x\n#include \"app/logging/ShowRecords.h\"\n",
          "the feature diary includes the feature logging"},
-        {"app/core/App2.h", "#include \"app/store/DbFunctions.h\"\n", "core includes app/store, a layer above it"},
-        {"app/core/Shell.cpp", "  #  include \"app/ui/Chrome.h\"\n", "core includes app/ui, a layer above it"},
+        {"app/core/App2.h", "#include \"app/store/DbFunctions.h\"\n",
+         "core includes app/store, a layer above it"},
+        {"app/core/Shell.cpp", "  #  include \"app/ui/Chrome.h\"\n",
+         "core includes app/ui, a layer above it"},
         {"app/store/Rows.cpp", "#include \"app/ui/Chrome.h\"\n", "store includes app/ui, a layer above it"},
-        {"app/ui/Part.cpp", "#include \"app/diary/DiaryView.h\"\n", "ui includes app/diary, a layer above it"},
-        {"engine/widgets/Button.cpp", "#include \"app/core/App.h\"\n", "the engine includes the app (app/core)"},
+        {"app/ui/Part.cpp", "#include \"app/diary/DiaryView.h\"\n",
+         "ui includes app/diary, a layer above it"},
+        {"engine/widgets/Button.cpp", "#include \"app/core/App.h\"\n",
+         "the engine includes the app (app/core)"},
     };
     for (const Case& c : cases) {
         fs::remove_all(dir_);
@@ -66,10 +71,12 @@ TEST_F(IncludeRules, EachBrokenRuleIsFoundWhereItIs) {
 
 TEST_F(IncludeRules, MainMayIncludeEveryFeatureAndANewFeatureFolderFollowsTheFeatureRule) {
     layeredTree();
-    write("app/main/CMakeLists.txt", "add_library(app_startup Scenes.cpp)\nadd_executable(forkgauge main.cpp)\n");
+    write("app/main/CMakeLists.txt",
+          "add_library(app_startup Scenes.cpp)\nadd_executable(forkgauge main.cpp)\n");
     write("app/main/Scenes.cpp", "#include \"app/diary/Diary.h\"\n#include \"app/logging/Home.h\"\n");
     write("app/rewards/CMakeLists.txt", "fg_module(app_rewards LINKS app_ui)\n");
-    write("app/rewards/Rewards.cpp", "#include \"app/achievements/CheckAchievements.h\"\n#include \"app/ui/Chrome.h\"\n");
+    write("app/rewards/Rewards.cpp",
+          "#include \"app/achievements/CheckAchievements.h\"\n#include \"app/ui/Chrome.h\"\n");
     EXPECT_TRUE(fgtools::checkLayers(dir_).empty());
     write("app/rewards/Charts.cpp", "#include \"app/diary/Diary.h\"\n");
     const auto found = fgtools::checkLayers(dir_);
