@@ -20,7 +20,8 @@ struct Milestone {
     int achievement;
 };
 
-constexpr Milestone kFoodCountMilestones[] = {{10, 7}, {19, 11}, {50, 19}, {70, 22}, {100, 30}, {150, 36}, {300, 39}};
+constexpr Milestone kFoodCountMilestones[] = {{10, 7},   {19, 11},  {50, 19}, {70, 22},
+                                              {100, 30}, {150, 36}, {300, 39}};
 constexpr Milestone kPageMilestones[] = {{12, 9}, {24, 13}, {40, 18}, {80, 23}, {120, 29}, {200, 37}};
 constexpr Milestone kFullDayMilestones[] = {{1, 6}, {2, 10}, {3, 12}, {7, 21}, {14, 28}, {31, 38}};
 constexpr Milestone kBreakfastDays[] = {{1, 1}, {5, 14}, {14, 24}, {31, 32}};
@@ -38,11 +39,16 @@ std::optional<int> milestone(const Milestone (&table)[N], int value) {
 
 std::optional<int> periodMilestone(MealPeriod p, int days) {
     switch (p) {
-        case MealPeriod::breakfast: return milestone(kBreakfastDays, days);
-        case MealPeriod::lunch: return milestone(kLunchDays, days);
-        case MealPeriod::dinner: return milestone(kDinnerDays, days);
-        case MealPeriod::snack: return milestone(kSnackDays, days);
-        case MealPeriod::exercise: return milestone(kExerciseDays, days);
+        case MealPeriod::breakfast:
+            return milestone(kBreakfastDays, days);
+        case MealPeriod::lunch:
+            return milestone(kLunchDays, days);
+        case MealPeriod::dinner:
+            return milestone(kDinnerDays, days);
+        case MealPeriod::snack:
+            return milestone(kSnackDays, days);
+        case MealPeriod::exercise:
+            return milestone(kExerciseDays, days);
     }
     return std::nullopt;
 }
@@ -62,10 +68,16 @@ constexpr int kAdvancedGroupGate = 37;
 constexpr const char* kAdvancedGroupKey = "You finished the advanced level";
 
 class Run {
-public:
+  public:
     explicit Run(const AchievementContext& ctx) : ctx_(ctx), s_(ctx.settings) {}
 
-    void save() { result_.saved = s_.save() && result_.saved; }
+    // Marks the settings for the one save at the end of the run: a run's changes reach the disk
+    // together, all or none, in one write.
+    void save() { dirty_ = true; }
+    void finish() {
+        if (dirty_) result_.saved = s_.save() && result_.saved;
+        dirty_ = false;
+    }
 
     bool isCompleted(int n) const {
         const auto* list = ctx_.settings.find("achievements");
@@ -80,7 +92,8 @@ public:
         auto& list = ctx_.settings.at("achievements");
         if (!list.is_array()) list = nlohmann::json::array();
         while (list.size() < static_cast<size_t>(n))
-            list.push_back(achievementRecord(static_cast<int>(list.size()) + 1, ctx_.translations, ctx_.language));
+            list.push_back(
+                achievementRecord(static_cast<int>(list.size()) + 1, ctx_.translations, ctx_.language));
         auto& record = list[static_cast<size_t>(n - 1)];
         if (!record.is_object()) record = achievementRecord(n, ctx_.translations, ctx_.language);
         record["isCompleted"] = true;
@@ -88,8 +101,10 @@ public:
         s_.set("nAchievements", s_.number("nAchievements") + 1);
         std::string text = ctx_.translations.get(info.nameKey, ctx_.language);
         s_.set("mostRecentAchievement", text);
-        if (info.closesGroup) s_.setAt("unlockedBadges", info.group, true, ctx_.nowEpoch);
-        else s_.setAt("badges", info.group, s_.numberAt("badges", info.group) + 1, ctx_.nowEpoch);
+        if (info.closesGroup)
+            s_.setAt("unlockedBadges", info.group, true, ctx_.nowEpoch);
+        else
+            s_.setAt("badges", info.group, s_.numberAt("badges", info.group) + 1, ctx_.nowEpoch);
         s_.set("userScore", s_.number("userScore") + info.points);
         save();
         result_.completed.push_back(n);
@@ -132,7 +147,8 @@ public:
 
     void badgeGroups() {
         for (const auto& g : kGroupCloses)
-            if (s_.numberAt("badges", g.group) == g.completeAt && !isCompleted(g.closing)) complete(g.closing);
+            if (s_.numberAt("badges", g.group) == g.completeAt && !isCompleted(g.closing))
+                complete(g.closing);
         if (s_.numberAt("badges", kAdvancedGroup) == kAdvancedGroupSize && isCompleted(kAdvancedGroupGate)) {
             s_.setAt("badges", kAdvancedGroup, kAdvancedGroupSize + 1, ctx_.nowEpoch);
             s_.set("mostRecentAchievement", ctx_.translations.get(kAdvancedGroupKey, ctx_.language));
@@ -145,10 +161,11 @@ public:
 
     CheckResult result() const { return result_; }
 
-private:
+  private:
     const AchievementContext& ctx_;
     Settings s_;
     CheckResult result_;
+    bool dirty_ = false;
 };
 
 }  // namespace
@@ -161,6 +178,7 @@ CheckResult checkAchievements(const AchievementContext& ctx, std::string_view pe
     if (auto p = periodFromName(period)) run.firstEntryToday(*p, today);
     run.fullDay(today);
     run.badgeGroups();
+    run.finish();
     return run.result();
 }
 
@@ -169,7 +187,8 @@ Progress checkProgress(const eng::KeyValueBox& settings) {
     const auto* list = settings.find("achievements");
     for (int n = 1; n <= kAchievementCount; ++n) {
         const nlohmann::json* r = nullptr;
-        if (list && list->is_array() && list->size() >= static_cast<size_t>(n)) r = &(*list)[static_cast<size_t>(n - 1)];
+        if (list && list->is_array() && list->size() >= static_cast<size_t>(n))
+            r = &(*list)[static_cast<size_t>(n - 1)];
         bool done = r && r->is_object() && r->value("isCompleted", false) == true;
         // The stored reward is points / 100; read back as whole points so the sum stays exact.
         int points = achievementInfo(n).points;

@@ -57,6 +57,8 @@ public:
     Chrome chrome;
     Stash<eng::TimerId> timerStash;
     Stash<eng::TransitionId> transitionStash;
+    // Ties a network completion to the app: once the app is gone, it is dropped unrun.
+    std::weak_ptr<const void> lifetime() const { return lifetime_; }
     // Set by the report overlay on a reply of the report server, cleared by the home screen.
     bool showRateApp = false;
 
@@ -102,6 +104,7 @@ public:
     std::string resourcePath(std::string_view relative) const;
 
 private:
+    std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
     eng::Handle<eng::Group> appOwner_;
     std::array<eng::Audio::Sound, 7> sounds_{};
     std::optional<eng::TimerId> notificationTimer_;

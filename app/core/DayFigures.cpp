@@ -23,6 +23,13 @@ double weekAccumulation(const std::vector<double>& earlierNets, double budget) {
     return std::min(sum, kWeekSumCap);
 }
 
+double weekAccumulation(const TableDays& days, int shownWeekday, double budget) {
+    std::vector<double> earlier;
+    for (int weekday = 1; weekday <= 7; ++weekday)
+        if (weekday != shownWeekday) earlier.push_back(days[static_cast<size_t>(weekday - 1)]);
+    return weekAccumulation(earlier, budget);
+}
+
 std::string weekAccumulationText(double sum, double budget) {
     double value = percentOfBudget(sum, budget);
     std::string text = formatFixed0(value);

@@ -34,6 +34,9 @@ inline constexpr double kWeekSumCap = 24;
 // 4 and without a lower bound; the carries' sum is held at 24 at most. A Monday has no earlier
 // days and gives 0.
 double weekAccumulation(const std::vector<double>& earlierNets, double budget);
+// The same from a week table (see dbFunctions::weekTable): the nets of every weekday but the shown
+// one (1 Sunday ... 7 Saturday).
+double weekAccumulation(const TableDays& days, int shownWeekday, double budget);
 // sum x 100 / budget in "%.0f", with "+" in front when 0 or more, then "%".
 std::string weekAccumulationText(double sum, double budget);
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <cmath>
+#include "app/core/Format.h"
 
 namespace fg {
 
@@ -10,7 +10,7 @@ inline double labelFgs(double kcal, double fatGrams) {
     constexpr double kcalPerPoint = 50.0;
     constexpr double pointsPerFatGram = 0.0832;
     const double raw = kcal / kcalPerPoint + fatGrams * pointsPerFatGram;
-    return std::floor(2.0 * raw + 0.5) / 2.0;
+    return roundHalfPoint(raw);
 }
 
 // The per-serving way never gives a negative worth: a negative result counts as 0.

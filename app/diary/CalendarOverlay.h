@@ -1,6 +1,6 @@
 #pragma once
 #include "app/core/App.h"
-#include "app/diary/CalendarGrid.h"
+#include "app/core/CalendarGrid.h"
 #include "engine/scene/Scene.h"
 
 namespace fg {

@@ -153,21 +153,10 @@ void DiaryView::redraw() {
 
     Db& db = *app_.db;
     const double budget = app_.sceneState.userFGS;
-    TableDays days{};
-    for (std::string_view table : kMealTables) dbFunctions::acumWeekFGS(shownTime_, table, days, db);
+    const TableDays days = dbFunctions::weekTable(shownTime_, db);
     app_.sceneState.tableDays = days;
-    const LocalDate shown = localDate(shownTime_);
-    std::vector<double> earlier;
-    for (int weekday = 1; weekday <= 7; ++weekday)
-        if (weekday != shown.weekday) earlier.push_back(days[static_cast<size_t>(weekday - 1)]);
-    const double week = weekAccumulation(earlier, budget);
-
-    DaySums sums;
-    sums.breakfast = dbFunctions::givenDayFGS(shownTime_, "breakfast", db);
-    sums.lunch = dbFunctions::givenDayFGS(shownTime_, "lunch", db);
-    sums.dinner = dbFunctions::givenDayFGS(shownTime_, "dinner", db);
-    sums.snack = dbFunctions::givenDayFGS(shownTime_, "snack", db);
-    sums.exercise = dbFunctions::givenDayFGS(shownTime_, "exercise", db);
+    const double week = weekAccumulation(days, localDate(shownTime_).weekday, budget);
+    const DaySums sums = dbFunctions::daySums(shownTime_, db);
 
     const eng::Color white = eng::Color::white();
     auto figure = [&](double x, const char* key, const std::string& value) {

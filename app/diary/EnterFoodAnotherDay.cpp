@@ -96,13 +96,7 @@ void EnterFoodAnotherDay::enter(const EnterFoodAnotherDayParams&) {
     left.add<eng::Image>("assets/FGSHomeBack.png", 120, 120);
     const eng::Color white = eng::Color::white();
     left.add<eng::Text>(app_.tr("Today left"), "Bariol", 22, white).setPosition(0, -16);
-    Db& db = *app_.db;
-    DaySums sums;
-    sums.breakfast = dbFunctions::givenDayFGS(chosenTime_, "breakfast", db);
-    sums.lunch = dbFunctions::givenDayFGS(chosenTime_, "lunch", db);
-    sums.dinner = dbFunctions::givenDayFGS(chosenTime_, "dinner", db);
-    sums.snack = dbFunctions::givenDayFGS(chosenTime_, "snack", db);
-    sums.exercise = dbFunctions::givenDayFGS(chosenTime_, "exercise", db);
+    const DaySums sums = dbFunctions::daySums(chosenTime_, *app_.db);
     left.add<eng::Text>(leftPercentText(sums.net(), app_.sceneState.userFGS), "Bariol", 32, white).setPosition(0, 14);
     eng::TransitionSpec toLeft = slide;
     toLeft.x = 270;

@@ -5,17 +5,7 @@
 
 namespace fg {
 
-DaySums todaySums(App& app) {
-    DaySums s;
-    if (!app.db) return s;
-    Db& db = *app.db;
-    s.breakfast = dbFunctions::todayFGS("breakfast", db);
-    s.lunch = dbFunctions::todayFGS("lunch", db);
-    s.dinner = dbFunctions::todayFGS("dinner", db);
-    s.snack = dbFunctions::todayFGS("snack", db);
-    s.exercise = dbFunctions::todayFGS("exercise", db);
-    return s;
-}
+DaySums todaySums(App& app) { return app.db ? dbFunctions::daySums(std::nullopt, *app.db) : DaySums{}; }
 
 std::string todayLeftText(App& app) { return leftPercentText(todaySums(app).net(), app.sceneState.userFGS); }
 

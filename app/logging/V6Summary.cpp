@@ -85,12 +85,7 @@ void V6Summary::showFigures() {
     const double total = dishTotal(s.selectedFoods.value_or(std::vector<SelectedFood>{}), app_.translations, app_.language);
     std::optional<int64_t> day;
     if (s.timeTravelActive.value_or(false) && s.timeTravelDate) day = s.timeTravelDate;
-    double used = 0;
-    for (MealPeriod p : kMealPeriods) {
-        const double fgs = dbFunctions::givenDayFGS(day, periodName(p), *app_.db);
-        used += p == MealPeriod::exercise ? -fgs : fgs;
-    }
-    const DishFigures f = dishFigures(total, used, s.userFGS);
+    const DishFigures f = dishFigures(total, dbFunctions::daySums(day, *app_.db).net(), s.userFGS);
     if (auto* t = figures_.get()) t->setText(dishFiguresText(f, app_.translations, app_.language));
 }
 

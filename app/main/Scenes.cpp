@@ -8,6 +8,8 @@
 #include "app/logging/NewFoodScenes.h"
 #include "app/profile/ProfileScenes.h"
 #include "app/rewards/RewardsScenes.h"
+#include "app/report/ReportScenes.h"
+#include "app/community/CommunityScenes.h"
 
 namespace fg {
 
@@ -19,6 +21,8 @@ void registerScenes(App& app) {
     registerChooserScenes(app);
     registerExerciseScenes(app);
     registerRewardsScenes(app);
+    registerReportScenes(app);
+    registerCommunityScenes(app);
 }
 
 }  // namespace fg

@@ -13,9 +13,9 @@
 #include "app/store/DbFunctions.h"
 #include "app/store/RecentLists.h"
 #include "app/store/Tables.h"
+#include "app/ui/Chrome.h"
 #include "engine/net/CurlHttpClient.h"
 #include "engine/net/OAuthTwitterClient.h"
-#include "app/ui/Chrome.h"
 #include "engine/runtime/Engine.h"
 #include "engine/widgets/AlertDialog.h"
 #include "engine/widgets/DrawnAlerts.h"
@@ -77,9 +77,8 @@ eng::Services makeServices(eng::Engine& engine, const AppConfig& config) {
 // Nothing can work without the stores: say so plainly, and leave when the person has read it.
 void showFatal(App& app, const std::string& message) {
     std::fprintf(stderr, "forkgauge: %s\n", message.c_str());
-    app.services.alerts->show({"ForkGauge", message, {"OK"}}, [&app](std::optional<size_t>) {
-        app.services.appExit->leave();
-    });
+    app.services.alerts->show({"ForkGauge", message, {"OK"}},
+                              [&app](std::optional<size_t>) { app.services.appExit->leave(); });
 }
 
 }  // namespace
@@ -92,7 +91,8 @@ std::shared_ptr<void> startForkGauge(eng::Engine& engine) {
     auto host = std::make_shared<AppHost>();
     // The configuration comes first: the network services are made with its addresses.
     AppConfigResult config = loadAppConfig(engine.options().resourcesDir, engine.options().documentsDir);
-    for (const std::string& problem : config.problems) std::fprintf(stderr, "forkgauge: %s\n", problem.c_str());
+    for (const std::string& problem : config.problems)
+        std::fprintf(stderr, "forkgauge: %s\n", problem.c_str());
     host->services = makeServices(engine, config.config);
     host->app = std::make_unique<App>(engine, host->services);
     App& app = *host->app;
@@ -102,7 +102,8 @@ std::shared_ptr<void> startForkGauge(eng::Engine& engine) {
     services.alerts = std::make_unique<eng::DrawnAlerts>(engine.scenes().stage(), app.widgets);
     // So is the rating prompt, where no presenter that records it was given (headless runs).
     if (!services.ratingPresenter)
-        services.ratingPresenter = std::make_unique<eng::DrawnRatingPrompt>(engine.scenes().stage(), app.widgets);
+        services.ratingPresenter =
+            std::make_unique<eng::DrawnRatingPrompt>(engine.scenes().stage(), app.widgets);
     const fs::path documents = services.device->documentsFolder();
     const fs::path resources = services.device->resourcesFolder();
 
@@ -122,13 +123,16 @@ std::shared_ptr<void> startForkGauge(eng::Engine& engine) {
     app.language = firstRunLanguage(app.settingsBox, services.device->interfaceLanguage(),
                                     services.device->localeLanguage());
     ensureRecentLists(app.foodBox);
-    if (!app.settingsBox.has("userFGS")) initAchievements(app.settingsBox, app.translations, app.language, engine.clock().epochSeconds());
+    if (!app.settingsBox.has("userFGS"))
+        initAchievements(app.settingsBox, app.translations, app.language, engine.clock().epochSeconds());
     app.sceneState.userFGS = app.settings.number("userFGS");
 
     // Volume and the button sounds.
     services.audio->setVolume(app.settings.number("volume"));
     std::array<eng::Audio::Sound, 7> sounds{};
-    for (int i = 0; i < 7; ++i) sounds[static_cast<size_t>(i)] = services.audio->load(resources / ("btnSound" + std::to_string(i + 1) + ".wav"));
+    for (int i = 0; i < 7; ++i)
+        sounds[static_cast<size_t>(i)] =
+            services.audio->load(resources / ("btnSound" + std::to_string(i + 1) + ".wav"));
     app.setSoundsLoaded(sounds);
 
     // The diary database: the shipped copy first, then the app's own tables.
@@ -139,8 +143,8 @@ std::shared_ptr<void> startForkGauge(eng::Engine& engine) {
         showFatal(app, copy.ok() ? "The diary database cannot be opened." : copy.message);
         return host;
     }
-    for (std::string_view table : kMealTables) (void)dbFunctions::createTable(table, *app.db);
-    (void)dbFunctions::createFoodTable("foods", *app.db);
+    if (!dbFunctions::createAppTables(*app.db))
+        std::fprintf(stderr, "forkgauge: the diary's tables could not be made\n");
 
     buildChrome(app);
     registerScenes(app);

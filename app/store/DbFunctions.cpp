@@ -48,7 +48,8 @@ bool insertEntry(std::string_view table, std::string_view name, double FGS, std:
         logStoreError("refused an entry whose FGS is not a number", name);
         return false;
     }
-    auto stmt = db.sql.prepare("INSERT INTO " + std::string(*meal) + " (name, FGS, image, introDate) VALUES (?1, ?2, ?3, ?4)");
+    auto stmt = db.sql.prepare("INSERT INTO " + std::string(*meal) +
+                               " (name, FGS, image, introDate) VALUES (?1, ?2, ?3, ?4)");
     stmt.bind(1, name).bind(2, formatShortest(FGS)).bind(3, image).bind(4, std::to_string(date));
     return stmt.run();
 }
@@ -74,8 +75,10 @@ bool createTable(std::string_view table, Db& db) {
     // label's rows through them.
     return db.sql.exec("CREATE TABLE IF NOT EXISTS " + t +
                        " (id INTEGER PRIMARY KEY AUTOINCREMENT, name, FGS, image, introDate)") &&
-           db.sql.exec("CREATE INDEX IF NOT EXISTS " + t + "_byDate ON " + t + " (CAST(introDate AS REAL))") &&
-           db.sql.exec("CREATE INDEX IF NOT EXISTS " + t + "_byName ON " + t + " (name, CAST(introDate AS REAL))");
+           db.sql.exec("CREATE INDEX IF NOT EXISTS " + t + "_byDate ON " + t +
+                       " (CAST(introDate AS REAL))") &&
+           db.sql.exec("CREATE INDEX IF NOT EXISTS " + t + "_byName ON " + t +
+                       " (name, CAST(introDate AS REAL))");
 }
 
 bool createFoodTable(std::string_view table, Db& db) {
@@ -85,6 +88,18 @@ bool createFoodTable(std::string_view table, Db& db) {
     }
     return db.sql.exec("CREATE TABLE IF NOT EXISTS " + std::string(kCustomFoodsTable) +
                        " (id INTEGER PRIMARY KEY AUTOINCREMENT, name, measure, quantity, FGS, type, image)");
+}
+
+bool createAppTables(Db& db) {
+    // One transaction: on a first start the whole schema is one write to the disk, not one per
+    // statement.
+    if (!db.sql.exec("BEGIN")) return false;
+    bool ok = true;
+    for (std::string_view table : kMealTables) ok = createTable(table, db) && ok;
+    ok = createFoodTable(kCustomFoodsTable, db) && ok;
+    if (ok && db.sql.exec("COMMIT")) return true;
+    (void)db.sql.exec("ROLLBACK");
+    return false;
 }
 
 bool dropTable(std::string_view table, Db& db) {
@@ -115,8 +130,9 @@ bool deleteDiaryData(std::string_view table, const DiaryEntry& entry, Db& db) {
     return true;
 }
 
-bool insertFood(std::string_view table, std::string_view name, std::string_view foodType, std::string_view image,
-                int64_t nMeasure, std::string_view measure, std::string_view quantity, double FGS, Db& db) {
+bool insertFood(std::string_view table, std::string_view name, std::string_view foodType,
+                std::string_view image, int64_t nMeasure, std::string_view measure, std::string_view quantity,
+                double FGS, Db& db) {
     if (!std::isfinite(FGS)) {
         logStoreError("refused a food whose FGS is not a number", name);
         return false;
@@ -124,13 +140,19 @@ bool insertFood(std::string_view table, std::string_view name, std::string_view 
     auto stmt = db.sql.prepare("INSERT INTO " + std::string(foodTable(table)) +
                                " (name, foodType, image, nMeasure, measure, quantity, FGS)"
                                " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
-    stmt.bind(1, name).bind(2, foodType).bind(3, image).bind(4, nMeasure).bind(5, measure).bind(6, quantity)
+    stmt.bind(1, name)
+        .bind(2, foodType)
+        .bind(3, image)
+        .bind(4, nMeasure)
+        .bind(5, measure)
+        .bind(6, quantity)
         .bind(7, formatShortest(FGS));
     return stmt.run();
 }
 
 bool deleteCustomBtnData(std::string_view table, std::string_view name, std::string_view foodType, Db& db) {
-    auto stmt = db.sql.prepare("DELETE FROM " + std::string(foodTable(table)) + " WHERE foodType = ?1 AND name = ?2");
+    auto stmt =
+        db.sql.prepare("DELETE FROM " + std::string(foodTable(table)) + " WHERE foodType = ?1 AND name = ?2");
     stmt.bind(1, foodType).bind(2, name);
     return stmt.run();
 }

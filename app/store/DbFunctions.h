@@ -40,12 +40,14 @@ std::unique_ptr<Db> setUpDatabase(const std::filesystem::path& documentsFolder, 
 [[nodiscard]] bool createTable(std::string_view table, Db& db);
 // Creates the table of the user's own foods ("foods") unless it exists.
 [[nodiscard]] bool createFoodTable(std::string_view table, Db& db);
+// Every table of the app (the meals' and the custom foods'), in one transaction: all or none.
+[[nodiscard]] bool createAppTables(Db& db);
 // Drops a meal table (the reset of all progress).
 [[nodiscard]] bool dropTable(std::string_view table, Db& db);
 
 // Appends an entry dated now.
-[[nodiscard]] bool insertData(std::string_view table, std::string_view name, double FGS, std::string_view image,
-                              Db& db);
+[[nodiscard]] bool insertData(std::string_view table, std::string_view name, double FGS,
+                              std::string_view image, Db& db);
 // Appends an entry dated `date` (logging for another day).
 [[nodiscard]] bool insertDataTimeTravel(std::string_view table, std::string_view name, double FGS,
                                         std::string_view image, int64_t date, Db& db);
@@ -59,8 +61,8 @@ std::unique_ptr<Db> setUpDatabase(const std::filesystem::path& documentsFolder, 
                               std::string_view image, int64_t nMeasure, std::string_view measure,
                               std::string_view quantity, double FGS, Db& db);
 // Deletes every row of the food table with that name and that food type.
-[[nodiscard]] bool deleteCustomBtnData(std::string_view table, std::string_view name, std::string_view foodType,
-                                       Db& db);
+[[nodiscard]] bool deleteCustomBtnData(std::string_view table, std::string_view name,
+                                       std::string_view foodType, Db& db);
 
 // Appends every row of the meal table, in the order they were stored. False on failure.
 bool loadData(std::string_view table, std::vector<DiaryEntry>& list, Db& db);
@@ -80,6 +82,12 @@ double givenDayFGS(std::optional<int64_t> time, std::string_view table, Db& db);
 // Adds the table's FGS of each day from the day of `time` back to the Monday of its week into
 // `tableDays` (negative for exercise). A time on a Monday adds nothing.
 void acumWeekFGS(int64_t time, std::string_view table, TableDays& tableDays, Db& db);
+// The sums of the five tables on the local date of `time` (no time: today). The one reading of
+// a day's figures: the home screen, the lists, the diary and the dish summary all use it.
+DaySums daySums(std::optional<int64_t> time, Db& db);
+// The week table of the day of `time`: every meal table's acumWeekFGS added together, the net of
+// each day from that week's Monday to the day itself (see weekAccumulation for the figure).
+TableDays weekTable(int64_t time, Db& db);
 // For each meal table, whether it holds an entry dated on `date`.
 PeriodFlags lookingForRegisters(const LocalDate& date, Db& db);
 
@@ -87,6 +95,9 @@ PeriodFlags lookingForRegisters(const LocalDate& date, Db& db);
 std::vector<DiaryEntry> dailyTable(std::string_view table, int64_t time, Db& db);
 // Whether the table holds an entry dated on the day of `time`.
 bool existData(std::string_view table, int64_t time, Db& db);
+// The day numbers from `firstDay` to `lastDay` on which any meal table holds an entry, each
+// once, ascending: the day marks of a month grid in one read per table.
+std::vector<int64_t> daysWithEntries(int64_t firstDay, int64_t lastDay, Db& db);
 // The number of distinct days with an entry in any meal table, as decimal text.
 std::string nDaysUsingForkGauge(Db& db);
 

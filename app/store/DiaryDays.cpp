@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_set>
 
@@ -56,6 +57,24 @@ void acumWeekFGS(int64_t time, std::string_view table, TableDays& tableDays, Db&
     }
 }
 
+DaySums daySums(std::optional<int64_t> time, Db& db) {
+    SqliteReadTransaction together(db.sql);
+    DaySums s;
+    s.breakfast = givenDayFGS(time, "breakfast", db);
+    s.lunch = givenDayFGS(time, "lunch", db);
+    s.dinner = givenDayFGS(time, "dinner", db);
+    s.snack = givenDayFGS(time, "snack", db);
+    s.exercise = givenDayFGS(time, "exercise", db);
+    return s;
+}
+
+TableDays weekTable(int64_t time, Db& db) {
+    SqliteReadTransaction together(db.sql);
+    TableDays days{};
+    for (std::string_view table : kMealTables) acumWeekFGS(time, table, days, db);
+    return days;
+}
+
 PeriodFlags lookingForRegisters(const LocalDate& date, Db& db) {
     PeriodFlags flags{};
     SqliteReadTransaction together(db.sql);
@@ -77,6 +96,15 @@ bool existData(std::string_view table, int64_t time, Db& db) {
     auto meal = mealTable(table);
     if (!meal) return false;
     return hasEntryOn(*meal, localDayNumber(time), db);
+}
+
+std::vector<int64_t> daysWithEntries(int64_t firstDay, int64_t lastDay, Db& db) {
+    std::set<int64_t> days;
+    SqliteReadTransaction together(db.sql);
+    for (std::string_view table : kMealTables)
+        (void)diaryRows::forEntriesOnDays(db, table, firstDay, lastDay,
+                                          [&](const DiaryEntry&, int64_t day) { days.insert(day); });
+    return {days.begin(), days.end()};
 }
 
 std::string nDaysUsingForkGauge(Db& db) {

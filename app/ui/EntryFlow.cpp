@@ -18,8 +18,7 @@ constexpr int64_t kTipSlideMs = 400;
 
 // Replaces every pending reminder with the week counted from now, when reminders are on.
 void rescheduleReminders(App& app, int64_t now) {
-    eng::LocalNotifications& notifications = *app.services.notifications;
-    notifications.cancelAll();
+    std::vector<eng::LocalNotification> week;
     if (app.settings.flag("notifications")) {
         const int hour = static_cast<int>(app.settings.number("notificationHour"));
         for (const MealReminder& r : mealReminders(hour, app.tr("Alert message"), now)) {
@@ -29,10 +28,12 @@ void rescheduleReminders(App& app, int64_t now) {
             n.badge = r.badge;
             n.sound = r.sound;
             n.custom = {{kReminderDataKey, kReminderDataValue}};
-            if (notifications.schedule(std::move(n)).empty())
-                std::fprintf(stderr, "forkgauge: a meal reminder could not be kept\n");
+            week.push_back(std::move(n));
         }
     }
+    // One write of the schedule for the whole week, not one per reminder.
+    if (!app.services.notifications->replaceAll(week))
+        std::fprintf(stderr, "forkgauge: the meal reminders could not be kept\n");
     app.armNotifications();
 }
 

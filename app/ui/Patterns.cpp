@@ -1,5 +1,7 @@
 #include "app/ui/Patterns.h"
 
+#include "engine/widgets/Press.h"
+
 namespace fg {
 
 namespace {
@@ -48,27 +50,28 @@ IconButton iconButton(App& app, eng::Group& parent, double x, double y, IconButt
     eng::Image& image = parent.add<eng::Image>(o.image, o.width, o.height);
     image.setPosition(x, y);
     IconButton b{eng::Handle<eng::Image>(image.handle().life()), eng::Handle<eng::Image>(pressed.handle().life())};
-    image.setTouchListener([&app, b, o](const eng::TouchEvent& e) {
-        eng::Image* img = b.image.get();
-        if (!img) return true;
-        if (e.phase == eng::TouchPhase::began) {
-            app.engine.touches().setFocus(b.image, e.id);
-            img->setAlpha(0.01);
-            if (auto* p = b.pressed.get()) p->setVisible(true);
-            if (o.soundOnPress && o.sound) app.playSound(o.sound);
-        } else if (e.phase == eng::TouchPhase::ended || e.phase == eng::TouchPhase::cancelled) {
-            app.engine.touches().setFocus({}, e.id);
-            img->setAlpha(1);
-            if (auto* p = b.pressed.get()) p->setVisible(false);
-            if (o.sound) app.playSound(o.sound);
-            const eng::Point centre = img->contentBounds().centre();
-            if (e.phase == eng::TouchPhase::ended && o.box.contains(e.x, e.y, centre.x, centre.y) && o.onRelease) {
-                auto action = o.onRelease;
-                action();
-            }
-        }
-        return true;
-    });
+    eng::attachPress(image, app.widgets,
+                     {.inside =
+                          [b, box = o.box](double x, double y) {
+                              const eng::Image* img = b.image.get();
+                              if (!img) return false;
+                              const eng::Point centre = img->contentBounds().centre();
+                              return box.contains(x, y, centre.x, centre.y);
+                          },
+                      .show =
+                          [b](bool on) {
+                              if (auto* img = b.image.get()) img->setAlpha(on ? 0.01 : 1);
+                              if (auto* p = b.pressed.get()) p->setVisible(on);
+                          },
+                      .onPress =
+                          [&app, sound = o.soundOnPress ? o.sound : 0] {
+                              if (sound) app.playSound(sound);
+                          },
+                      .onLift =
+                          [&app, sound = o.sound, action = o.onRelease](bool released) {
+                              if (sound) app.playSound(sound);
+                              if (released && action) action();
+                          }});
     return b;
 }
 

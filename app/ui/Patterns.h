@@ -48,9 +48,10 @@ struct IconButtonOptions {
     std::function<void()> onRelease;  // runs only for a release inside the box
 };
 
-// An image with a pressed image at the same place. On a press the image goes nearly transparent
-// (alpha 0.01, so it keeps the touch) and the pressed image shows; on the release or a cancel
-// the sound plays and, if the release lies in the box, the action runs. Touches are consumed.
+// An image with a pressed image at the same place, pressed like every push control
+// (eng::attachPress): while pressed inside the box the image goes nearly transparent (alpha 0.01,
+// so it keeps the touch) and the pressed image shows; on the release or a cancel the sound plays
+// and, if the release lies in the box, the action runs. In a scroll view a drag scrolls instead.
 struct IconButton {
     eng::Handle<eng::Image> image, pressed;
 };

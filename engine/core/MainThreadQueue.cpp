@@ -9,7 +9,38 @@ void MainThreadQueue::post(Task task) {
         tasks_.push_back(std::move(task));
         wake = wake_;
     }
+    changed_.notify_all();
     if (wake) wake();
+}
+
+void MainThreadQueue::promise() {
+    std::lock_guard lock(mutex_);
+    ++promised_;
+}
+
+void MainThreadQueue::postPromised(Task task) {
+    std::function<void()> wake;
+    {
+        std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+        if (promised_ > 0) --promised_;
+        wake = wake_;
+    }
+    changed_.notify_all();
+    if (wake) wake();
+}
+
+void MainThreadQueue::breakPromise() {
+    {
+        std::lock_guard lock(mutex_);
+        if (promised_ > 0) --promised_;
+    }
+    changed_.notify_all();
+}
+
+bool MainThreadQueue::awaitPromised(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, limit, [this] { return !tasks_.empty() || promised_ == 0; });
 }
 
 void MainThreadQueue::drain() {

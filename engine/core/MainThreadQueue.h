@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -9,7 +11,7 @@ namespace eng {
 // event thread. post() may be called from any thread; drain() runs on the event thread, once per
 // pass of the event loop. The wake callback lets a sleeping loop know that work is waiting.
 class MainThreadQueue {
-public:
+  public:
     using Task = std::function<void()>;
 
     void post(Task task);
@@ -19,8 +21,20 @@ public:
     // Called (from the posting thread) after each post; the desktop loop wakes its event wait.
     void setWake(std::function<void()> wake);
 
-private:
+    // Work promised by another thread (a network transfer under way): counted from promise()
+    // until postPromised() hands it over, or breakPromise() says it will never come.
+    void promise();
+    void postPromised(Task task);
+    void breakPromise();
+    // Holds the calling thread until a task is waiting or nothing is promised, at most `limit`.
+    // A replay on a virtual clock uses it so that a reply on its way arrives within the wait
+    // that follows the request, however fast the virtual time runs. False when time ran out.
+    bool awaitPromised(std::chrono::milliseconds limit);
+
+  private:
     mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    int promised_ = 0;
     std::vector<Task> tasks_;
     std::function<void()> wake_;
 };

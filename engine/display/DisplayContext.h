@@ -18,6 +18,8 @@ struct TextStyle {
     // 0: one line as wide as the text. Otherwise the text wraps inside this width.
     double boxWidth = 0;
     TextAlign align = TextAlign::left;
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 // Answers text sizes; the renderer implements it with the real fonts.
@@ -35,6 +37,9 @@ class ImageSource {
     virtual Size naturalSize(const std::string& path) = 0;
     // Grey level 0..1 of an image at a point given in its own points; 0 outside or unreadable.
     virtual double greyAt(const std::string& path, Point p) = 0;
+    // Decodes an image (or a mask) now, when its object joins the tree, so that the first frame
+    // that shows it does not wait for it.
+    virtual void prepare(const std::string& path, bool asMask) { (void)path, (void)asMask; }
 };
 
 // What every node of one tree shares: the services above, whether anything changed since the last

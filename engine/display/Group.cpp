@@ -42,6 +42,11 @@ void Group::adopt(Node& child, size_t index) {
     insertNode(index, std::move(owned));
 }
 
+void Group::setClipRect(std::optional<Bounds> r) {
+    clipRect_ = r;
+    changed();
+}
+
 size_t Group::indexOf(const Node& child) const {
     for (size_t i = 0; i < children_.size(); ++i) {
         if (children_[i].get() == &child) return i;

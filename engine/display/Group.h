@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/display/Node.h"
@@ -40,12 +41,19 @@ class Group : public Node {
 
     Bounds localBounds() const override;
 
+    // Shows only what lies inside this rectangle of the group's frame, and inside the content
+    // area: a scroll view's rows never show beyond its view nor in the letterbox bands. Touches
+    // are not cut by it.
+    const std::optional<Bounds>& clipRect() const { return clipRect_; }
+    void setClipRect(std::optional<Bounds> r);
+
   private:
     friend class Node;
     void insertNode(size_t index, std::unique_ptr<Node> node);
     std::unique_ptr<Node> detach(Node& child);
 
     std::vector<std::unique_ptr<Node>> children_;
+    std::optional<Bounds> clipRect_;
 };
 
 }  // namespace eng

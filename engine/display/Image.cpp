@@ -8,7 +8,9 @@ Image::Image(std::string path, double width, double height)
     : Node(Kind::image), path_(std::move(path)), width_(width), height_(height) {}
 
 void Image::setPath(std::string path) {
+    if (path == path_) return;
     path_ = std::move(path);
+    if (context() && context()->images) context()->images->prepare(path_, false);
     changed();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/display/DisplayContext.h"
 #include "engine/display/Group.h"
+#include "engine/display/Image.h"
 
 #include <vector>
 
@@ -79,6 +80,7 @@ void Node::setVisible(bool v) {
 }
 void Node::setMask(MaskRef mask) {
     mask_ = std::move(mask);
+    prepareImages();
     changed();
 }
 void Node::setMaskX(double v) {
@@ -150,8 +152,15 @@ void Node::attach(Group* parent, DisplayContext* context) {
     setContextDeep(context);
 }
 
+void Node::prepareImages() const {
+    if (!context_ || !context_->images) return;
+    if (mask_) context_->images->prepare(mask_->path(), true);
+    if (kind_ == Kind::image) context_->images->prepare(static_cast<const Image*>(this)->path(), false);
+}
+
 void Node::setContextDeep(DisplayContext* context) {
     context_ = context;
+    prepareImages();
     if (kind_ == Kind::group) {
         auto* g = static_cast<Group*>(this);
         for (size_t i = 0; i < g->numChildren(); ++i) g->child(i).setContextDeep(context);

@@ -108,6 +108,7 @@ class Node {
     friend class Group;
     void attach(Group* parent, DisplayContext* context);
     void setContextDeep(DisplayContext* context);
+    void prepareImages() const;
 
     Kind kind_;
     std::shared_ptr<detail::Liveness> life_;

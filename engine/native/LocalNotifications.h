@@ -8,7 +8,7 @@
 namespace eng {
 
 struct LocalNotification {
-    std::string id;  // given by schedule()
+    std::string id;                  // given by schedule()
     int64_t fireAtEpochSeconds = 0;  // a UTC moment
     std::string alert;
     int badge = 0;
@@ -18,18 +18,29 @@ struct LocalNotification {
 
 // Shows a notification that has come due (the desktop's notification service, or a recording).
 class NotificationPresenter {
-public:
+  public:
     virtual ~NotificationPresenter() = default;
     virtual void present(const LocalNotification& notification) = 0;
 };
 
 // Notifications scheduled for later, kept across restarts.
 class LocalNotifications {
-public:
+  public:
     virtual ~LocalNotifications() = default;
     // Returns the new notification's id ("" when it could not be kept).
     virtual std::string schedule(LocalNotification notification) = 0;
     virtual void cancelAll() = 0;
+    // Cancels every pending notification and schedules `notifications` instead, giving each its
+    // id; false when the new schedule could not be kept. The schedule is written once.
+    [[nodiscard]] virtual bool replaceAll(std::vector<LocalNotification>& notifications) {
+        cancelAll();
+        bool ok = true;
+        for (LocalNotification& n : notifications) {
+            n.id = schedule(n);
+            ok = !n.id.empty() && ok;
+        }
+        return ok;
+    }
     virtual std::vector<LocalNotification> pending() const = 0;
     // Called by the engine's loop while the app runs: shows, and forgets, every notification due
     // at `nowEpochSeconds`. Returns how many were shown.

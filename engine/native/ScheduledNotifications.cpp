@@ -10,13 +10,14 @@ namespace {
 using Json = nlohmann::json;
 
 Json toJson(const LocalNotification& n) {
-    return {{"id", n.id}, {"at", n.fireAtEpochSeconds}, {"alert", n.alert},
-            {"badge", n.badge}, {"sound", n.sound}, {"custom", n.custom}};
+    return {{"id", n.id},       {"at", n.fireAtEpochSeconds}, {"alert", n.alert},
+            {"badge", n.badge}, {"sound", n.sound},           {"custom", n.custom}};
 }
 
 // A stored entry read back; one that is not a proper entry is skipped, not fatal.
 bool fromJson(const Json& j, LocalNotification& n) {
-    if (!j.is_object() || !j.value("id", Json()).is_string() || !j.value("at", Json()).is_number_integer()) return false;
+    if (!j.is_object() || !j.value("id", Json()).is_string() || !j.value("at", Json()).is_number_integer())
+        return false;
     n.id = j["id"].get<std::string>();
     n.fireAtEpochSeconds = j["at"].get<int64_t>();
     n.alert = j.value("alert", Json()).is_string() ? j["alert"].get<std::string>() : "";
@@ -61,6 +62,21 @@ void ScheduledNotifications::cancelAll() {
     if (!box_.save()) std::fprintf(stderr, "forkgauge: cannot save the notification schedule\n");
 }
 
+bool ScheduledNotifications::replaceAll(std::vector<LocalNotification>& notifications) {
+    Json pending = Json::array();
+    int64_t next = static_cast<int64_t>(box_.getNumber("nextId", 1));
+    for (LocalNotification& n : notifications) {
+        n.id = "n" + std::to_string(next++);
+        pending.push_back(toJson(n));
+    }
+    box_.set("nextId", next);
+    box_.set("pending", std::move(pending));
+    if (box_.save()) return true;
+    std::fprintf(stderr, "forkgauge: cannot save the notification schedule\n");
+    for (LocalNotification& n : notifications) n.id.clear();
+    return false;
+}
+
 std::vector<LocalNotification> ScheduledNotifications::pending() const {
     std::vector<LocalNotification> out;
     for (const Json& j : *box_.find("pending")) {
@@ -82,8 +98,9 @@ int ScheduledNotifications::poll(int64_t now) {
     // Forgotten before shown, so a crash while showing never shows them twice.
     box_.set("pending", std::move(keep));
     box_.save();
-    std::stable_sort(due.begin(), due.end(),
-                     [](const auto& a, const auto& b) { return a.fireAtEpochSeconds < b.fireAtEpochSeconds; });
+    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
+        return a.fireAtEpochSeconds < b.fireAtEpochSeconds;
+    });
     for (const LocalNotification& n : due) {
         presenter_.present(n);
         if (!n.sound.empty()) playSound(n.sound);

@@ -11,18 +11,20 @@ namespace eng {
 // change, so cancelAll() also cancels what an earlier run scheduled. A due notification is
 // handed to the presenter and its sound, a file of the resources folder, is played.
 class ScheduledNotifications final : public LocalNotifications {
-public:
+  public:
     static constexpr const char* boxName = "notifications";
 
-    ScheduledNotifications(const std::filesystem::path& documentsFolder, std::filesystem::path resourcesFolder,
-                           NotificationPresenter& presenter, Audio& audio);
+    ScheduledNotifications(const std::filesystem::path& documentsFolder,
+                           std::filesystem::path resourcesFolder, NotificationPresenter& presenter,
+                           Audio& audio);
 
     std::string schedule(LocalNotification notification) override;
     void cancelAll() override;
+    [[nodiscard]] bool replaceAll(std::vector<LocalNotification>& notifications) override;
     std::vector<LocalNotification> pending() const override;
     int poll(int64_t nowEpochSeconds) override;
 
-private:
+  private:
     void playSound(const std::string& name);
 
     KeyValueBox box_;

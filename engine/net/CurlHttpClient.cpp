@@ -108,13 +108,14 @@ CurlHttpClient::~CurlHttpClient() {
 
 void CurlHttpClient::deliver(HttpCompletion done, HttpReceiver receiver, HttpResponse response) {
     const bool bound = isBound(receiver);
-    queue_.post([done = std::move(done), receiver = std::move(receiver), bound, response = std::move(response)] {
+    queue_.postPromised([done = std::move(done), receiver = std::move(receiver), bound, response = std::move(response)] {
         if (bound && receiver.expired()) return;  // its scene is gone: nothing to tell
         if (done) done(response);
     });
 }
 
 void CurlHttpClient::request(HttpRequest request, HttpCompletion done, HttpReceiver receiver) {
+    queue_.promise();  // every request ends in exactly one deliver(), or is dropped with the client
     if (std::string why = whyAddressIsRefused(request.url); !why.empty()) {
         deliver(std::move(done), std::move(receiver), HttpResponse{true, 0, "", why});
         return;
@@ -143,6 +144,7 @@ void CurlHttpClient::request(HttpRequest request, HttpCompletion done, HttpRecei
 }
 
 void CurlHttpClient::download(std::string url, fs::path file, HttpCompletion done, HttpReceiver receiver) {
+    queue_.promise();
     if (std::string why = whyAddressIsRefused(url); !why.empty()) {
         deliver(std::move(done), std::move(receiver), HttpResponse{true, 0, "", why});
         return;
@@ -254,8 +256,12 @@ void CurlHttpClient::run() {
         }
         curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
-    for (auto& [easy, t] : running) curl_multi_remove_handle(multi, easy);
+    for (auto& [easy, t] : running) {
+        curl_multi_remove_handle(multi, easy);
+        queue_.breakPromise();
+    }
     std::lock_guard lock(mutex_);
+    for (size_t i = 0; i < incoming_.size(); ++i) queue_.breakPromise();
     incoming_.clear();
 }
 

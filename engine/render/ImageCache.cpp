@@ -3,7 +3,9 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/render/ImageVariant.h"
@@ -54,13 +56,54 @@ cairo_surface_t* loadWithPixbuf(const std::string& file) {
 }
 
 // Premultiplied grey of one pixel, 0..1: a transparent pixel counts as black.
-double greyOf(cairo_surface_t* s, int x, int y) {
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    const uint32_t p = *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
+double greyOfPixel(uint32_t p) {
     const double r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
     return (r + g + b) / (3 * 255.0);  // ARGB32 is premultiplied; RGB24 is opaque
 }
+
+double greyOf(cairo_surface_t* s, int x, int y) {
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    return greyOfPixel(*reinterpret_cast<const uint32_t*>(data + y * stride + x * 4));
+}
+
+// Where an A8 surface is not zero, and the largest rectangle around its centre that is fully on
+// found by growing the centre row's run of full pixels up and down.
+void measureRaster(ImageCache::Raster& r) {
+    const unsigned char* d = cairo_image_surface_get_data(r.a8);
+    const int stride = cairo_image_surface_get_stride(r.a8);
+    const int w = r.width, h = r.height;
+    PixelRect shown{w, h, 0, 0};
+    for (int y = 0; y < h; ++y) {
+        const unsigned char* row = d + y * stride;
+        for (int x = 0; x < w; ++x) {
+            if (!row[x]) continue;
+            shown.x0 = std::min(shown.x0, x), shown.x1 = std::max(shown.x1, x + 1);
+            shown.y0 = std::min(shown.y0, y), shown.y1 = std::max(shown.y1, y + 1);
+        }
+    }
+    r.shown = shown.empty() ? PixelRect{} : shown;
+    r.solid = {};
+    const int cy = h / 2, cx = w / 2;
+    if (h == 0 || w == 0 || d[cy * stride + cx] != 255) return;
+    int x0 = cx, x1 = cx + 1;
+    while (x0 > 0 && d[cy * stride + x0 - 1] == 255) --x0;
+    while (x1 < w && d[cy * stride + x1] == 255) ++x1;
+    auto full = [&](int y) {
+        const unsigned char* row = d + y * stride;
+        for (int x = x0; x < x1; ++x)
+            if (row[x] != 255) return false;
+        return true;
+    };
+    int y0 = cy, y1 = cy + 1;
+    while (y0 > 0 && full(y0 - 1)) --y0;
+    while (y1 < h && full(y1)) ++y1;
+    r.solid = {x0, y0, x1, y1};
+}
+
+// Rasters kept at most: a few masks at a few scales each; a pinch or a turning mask makes new
+// ones all the time, and those must not pile up.
+constexpr size_t kMaxRasters = 24;
 
 }  // namespace
 
@@ -69,6 +112,7 @@ ImageCache::~ImageCache() {
         if (e.surface) cairo_surface_destroy(e.surface);
         if (e.alphaMask) cairo_surface_destroy(e.alphaMask);
     }
+    for (auto& [_, r] : rasters_) cairo_surface_destroy(r.a8);
 }
 
 std::string ImageCache::fullPath(const std::string& path) const {
@@ -117,13 +161,42 @@ cairo_surface_t* ImageCache::maskOf(Entry& e) {
         cairo_surface_flush(e.alphaMask);
         unsigned char* dst = cairo_image_surface_get_data(e.alphaMask);
         const int ds = cairo_image_surface_get_stride(e.alphaMask);
+        const unsigned char* src = cairo_image_surface_get_data(e.surface);
+        const int ss = cairo_image_surface_get_stride(e.surface);
         for (int y = 0; y < h; ++y) {
+            const auto* in = reinterpret_cast<const uint32_t*>(src + y * ss);
             for (int x = 0; x < w; ++x)
-                dst[y * ds + x] = static_cast<unsigned char>(greyOf(e.surface, x, y) * 255 + 0.5);
+                dst[y * ds + x] = static_cast<unsigned char>(greyOfPixel(in[x]) * 255 + 0.5);
         }
         cairo_surface_mark_dirty(e.alphaMask);
     }
     return e.alphaMask;
+}
+
+const ImageCache::Raster* ImageCache::rasterOf(Entry& e, double sx, double sy) {
+    const auto key = std::make_tuple(&e, sx, sy);
+    if (auto it = rasters_.find(key); it != rasters_.end()) return &it->second;
+    cairo_surface_t* a8 = maskOf(e);
+    if (!a8) return nullptr;
+    if (rasters_.size() >= kMaxRasters) {
+        for (auto& [_, r] : rasters_) cairo_surface_destroy(r.a8);
+        rasters_.clear();
+    }
+    Raster r;
+    r.width = int(std::ceil(cairo_image_surface_get_width(a8) * sx));
+    r.height = int(std::ceil(cairo_image_surface_get_height(a8) * sy));
+    r.a8 = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(r.width, 1), std::max(r.height, 1));
+    // The same sampling the mask would get drawn through its transform, done once.
+    cairo_t* cr = cairo_create(r.a8);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_scale(cr, sx, sy);
+    cairo_set_source_surface(cr, a8, 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_NONE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(r.a8);
+    measureRaster(r);
+    return &rasters_.emplace(key, r).first->second;
 }
 
 double ImageCache::greyAt(const std::string& path, Point p) {

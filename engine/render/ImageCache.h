@@ -4,10 +4,18 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "engine/display/Geometry.h"
 
 namespace eng {
+
+// A rectangle of whole pixels, [x0, x1) x [y0, y1).
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    long area() const { return empty() ? 0 : long(x1 - x0) * long(y1 - y0); }
+};
 
 // Decoded images, each file read once: PNG through cairo, other formats (JPEG) through
 // gdk-pixbuf. A file that cannot be read is remembered as missing and reported once.
@@ -20,14 +28,26 @@ class ImageCache {
         Size points;  // size in content points
     };
 
+    // A mask resampled once to device pixels for one scale, so that drawing it is a plain
+    // untransformed composite. Where the mask is fully on (`solid`) its object is drawn straight;
+    // only the band between that and `shown` (where it is not zero) needs the mask.
+    struct Raster {
+        cairo_surface_t* a8 = nullptr;
+        int width = 0, height = 0;
+        PixelRect shown, solid;
+    };
+
     explicit ImageCache(std::string resourcesDir) : resourcesDir_(std::move(resourcesDir)) {}
     ~ImageCache();
     ImageCache(const ImageCache&) = delete;
     ImageCache& operator=(const ImageCache&) = delete;
 
     void setContentScale(double s) { scale_ = s; }
+    double contentScale() const { return scale_; }
     Entry& get(const std::string& path);
     cairo_surface_t* maskOf(Entry& e);
+    // The mask `e` scaled by (sx, sy) from its own pixels to device pixels; null when unreadable.
+    const Raster* rasterOf(Entry& e, double sx, double sy);
     double greyAt(const std::string& path, Point p);
 
   private:
@@ -37,6 +57,7 @@ class ImageCache {
     double scale_ = 2;
     std::map<std::string, Entry> files_;                          // by the file actually read
     std::map<std::pair<std::string, bool>, std::string> chosen_;  // (path, double resolution) -> file
+    std::map<std::tuple<const Entry*, double, double>, Raster> rasters_;
 };
 
 }  // namespace eng

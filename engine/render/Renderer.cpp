@@ -2,7 +2,10 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/display/Group.h"
 #include "engine/display/Image.h"
@@ -21,12 +24,6 @@ void setColor(cairo_t* cr, const Color& c, double alpha) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha);
 }
 
-void applyAffine(cairo_t* cr, const Affine& m) {
-    cairo_matrix_t cm;
-    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
-    cairo_transform(cr, &cm);
-}
-
 void roundedPath(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::max(0.0, std::min(r, std::min(w, h) / 2));
     cairo_new_sub_path(cr);
@@ -37,55 +34,275 @@ void roundedPath(cairo_t* cr, double x, double y, double w, double h, double r) 
     cairo_close_path(cr);
 }
 
+// A rectangle in device pixels, [x0, x1) x [y0, y1): what a clip lets through, as far as culling
+// needs to know.
+struct DeviceRect {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+    static DeviceRect of(const Bounds& b) { return {b.x, b.y, b.x + b.width, b.y + b.height}; }
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    DeviceRect meet(const DeviceRect& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+    bool overlaps(const DeviceRect& o) const { return !meet(o).empty(); }
+    bool holds(const DeviceRect& o) const { return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1; }
+    // To whole pixels, each edge to its nearest: a clip on pixel edges stays on cairo's fast path.
+    DeviceRect snapped() const { return {std::round(x0), std::round(y0), std::round(x1), std::round(y1)}; }
+};
+
+bool axisAligned(const Affine& m) {
+    return std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9;
+}
+
+void setMatrix(cairo_t* cr, const Affine& m) {
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    cairo_set_matrix(cr, &cm);
+}
+
+void clipTo(cairo_t* cr, const DeviceRect& r) {
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+    cairo_clip(cr);
+}
+
+Bounds grown(const Bounds& b, double by) {
+    return {b.x - by, b.y - by, b.width + 2 * by, b.height + 2 * by};
+}
+
+// A text's layout, kept with what it was made from; valid while the text and its style stay.
+struct TextLayout {
+    std::string text;
+    TextStyle style;
+    TextScale scale{};
+    PangoLayout* layout = nullptr;  // a reference of our own
+    long usedInFrame = 0;
+};
+
+// Frames a text layout of an object not drawn meanwhile is kept.
+constexpr long kTextLayoutFrames = 120;
+
 }  // namespace
 
 struct Renderer::Impl {
     explicit Impl(const std::string& dir) : images(dir), text(dir) {}
+    ~Impl() {
+        for (auto& [_, t] : textLayouts) g_object_unref(t.layout);
+    }
     ImageCache images;
     TextEngine text;
+    std::unordered_map<const Node*, TextLayout> textLayouts;
+    long frame = 0;
+    DeviceRect contentArea;
+    // The front-most opaque rectangle over most of the screen, and the chain of groups down to it:
+    // what lies behind it, wholly inside it, is not drawn.
+    std::vector<const Node*> occluderPath;
+    DeviceRect occluded;
 
-    void draw(cairo_t* cr, const Node& n, double alpha);
-    void drawContent(cairo_t* cr, const Node& n, double alpha);
-    void drawText(cairo_t* cr, const Text& t, double alpha);
+    void findOccluder(const Node& root, const Affine& toDevice, const DeviceRect& frameRect);
+    bool findOccluderIn(const Node& n, const Affine& parent, double area, int depth);
+    void draw(cairo_t* cr, const Node& n, const Affine& parent, double alpha, const DeviceRect& clip,
+              bool behind);
+    void drawMasked(cairo_t* cr, const Node& n, const Affine& m, double alpha, const DeviceRect& clip);
+    void drawContent(cairo_t* cr, const Node& n, const Affine& m, double alpha, const DeviceRect& clip,
+                     bool behind);
+    void drawChildren(cairo_t* cr, const Group& g, const Affine& m, double alpha, const DeviceRect& clip,
+                      bool behind);
+    void drawText(cairo_t* cr, const Text& t, const Affine& m, double alpha);
+    PangoLayout* layoutOf(const Text& t, const Affine& m);
+    void forgetOldLayouts();
+    Bounds inkBounds(const Node& n) const;
 };
 
-void Renderer::Impl::draw(cairo_t* cr, const Node& n, double parentAlpha) {
-    if (!n.isShown()) return;
-    const double alpha = parentAlpha * n.alpha();
-    const Affine m = n.localToParent();
-    if (!m.invertible()) return;  // scaled to nothing
-    cairo_save(cr);
-    applyAffine(cr, m);
-    ImageCache::Entry* mask = n.mask() ? &images.get(n.mask()->path()) : nullptr;
-    if (!mask) {
-        drawContent(cr, n, alpha);
-    } else if (cairo_surface_t* a8 = images.maskOf(*mask)) {
-        // Draw the object alone, then let the mask's grey levels say how much of it shows. The
-        // clip to the mask's rectangle keeps the offscreen group small and hides what lies outside.
-        const Affine toLocal = maskToLocal(n, mask->points);
-        cairo_save(cr);
-        applyAffine(cr, toLocal);
-        cairo_rectangle(cr, 0, 0, mask->points.width, mask->points.height);
-        cairo_restore(cr);
-        cairo_clip(cr);
-        cairo_push_group(cr);
-        drawContent(cr, n, alpha);
-        cairo_pattern_t* content = cairo_pop_group(cr);
-        cairo_set_source(cr, content);
-        applyAffine(cr, toLocal);
-        cairo_scale(cr, 1 / mask->density, 1 / mask->density);
-        cairo_mask_surface(cr, a8, 0, 0);
-        cairo_pattern_destroy(content);
+// Bounds of what a leaf object paints, in its own frame: strokes, round caps, the emboss and the
+// glyphs that reach past a text's box are inside.
+Bounds Renderer::Impl::inkBounds(const Node& n) const {
+    switch (n.kind()) {
+        case Node::Kind::rect:
+        case Node::Kind::roundedRect:
+            return grown(n.localBounds(), static_cast<const Rect&>(n).strokeWidth() / 2 + 1);
+        case Node::Kind::line:
+            return grown(n.localBounds(), static_cast<const Line&>(n).lineWidth() / 2 + 1);
+        case Node::Kind::text:
+        case Node::Kind::embossedText: {
+            const auto& t = static_cast<const Text&>(n);
+            const Bounds b = t.localBounds();
+            const Size laid = t.measured();
+            const Bounds all = b.united({b.x, b.y, std::max(laid.width, 1.0), std::max(laid.height, 1.0)});
+            return grown(all, t.style().size * 0.5 + 2);
+        }
+        default:
+            return grown(n.localBounds(), 1);
     }
-    // An unreadable mask hides its object, as a mask that shows nothing would.
-    cairo_restore(cr);
 }
 
-void Renderer::Impl::drawContent(cairo_t* cr, const Node& n, double alpha) {
+bool Renderer::Impl::findOccluderIn(const Node& n, const Affine& parent, double area, int depth) {
+    if (!n.isShown() || n.alpha() < 1 || n.mask()) return false;
+    const Affine m = parent * n.localToParent();
+    if (!axisAligned(m)) return false;
+    if (n.kind() == Node::Kind::group) {
+        const auto& g = static_cast<const Group&>(n);
+        if (depth == 0 || g.clipRect()) return false;
+        occluderPath.push_back(&n);
+        for (size_t i = g.numChildren(); i-- > 0;)
+            if (findOccluderIn(g.child(i), m, area, depth - 1)) return true;
+        occluderPath.pop_back();
+        return false;
+    }
+    if (n.kind() != Node::Kind::rect) return false;
+    const auto& r = static_cast<const Rect&>(n);
+    if (r.fill().a < 1) return false;
+    // Inward to whole pixels: an antialiased edge does not hide what is under it.
+    const DeviceRect d = DeviceRect::of(mapBounds(m, r.localBounds()));
+    const DeviceRect inner{std::ceil(d.x0), std::ceil(d.y0), std::floor(d.x1), std::floor(d.y1)};
+    if (inner.empty() || (inner.x1 - inner.x0) * (inner.y1 - inner.y0) < area) return false;
+    occluderPath.push_back(&n);
+    occluded = inner;
+    return true;
+}
+
+void Renderer::Impl::findOccluder(const Node& root, const Affine& toDevice, const DeviceRect& frameRect) {
+    occluderPath.clear();
+    occluded = {};
+    const double half = (frameRect.x1 - frameRect.x0) * (frameRect.y1 - frameRect.y0) / 2;
+    if (!findOccluderIn(root, toDevice, half, 5)) occluderPath.clear();
+}
+
+void Renderer::Impl::draw(cairo_t* cr, const Node& n, const Affine& parent, double parentAlpha,
+                          const DeviceRect& clip, bool behind) {
+    if (!n.isShown()) return;
+    const double alpha = parentAlpha * n.alpha();
+    const Affine m = parent * n.localToParent();
+    if (!m.invertible()) return;  // scaled to nothing
+    const bool group = n.kind() == Node::Kind::group;
+    if (!group) {
+        const DeviceRect ink = DeviceRect::of(mapBounds(m, inkBounds(n)));
+        if (!ink.overlaps(clip)) return;
+        if (behind && occluded.holds(ink)) return;
+    } else if (behind && occluded.holds(DeviceRect::of(mapBounds(m, n.localBounds())))) {
+        return;
+    }
+    if (n.mask()) {
+        drawMasked(cr, n, m, alpha, clip);
+    } else {
+        drawContent(cr, n, m, alpha, clip, behind);
+    }
+}
+
+void Renderer::Impl::drawMasked(cairo_t* cr, const Node& n, const Affine& m, double alpha,
+                                const DeviceRect& clip) {
+    ImageCache::Entry& mask = images.get(n.mask()->path());
+    // An unreadable mask hides its object, as a mask that shows nothing would.
+    if (!mask.surface) return;
+    const Affine toLocal = maskToLocal(n, mask.points);
+    // Mask pixels to device pixels.
+    const Affine toDevice = m * toLocal * Affine::scale(1 / mask.density, 1 / mask.density);
+    const ImageCache::Raster* raster = nullptr;
+    if (axisAligned(toDevice) && toDevice.a > 0 && toDevice.d > 0)
+        raster = images.rasterOf(mask, toDevice.a, toDevice.d);
+    if (!raster) {
+        // Turned or mirrored: the mask goes through its transform every frame, exactly.
+        cairo_surface_t* a8 = images.maskOf(mask);
+        if (!a8) return;
+        const DeviceRect inner =
+            clip.meet(contentArea)
+                .meet(DeviceRect::of(mapBounds(m * toLocal, {0, 0, mask.points.width, mask.points.height})));
+        if (inner.empty()) return;
+        cairo_save(cr);
+        clipTo(cr, clip.meet(contentArea));
+        setMatrix(cr, m * toLocal);
+        cairo_rectangle(cr, 0, 0, mask.points.width, mask.points.height);
+        cairo_clip(cr);
+        cairo_push_group(cr);
+        drawContent(cr, n, m, alpha, inner, false);
+        cairo_pattern_t* content = cairo_pop_group(cr);
+        cairo_set_source(cr, content);
+        setMatrix(cr, toDevice);
+        cairo_mask_surface(cr, a8, 0, 0);
+        cairo_pattern_destroy(content);
+        cairo_restore(cr);
+        return;
+    }
+    // The raster sits on whole pixels (at most half a pixel from where the transform puts it), so
+    // both the clip and the composite stay on pixman's fast paths.
+    const double ox = std::round(toDevice.tx), oy = std::round(toDevice.ty);
+    auto onScreen = [&](const PixelRect& r) {
+        return DeviceRect{ox + r.x0, oy + r.y0, ox + r.x1, oy + r.y1}.meet(clip);
+    };
+    // A masked object is a window on content laid out in points: it never shows in the bands.
+    const DeviceRect shown = onScreen(raster->shown).meet(contentArea);
+    if (shown.empty()) return;
+    // Where the mask is fully on, the object is drawn straight into the frame.
+    const DeviceRect solid = onScreen(raster->solid).meet(shown);
+    if (!solid.empty()) {
+        cairo_save(cr);
+        clipTo(cr, solid);
+        drawContent(cr, n, m, alpha, solid, false);
+        cairo_restore(cr);
+    }
+    // The bands around it go through the mask: above, below, left and right of the solid part.
+    const DeviceRect s = solid.empty() ? DeviceRect{shown.x0, shown.y0, shown.x0, shown.y0} : solid;
+    const DeviceRect bands[] = {{shown.x0, shown.y0, shown.x1, s.y0},
+                                {shown.x0, s.y1, shown.x1, shown.y1},
+                                {shown.x0, s.y0, s.x0, s.y1},
+                                {s.x1, s.y0, shown.x1, s.y1}};
+    for (const DeviceRect& band : bands) {
+        if (band.empty()) continue;
+        cairo_save(cr);
+        clipTo(cr, band);
+        cairo_push_group(cr);
+        drawContent(cr, n, m, alpha, band, false);
+        cairo_pattern_t* content = cairo_pop_group(cr);
+        cairo_identity_matrix(cr);
+        cairo_set_source(cr, content);
+        cairo_mask_surface(cr, raster->a8, ox, oy);
+        cairo_pattern_destroy(content);
+        cairo_restore(cr);
+    }
+}
+
+void Renderer::Impl::drawChildren(cairo_t* cr, const Group& g, const Affine& m, double alpha,
+                                  const DeviceRect& clip, bool behind) {
+    // On the way down to the occluder, the children before the next step of the way are behind it.
+    const Node* next = nullptr;
+    for (size_t k = 0; k + 1 < occluderPath.size(); ++k)
+        if (occluderPath[k] == &g) next = occluderPath[k + 1];
+    bool before = next != nullptr;
+    for (size_t i = 0; i < g.numChildren(); ++i) {
+        const Node& c = g.child(i);
+        if (&c == next) before = false;
+        draw(cr, c, m, alpha, clip, behind || before);
+    }
+}
+
+void Renderer::Impl::drawContent(cairo_t* cr, const Node& n, const Affine& m, double alpha,
+                                 const DeviceRect& clip, bool behind) {
     switch (n.kind()) {
         case Node::Kind::group: {
             const auto& g = static_cast<const Group&>(n);
-            for (size_t i = 0; i < g.numChildren(); ++i) draw(cr, g.child(i), alpha);
+            if (!g.clipRect()) {
+                drawChildren(cr, g, m, alpha, clip, behind);
+                break;
+            }
+            const DeviceRect box = DeviceRect::of(mapBounds(m, *g.clipRect())).meet(contentArea);
+            cairo_save(cr);
+            if (axisAligned(m)) {
+                const DeviceRect inner = box.snapped().meet(clip);
+                if (inner.empty()) {
+                    cairo_restore(cr);
+                    break;
+                }
+                clipTo(cr, inner);
+                drawChildren(cr, g, m, alpha, inner, behind);
+            } else {
+                const Bounds& r = *g.clipRect();
+                clipTo(cr, contentArea);
+                setMatrix(cr, m);
+                cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+                cairo_clip(cr);
+                drawChildren(cr, g, m, alpha, box.meet(clip), behind);
+            }
+            cairo_restore(cr);
             break;
         }
         case Node::Kind::image: {
@@ -97,7 +314,7 @@ void Renderer::Impl::drawContent(cairo_t* cr, const Node& n, double alpha) {
                          ih = cairo_image_surface_get_height(e.surface);
             // No clip: a turned clip makes cairo mask the whole frame, many times slower than
             // painting a pattern that ends at the image's own edges.
-            cairo_save(cr);
+            setMatrix(cr, m);
             cairo_translate(cr, -s.width / 2, -s.height / 2);
             cairo_scale(cr, s.width / iw, s.height / ih);
             cairo_set_source_surface(cr, e.surface, 0, 0);
@@ -107,17 +324,18 @@ void Renderer::Impl::drawContent(cairo_t* cr, const Node& n, double alpha) {
             } else {
                 cairo_paint_with_alpha(cr, alpha);
             }
-            cairo_restore(cr);
             break;
         }
         case Node::Kind::text:
         case Node::Kind::embossedText:
-            drawText(cr, static_cast<const Text&>(n), alpha);
+            setMatrix(cr, m);
+            drawText(cr, static_cast<const Text&>(n), m, alpha);
             break;
         case Node::Kind::rect:
         case Node::Kind::roundedRect: {
             const auto& r = static_cast<const Rect&>(n);
             const Size s = r.size();
+            setMatrix(cr, m);
             if (n.kind() == Node::Kind::roundedRect) {
                 roundedPath(cr, -s.width / 2, -s.height / 2, s.width, s.height,
                             static_cast<const RoundedRect&>(n).cornerRadius());
@@ -138,6 +356,7 @@ void Renderer::Impl::drawContent(cairo_t* cr, const Node& n, double alpha) {
         case Node::Kind::line: {
             const auto& l = static_cast<const Line&>(n);
             const auto& pts = l.points();
+            setMatrix(cr, m);
             cairo_move_to(cr, pts[0].x, pts[0].y);
             for (size_t i = 1; i < pts.size(); ++i) cairo_line_to(cr, pts[i].x, pts[i].y);
             setColor(cr, l.color(), alpha);
@@ -149,11 +368,39 @@ void Renderer::Impl::drawContent(cairo_t* cr, const Node& n, double alpha) {
     }
 }
 
-void Renderer::Impl::drawText(cairo_t* cr, const Text& t, double alpha) {
+PangoLayout* Renderer::Impl::layoutOf(const Text& t, const Affine& m) {
+    TextLayout& kept = textLayouts[&t];
+    kept.usedInFrame = frame;
+    const TextScale scale{m.a, m.b, m.c, m.d};
+    if (kept.layout && kept.scale == scale && kept.text == t.text() && kept.style == t.style())
+        return kept.layout;
+    if (kept.layout) g_object_unref(kept.layout);
+    kept.layout = text.layout(t.text(), t.style(), scale);
+    kept.scale = scale;
+    g_object_ref(kept.layout);
+    kept.text = t.text();
+    kept.style = t.style();
+    return kept.layout;
+}
+
+void Renderer::Impl::forgetOldLayouts() {
+    if (frame % kTextLayoutFrames != 0) return;
+    for (auto it = textLayouts.begin(); it != textLayouts.end();) {
+        if (frame - it->second.usedInFrame >= kTextLayoutFrames) {
+            g_object_unref(it->second.layout);
+            it = textLayouts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Renderer::Impl::drawText(cairo_t* cr, const Text& t, const Affine& m, double alpha) {
     if (t.text().empty()) return;
-    PangoLayout* layout = text.layout(t.text(), t.style());
+    // Laid out once for its scale, not every frame: only a change of text, style or scale
+    // shapes it again.
+    PangoLayout* layout = layoutOf(t, m);
     const Bounds b = t.localBounds();
-    pango_cairo_update_layout(cr, layout);
     auto show = [&](double dy, const Color& c) {
         cairo_move_to(cr, b.x, b.y + dy);
         setColor(cr, c, alpha);
@@ -172,6 +419,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::setContentScale(double scale) {
     impl_->images.setContentScale(scale);
+    impl_->text.setContentScale(scale);
 }
 
 void Renderer::render(const Node& root, const Letterbox& screen, PixelBuffer& into, Color background) {
@@ -184,9 +432,17 @@ void Renderer::render(const Node& root, const Letterbox& screen, PixelBuffer& in
     setColor(cr, background, 1);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    cairo_translate(cr, screen.offsetX(), screen.offsetY());
-    cairo_scale(cr, screen.scale(), screen.scale());
-    impl_->draw(cr, root, 1);
+    const DeviceRect frameRect{0, 0, double(into.width()), double(into.height())};
+    const double k = screen.scale();
+    impl_->contentArea =
+        DeviceRect{screen.offsetX(), screen.offsetY(), screen.offsetX() + Letterbox::kContentWidth * k,
+                   screen.offsetY() + Letterbox::kContentHeight * k}
+            .snapped();
+    const Affine toDevice = Affine::translate(screen.offsetX(), screen.offsetY()) * Affine::scale(k, k);
+    impl_->findOccluder(root, toDevice, frameRect);
+    impl_->draw(cr, root, toDevice, 1, frameRect, false);
+    ++impl_->frame;
+    impl_->forgetOldLayouts();
     cairo_destroy(cr);
     cairo_surface_flush(s);
     cairo_surface_destroy(s);
@@ -202,6 +458,14 @@ Size Renderer::naturalSize(const std::string& path) {
 
 double Renderer::greyAt(const std::string& path, Point p) {
     return impl_->images.greyAt(path, p);
+}
+
+void Renderer::prepare(const std::string& path, bool asMask) {
+    ImageCache::Entry& e = impl_->images.get(path);
+    if (!asMask || !e.surface) return;
+    // At the screen's scale, which is what a mask on an unscaled object is drawn at.
+    const double k = impl_->images.contentScale() / e.density;
+    (void)impl_->images.rasterOf(e, k, k);
 }
 
 bool Renderer::usesAppFontConfig() const {

@@ -29,6 +29,7 @@ class Renderer final : public TextMeasurer, public ImageSource {
     Size measure(const std::string& text, const TextStyle& style) override;
     Size naturalSize(const std::string& path) override;
     double greyAt(const std::string& path, Point p) override;
+    void prepare(const std::string& path, bool asMask) override;
 
     // Whether the app's own font file was loaded, or the built-in names were used instead.
     bool usesAppFontConfig() const;

@@ -8,6 +8,7 @@ namespace eng {
 namespace {
 // Layouts kept at most; a screen holds far fewer, so this only bounds a long run's memory.
 constexpr size_t kMaxLayouts = 4000;
+constexpr size_t kMaxContexts = 8;
 }  // namespace
 
 FontFace builtInFontFace(const std::string& name) {
@@ -35,23 +36,40 @@ TextEngine::TextEngine(const std::string& resourcesDir) {
     FcConfigSetCurrent(config);
     FcConfigDestroy(config);  // the current-config slot holds its own reference
     fontMap_ = pango_cairo_font_map_new();
-    context_ = pango_font_map_create_context(fontMap_);
-    // Sizes must not depend on the scale a text is drawn at, so measuring and drawing agree.
-    cairo_font_options_t* opts = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_NONE);
-    pango_cairo_context_set_font_options(context_, opts);
-    cairo_font_options_destroy(opts);
 }
 
 TextEngine::~TextEngine() {
     for (auto& [_, l] : layouts_) g_object_unref(l);
-    g_object_unref(context_);
+    for (auto& [_, c] : contexts_) g_object_unref(c);
     g_object_unref(fontMap_);
 }
 
-PangoLayout* TextEngine::layout(const std::string& text, const TextStyle& style) {
-    std::string key = style.font;
+PangoContext* TextEngine::contextFor(const TextScale& scale) {
+    if (auto it = contexts_.find(scale); it != contexts_.end()) return it->second;
+    // A scale animation makes a new scale every frame; keep only a few.
+    if (contexts_.size() >= kMaxContexts) {
+        for (auto& [_, l] : layouts_) g_object_unref(l);
+        layouts_.clear();
+        for (auto& [_, c] : contexts_) g_object_unref(c);
+        contexts_.clear();
+    }
+    PangoContext* context = pango_font_map_create_context(fontMap_);
+    // Sizes must not depend on the scale a text is drawn at, so measuring and drawing agree.
+    cairo_font_options_t* opts = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(context, opts);
+    cairo_font_options_destroy(opts);
+    const PangoMatrix m{scale[0], scale[2], scale[1], scale[3], 0, 0};
+    pango_context_set_matrix(context, &m);
+    contexts_.emplace(scale, context);
+    return context;
+}
+
+PangoLayout* TextEngine::layout(const std::string& text, const TextStyle& style, const TextScale& scale) {
+    std::string key;
+    key.append(reinterpret_cast<const char*>(scale.data()), sizeof(double) * scale.size());
+    key += style.font;
     key += '\x1f';
     key += std::to_string(style.size) + '\x1f' + std::to_string(style.boxWidth) + '\x1f' +
            std::to_string(int(style.align)) + '\x1f' + text;
@@ -62,7 +80,7 @@ PangoLayout* TextEngine::layout(const std::string& text, const TextStyle& style)
         layouts_.clear();
     }
 
-    PangoLayout* l = pango_layout_new(context_);
+    PangoLayout* l = pango_layout_new(contextFor(scale));
     const FontFace face =
         appConfig_ ? FontFace{style.font, PANGO_WEIGHT_NORMAL} : builtInFontFace(style.font);
     PangoFontDescription* fd = pango_font_description_new();
@@ -85,7 +103,7 @@ PangoLayout* TextEngine::layout(const std::string& text, const TextStyle& style)
 }
 
 Size TextEngine::measure(const std::string& text, const TextStyle& style) {
-    PangoLayout* l = layout(text, style);
+    PangoLayout* l = layout(text, style, {contentScale_, 0, 0, contentScale_});
     PangoRectangle logical;
     pango_layout_get_extents(l, nullptr, &logical);
     double w = double(logical.width) / PANGO_SCALE;

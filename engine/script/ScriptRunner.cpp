@@ -1,5 +1,7 @@
 #include "engine/script/ScriptRunner.h"
 
+#include <chrono>
+
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -57,7 +59,12 @@ void ScriptRunner::step(int64_t ms) {
 }
 
 void ScriptRunner::wait(int64_t ms) {
+    // A reply on its way (a network transfer) is let in within this wait, whatever the virtual
+    // time: each frame first holds until it has come, up to a real-time limit for the wait.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (ms > 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - std::chrono::steady_clock::now());
+        if (left.count() > 0) engine_.mainQueue().awaitPromised(left);
         const int64_t d = std::min(ms, kFrameMs);
         step(d);
         ms -= d;

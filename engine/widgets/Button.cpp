@@ -1,6 +1,6 @@
 #include "engine/widgets/Button.h"
 
-#include <cmath>
+#include "engine/widgets/Press.h"
 
 namespace eng {
 
@@ -17,7 +17,19 @@ Button::Button(const WidgetEnv& env, ButtonOptions options) : env_(env), options
         plate_->setHitTestable(true);
     }
     label_ = &add<Text>(options_.label, options_.font, options_.fontSize, options_.labelColor);
-    setTouchListener([this](const TouchEvent& e) { return onTouch(e); });
+    attachPress(*this, env_,
+                {.enabled = [this] { return enabled_; },
+                 .inside = [this](double x, double y) { return inside(x, y); },
+                 .show = [this](bool on) { showPressed(on); },
+                 .onPress = [this] {
+                     if (options_.onPress) options_.onPress(*this);
+                 },
+                 .onLift = [this](bool released) {
+                     if (!released || !options_.onRelease) return;
+                     // A copy: the handler may remove this button.
+                     ButtonHandler h = options_.onRelease;
+                     h(*this);
+                 }});
 }
 
 void Button::setLabel(std::string label) {
@@ -45,40 +57,6 @@ void Button::showPressed(bool on) {
     }
     if (plate_) plate_->setFill(on ? theme::kTrack : Color::clear());
     label_->setColor(on ? options_.labelColorOver : options_.labelColor);
-}
-
-bool Button::onTouch(const TouchEvent& e) {
-    if (!enabled_) return false;
-    switch (e.phase) {
-        case TouchPhase::began:
-            env_.touches.setFocus(handle(), e.id);
-            showPressed(true);
-            if (options_.onPress) options_.onPress(*this);
-            return true;
-        case TouchPhase::moved:
-            if (std::hypot(e.x - e.xStart, e.y - e.yStart) > kDragSlop && passDragToScroller(*this, e)) {
-                showPressed(false);
-                return true;
-            }
-            if (env_.touches.focus(e.id).get() == this) showPressed(inside(e.x, e.y));
-            return true;
-        case TouchPhase::ended: {
-            const bool release = pressed_ && inside(e.x, e.y);
-            showPressed(false);
-            env_.touches.setFocus({}, e.id);
-            // The handler may remove this button; nothing of it is touched afterwards.
-            if (release && options_.onRelease) {
-                ButtonHandler h = options_.onRelease;
-                h(*this);
-            }
-            return true;
-        }
-        case TouchPhase::cancelled:
-            showPressed(false);
-            env_.touches.setFocus({}, e.id);
-            return true;
-    }
-    return true;
 }
 
 }  // namespace eng

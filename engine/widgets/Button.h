@@ -26,8 +26,9 @@ struct ButtonOptions {
     ButtonHandler onPress, onRelease;
 };
 
-// A labelled push button. onPress fires when a finger lands on it; onRelease when the finger
-// lifts still inside it. Dragging it inside a scroll view hands the touch to the scroll view.
+// A labelled push button with the press behaviour of attachPress (Press.h): onPress fires when a
+// finger lands on it; onRelease when the finger lifts still inside it. Dragging it inside a scroll
+// view hands the touch to the scroll view.
 class Button : public Group {
 public:
     Button(const WidgetEnv& env, ButtonOptions options);
@@ -43,7 +44,6 @@ public:
     void setOnPress(ButtonHandler h) { options_.onPress = std::move(h); }
 
 private:
-    bool onTouch(const TouchEvent& e);
     bool inside(double x, double y) const;
     void showPressed(bool on);
 

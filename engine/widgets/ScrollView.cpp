@@ -17,7 +17,8 @@ constexpr double kFlickCarryMs = 250;
 constexpr int64_t kRestMs = 100;
 }  // namespace
 
-ScrollView::ScrollView(const WidgetEnv& env, ScrollViewOptions options) : env_(env), options_(std::move(options)) {
+ScrollView::ScrollView(const WidgetEnv& env, ScrollViewOptions options)
+    : env_(env), options_(std::move(options)) {
     setPosition(options_.left, options_.top);
     hitArea_ = &add<Rect>(options_.width, options_.height, options_.background);
     hitArea_->setPosition(options_.width / 2, options_.height / 2);
@@ -28,13 +29,21 @@ ScrollView::ScrollView(const WidgetEnv& env, ScrollViewOptions options) : env_(e
         setMask(makeMask(options_.maskFile));
         setMaskX(options_.width / 2);
         setMaskY(options_.height / 2);
+    } else {
+        // Rows out of the view are neither drawn nor shown in the letterbox bands; a mask bounds
+        // them itself.
+        setClipRect(Bounds{0, 0, options_.width, options_.height});
     }
     setTouchListener([this](const TouchEvent& e) { return onTouch(e); });
 }
 
-ScrollView::~ScrollView() { stopRunning(); }
+ScrollView::~ScrollView() {
+    stopRunning();
+}
 
-double ScrollView::contentY() const { return content_->y() - options_.topPadding; }
+double ScrollView::contentY() const {
+    return content_->y() - options_.topPadding;
+}
 
 double ScrollView::minContentY() const {
     const Bounds b = content_->localBounds();
@@ -44,7 +53,9 @@ double ScrollView::minContentY() const {
     return std::min(0.0, options_.height - total);
 }
 
-void ScrollView::setOffset(double offset) { content_->setY(options_.topPadding + offset); }
+void ScrollView::setOffset(double offset) {
+    content_->setY(options_.topPadding + offset);
+}
 
 void ScrollView::stopRunning() {
     if (running_) env_.animator.cancel(*running_);

@@ -1,4 +1,4 @@
-#include "app/diary/CalendarGrid.h"
+#include "app/core/CalendarGrid.h"
 
 #include <gtest/gtest.h>
 

@@ -222,3 +222,22 @@ TEST_F(DiaryView, TheFirstVisitShowsAHintAndSetsItsFlag) {
     EXPECT_FALSE(h().showsText(app().tr("Tap on the date to choose day.")) ||
                  h().showsText(app().tr("Swipe down to activate")));
 }
+
+// The "+1" lies in the scrolling listing: a drag that starts on it scrolls the day and opens
+// nothing (its tap is tested with the day steps above).
+TEST_F(DiaryView, ADragThatStartsOnPlusOneScrollsTheListingAndOpensNothing) {
+    const int64_t now = march(5, 20);
+    start(now);
+    for (int i = 1; i <= 40; ++i) addEntry("snack", "Nut " + std::to_string(i), 0.5, now - 3600 + i);
+    ASSERT_TRUE(h().tapText("+1 Day"));
+    ASSERT_TRUE(h().tapText("-1 Day"));
+    h().wait(400);
+    const eng::Text* plus = h().script().findText("+1");
+    ASSERT_NE(plus, nullptr);
+    const double before = plus->contentBounds().centre().y;
+    h().run("drag 50 120 50 20 300\nwait 900\n");
+    EXPECT_EQ(h().scene(), "diaryView");
+    plus = h().script().findText("+1");
+    ASSERT_NE(plus, nullptr);
+    EXPECT_LT(plus->contentBounds().centre().y, before - 50);
+}

@@ -14,7 +14,8 @@ constexpr int64_t kDay = 86400;
 TEST(SetUpDatabase, OpensOnlyAPlainFileNameInTheDocumentsFolder) {
     fgtest::TempFolder folder;
     eng::VirtualClock clock;
-    const char* refused[] = {"", ".", "..", "../escape.sqlite", "sub/dir.sqlite", "/tmp/abs.sqlite", "a\\b.sqlite"};
+    const char* refused[] = {"",           ".", "..", "../escape.sqlite", "sub/dir.sqlite", "/tmp/abs.sqlite",
+                             "a\\b.sqlite"};
     for (const char* name : refused) {
         SCOPED_TRACE(name);
         EXPECT_EQ(db::setUpDatabase(folder.path(), name, clock), nullptr);
@@ -41,6 +42,35 @@ TEST(SetUpDatabase, AFileThatIsNotADatabaseFailsItsFirstStatement) {
     EXPECT_FALSE(db::insertData("lunch", "Apple", 1, "a.png", *opened));
 }
 
+// The first start's schema in one transaction: every table with its indexes, kept rows on a
+// second run, and on a file that is no database nothing and a failure.
+TEST(SetUpDatabase, TheAppsTablesAreMadeTogetherOrNotAtAll) {
+    fgtest::TempFolder folder;
+    eng::VirtualClock clock;
+    auto opened = db::setUpDatabase(folder.path(), "mydatabase.sqlite", clock);
+    ASSERT_NE(opened, nullptr);
+    ASSERT_TRUE(db::createAppTables(*opened));
+    ASSERT_TRUE(db::insertData("dinner", "Soup", 1.5, "a.png", *opened));
+    ASSERT_TRUE(db::createAppTables(*opened));
+    std::vector<fg::DiaryEntry> rows;
+    ASSERT_TRUE(db::loadData("dinner", rows, *opened));
+    EXPECT_EQ(rows.size(), 1u);
+    for (const char* t : {"breakfast", "lunch", "dinner", "snack", "exercise", "foods"}) {
+        SCOPED_TRACE(t);
+        EXPECT_TRUE(opened->sql.exec(std::string("SELECT count(*) FROM ") + t));
+    }
+
+    {
+        std::FILE* f = std::fopen((folder.path() / "broken.sqlite").c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("this is not an SQLite file, only some text that is long enough to be read", f);
+        std::fclose(f);
+    }
+    auto broken = db::setUpDatabase(folder.path(), "broken.sqlite", clock);
+    ASSERT_NE(broken, nullptr);
+    EXPECT_FALSE(db::createAppTables(*broken));
+}
+
 TEST_F(StoreTest, MealTablesHaveTheirColumnsInOrder) {
     EXPECT_EQ(scalar("SELECT group_concat(name, ',') FROM pragma_table_info('exercise')"),
               "id,name,FGS,image,introDate");
@@ -54,14 +84,18 @@ TEST_F(StoreTest, MealTablesHaveTheirColumnsInOrder) {
 }
 
 TEST_F(StoreTest, EntriesAreStoredAsTheTextOfTheirNumbers) {
-    const struct { double fgs; const char* text; } cases[] = {
+    const struct {
+        double fgs;
+        const char* text;
+    } cases[] = {
         {12, "12"}, {3.5, "3.5"}, {0.5, "0.5"}, {0, "0"}, {0.07 * 100, "7"}, {1234.5, "1234.5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         ASSERT_TRUE(db::insertData("snack", "Nuts", c.fgs, "assets/nuts.png", *db_));
         EXPECT_EQ(scalar("SELECT FGS FROM snack ORDER BY id DESC LIMIT 1"), c.text);
-        EXPECT_EQ(scalar("SELECT typeof(FGS) || typeof(introDate) FROM snack ORDER BY id DESC LIMIT 1"), "texttext");
+        EXPECT_EQ(scalar("SELECT typeof(FGS) || typeof(introDate) FROM snack ORDER BY id DESC LIMIT 1"),
+                  "texttext");
         EXPECT_EQ(scalar("SELECT introDate FROM snack ORDER BY id DESC LIMIT 1"),
                   std::to_string(clock_.epochSeconds()));
     }
@@ -78,8 +112,12 @@ TEST_F(StoreTest, AnFgsThatIsNotANumberIsRefused) {
 
 TEST_F(StoreTest, NamesWithQuotesAreStoredFoundAndDeletedUnchanged) {
     const std::string names[] = {
-        "O'Brien's pie", "Say \"cheese\"", "'; DROP TABLE lunch; --", "Robert'); DELETE FROM lunch; --",
-        "Caf\xC3\xA9 cr\xC3\xA8me 100 g", "back\\slash % _ *",
+        "O'Brien's pie",
+        "Say \"cheese\"",
+        "'; DROP TABLE lunch; --",
+        "Robert'); DELETE FROM lunch; --",
+        "Caf\xC3\xA9 cr\xC3\xA8me 100 g",
+        "back\\slash % _ *",
     };
     const int64_t now = clock_.epochSeconds();
     for (const auto& name : names) ASSERT_TRUE(db::insertData("lunch", name, 2.5, "assets/x.png", *db_));
@@ -128,8 +166,14 @@ TEST_F(StoreTest, TwoEntriesOfOneFoodInOneSecondAreDeletedOneAtATime) {
 
 TEST_F(StoreTest, ATableNameFromOutsideIsRefused) {
     ASSERT_TRUE(at("breakfast", 1, clock_.epochSeconds()));
-    const char* bad[] = {"breakfast; DROP TABLE lunch", "Breakfast", "foods", "foodsEn", "sqlite_master", "",
-                         "lunch--", "exerciseTips"};
+    const char* bad[] = {"breakfast; DROP TABLE lunch",
+                         "Breakfast",
+                         "foods",
+                         "foodsEn",
+                         "sqlite_master",
+                         "",
+                         "lunch--",
+                         "exerciseTips"};
     for (const char* table : bad) {
         SCOPED_TRACE(table);
         EXPECT_FALSE(db::insertData(table, "x", 1, "x.png", *db_));
@@ -190,7 +234,10 @@ TEST_F(StoreTest, RowsComeInTheOrderTheyWereStored) {
 
 TEST_F(StoreTest, LastWeekCountsTheSevenDaysBeforeNowAndLaterOnes) {
     const int64_t now = clock_.epochSeconds();
-    const struct { int64_t when; bool counts; } cases[] = {
+    const struct {
+        int64_t when;
+        bool counts;
+    } cases[] = {
         {now, true},
         {now - 6 * kDay - 23 * 3600, true},
         {now - 7 * kDay + 1, true},
@@ -212,23 +259,24 @@ TEST_F(StoreTest, LastWeekCountsTheSevenDaysBeforeNowAndLaterOnes) {
 }
 
 class FoodTableTest : public StoreTest {
-protected:
+  protected:
     void SetUp() override {
         StoreTest::SetUp();
         for (const char* t : {"foodsEn", "foodsEs"})
             ASSERT_TRUE(db_->sql.exec(std::string("CREATE TABLE ") + t +
                                       " (id INTEGER PRIMARY KEY, name TEXT, foodType TEXT, image TEXT,"
                                       " nMeasure INTEGER, measure TEXT, quantity TEXT, FGS REAL)"));
-        ASSERT_TRUE(db_->sql.exec("INSERT INTO foodsEn VALUES (7, 'Apple', 'Fruit', 'assets/apple.png', 2,"
-                                  " 'unit,g', '1,100', 1.5)"));
+        ASSERT_TRUE(
+            db_->sql.exec("INSERT INTO foodsEn VALUES (7, 'Apple', 'Fruit', 'assets/apple.png', 2,"
+                          " 'unit,g', '1,100', 1.5)"));
     }
 };
 
 TEST_F(FoodTableTest, OwnFoodsAreAppendedAndFoundByTheirWholeType) {
-    ASSERT_TRUE(db::insertFood("foodsEn", "Mum's \"stew\"", "Entered by the user", "assets/pot.png", 2, "plate,g",
-                               "1,250", 3.5, *db_));
-    ASSERT_TRUE(db::insertFood("foodsEn", "Toast", "Entered by the user", "assets/toast.png", 1, "slice", "1", 1,
-                               *db_));
+    ASSERT_TRUE(db::insertFood("foodsEn", "Mum's \"stew\"", "Entered by the user", "assets/pot.png", 2,
+                               "plate,g", "1,250", 3.5, *db_));
+    ASSERT_TRUE(db::insertFood("foodsEn", "Toast", "Entered by the user", "assets/toast.png", 1, "slice", "1",
+                               1, *db_));
     const auto own = db::searchFoodType("Entered by the user", "foodsEn", *db_);
     ASSERT_EQ(own.size(), 2u);
     EXPECT_EQ(own[0].name, "Mum's \"stew\"");
@@ -252,7 +300,8 @@ TEST_F(FoodTableTest, OwnFoodsAreAppendedAndFoundByTheirWholeType) {
     const auto rest = db::searchFoodType("Entered by the user", "foodsEn", *db_);
     ASSERT_EQ(rest.size(), 1u);
     EXPECT_EQ(rest[0].name, "Toast");
-    ASSERT_TRUE(db::deleteCustomBtnData("foodsEn", "Apple", "Entered by the user", *db_));  // other type: kept
+    ASSERT_TRUE(
+        db::deleteCustomBtnData("foodsEn", "Apple", "Entered by the user", *db_));  // other type: kept
     EXPECT_EQ(db::searchFoodType("Fruit", "foodsEn", *db_).size(), 1u);
 }
 
@@ -263,17 +312,20 @@ TEST_F(FoodTableTest, ABadFoodTableNameFallsBackToTheEnglishTable) {
         ASSERT_EQ(fruit.size(), 1u);
         EXPECT_EQ(fruit[0].name, "Apple");
     }
-    ASSERT_TRUE(db::insertFood("foods Es", "Tortilla", "Entered by the user", "a.png", 1, "plate", "1", 4, *db_));
+    ASSERT_TRUE(
+        db::insertFood("foods Es", "Tortilla", "Entered by the user", "a.png", 1, "plate", "1", 4, *db_));
     EXPECT_EQ(db::searchFoodType("Entered by the user", "foodsEn", *db_).size(), 1u);
     EXPECT_EQ(scalar("SELECT count(*) FROM sqlite_master WHERE name = 'foodsEs'"), "1");
 }
 
 TEST_F(StoreTest, TipsAreReadInRowOrderFromTheTipTablesOnly) {
-    ASSERT_TRUE(db_->sql.exec("CREATE TABLE foodTips (Id INTEGER, English TEXT, Spanish TEXT, French TEXT,"
-                              " Italian TEXT, German TEXT, Portuguese TEXT)"));
-    ASSERT_TRUE(db_->sql.exec("INSERT INTO foodTips VALUES (2, 'Drink water', 'Bebe agua', 'Buvez', 'Bevi',"
-                              " 'Trink', 'Beba'), (1, 'Eat fruit', 'Come fruta', 'Mangez', 'Mangia', 'Iss',"
-                              " 'Coma')"));
+    ASSERT_TRUE(
+        db_->sql.exec("CREATE TABLE foodTips (Id INTEGER, English TEXT, Spanish TEXT, French TEXT,"
+                      " Italian TEXT, German TEXT, Portuguese TEXT)"));
+    ASSERT_TRUE(
+        db_->sql.exec("INSERT INTO foodTips VALUES (2, 'Drink water', 'Bebe agua', 'Buvez', 'Bevi',"
+                      " 'Trink', 'Beba'), (1, 'Eat fruit', 'Come fruta', 'Mangez', 'Mangia', 'Iss',"
+                      " 'Coma')"));
     std::vector<fg::TipRecord> tips;
     ASSERT_TRUE(db::loadTips("foodTips", tips, *db_));
     ASSERT_EQ(tips.size(), 2u);

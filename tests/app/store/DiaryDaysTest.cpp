@@ -23,12 +23,7 @@ constexpr size_t idx(Weekday w) { return static_cast<size_t>(w - 1); }
 
 class DiaryDaysTest : public StoreTest {
 protected:
-    // The diary's redraw: seven zeros, then the five tables in turn.
-    fg::TableDays week(int64_t shown) {
-        fg::TableDays days{};
-        for (auto table : fg::kMealTables) db::acumWeekFGS(shown, table, days, *db_);
-        return days;
-    }
+    fg::TableDays week(int64_t shown) { return db::weekTable(shown, *db_); }
     std::vector<std::string> names(const char* table, int64_t time) {
         std::vector<std::string> out;
         for (const auto& e : db::dailyTable(table, time, *db_)) out.push_back(e.name);
@@ -127,6 +122,31 @@ TEST_F(WeekTest, ExerciseLowersItsDayAndEachTableAddsItsOwnDays) {
     EXPECT_EQ(db::givenDayFGS(utc(2026, 1, 14), "dinner", *db_), 55);
     EXPECT_EQ(db::givenDayFGS(utc(2026, 1, 14), "exercise", *db_), 5);  // a day sum keeps its sign
     EXPECT_EQ(db::givenDayFGS(utc(2026, 1, 13), "breakfast", *db_), 0);
+}
+
+// The day's figures of every screen: the five sums of one local day, and the week's carry from them.
+TEST_F(WeekTest, TheDaySumsAndTheWeekFigureComeFromTheSameRows) {
+    const struct { int day; fg::DaySums sums; double net; } cases[] = {
+        {12, {20, 10, 0, 0, 0}, 30},  {14, {0, 0, 55, 0, 5}, 50}, {17, {0, 0, 0, 0, 3}, -3},
+        {18, {0, 0, 2, 4, 6}, 0},     {13, {0, 0, 0, 0, 0}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.day);
+        const fg::DaySums s = db::daySums(utc(2026, 1, c.day, 23, 59, 59), *db_);
+        EXPECT_EQ(s.breakfast, c.sums.breakfast);
+        EXPECT_EQ(s.lunch, c.sums.lunch);
+        EXPECT_EQ(s.dinner, c.sums.dinner);
+        EXPECT_EQ(s.snack, c.sums.snack);
+        EXPECT_EQ(s.exercise, c.sums.exercise);
+        EXPECT_EQ(s.net(), c.net);
+    }
+    clock_.setEpochSeconds(utc(2026, 1, 15, 18));
+    EXPECT_EQ(db::daySums(std::nullopt, *db_).net(), 7);  // no time: today
+    // Thursday the 15th: Monday's 40 - 30 = 10 is held at 4; Wednesday's 40 - 50 = -10 has no floor.
+    EXPECT_EQ(fg::weekAccumulation(week(utc(2026, 1, 15, 18)), thu, 40), -6);
+    // Sunday the 18th: Monday 4, Wednesday -10, Thursday 4, Friday 4, Saturday 4; Sunday itself not.
+    EXPECT_EQ(fg::weekAccumulation(week(utc(2026, 1, 18, 18)), sun, 40), 6);
+    EXPECT_EQ(fg::weekAccumulation(week(utc(2026, 1, 12, 18)), mon, 40), 0);
 }
 
 TEST_F(DiaryDaysTest, ADaylightSavingWeekCountsEveryDayOnce) {

@@ -12,7 +12,7 @@ namespace eng {
 namespace {
 
 class NotificationsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::filesystem::create_directories(dir / "res");
         std::ofstream(dir / "res" / "tono.m4a") << "tone";
@@ -97,6 +97,37 @@ TEST_F(NotificationsTest, theScheduleOutlivesARestartAndCancelAllClearsWhatAnEar
     EXPECT_TRUE(third->pending().empty());
     EXPECT_EQ(third->poll(now + 30 * 86400), 0);
     EXPECT_TRUE(presenter.shown.empty());
+}
+
+// A week replaced at once: what was pending goes, the new ones get ids never used before, and
+// the schedule survives a restart; in a folder that cannot be written it says so.
+TEST_F(NotificationsTest, replacingTheScheduleKeepsTheNewWeekOnlyAndSaysWhenItCannot) {
+    std::filesystem::create_directories(dir / "docs");
+    const int64_t now = clock.epochSeconds();
+    auto notes = start();
+    const std::string old = notes->schedule(reminder(now + 60));
+    std::vector<LocalNotification> week;
+    for (int day = 1; day <= 7; ++day) week.push_back(reminder(now + day * 86400));
+    ASSERT_TRUE(notes->replaceAll(week));
+    for (const auto& n : week) {
+        EXPECT_FALSE(n.id.empty());
+        EXPECT_NE(n.id, old);
+    }
+    EXPECT_NE(week[0].id, week[6].id);
+    const std::vector<LocalNotification> kept = start()->pending();
+    ASSERT_EQ(kept.size(), 7u);
+    EXPECT_EQ(kept[0].id, week[0].id);
+    EXPECT_EQ(kept[6].fireAtEpochSeconds, now + 7 * 86400);
+
+    std::vector<LocalNotification> none;
+    ASSERT_TRUE(notes->replaceAll(none));
+    EXPECT_TRUE(start()->pending().empty());
+
+    // A documents folder that is gone: nothing can be kept, and the ids say so.
+    std::filesystem::remove_all(dir / "docs");
+    std::vector<LocalNotification> lost{reminder(now + 86400)};
+    EXPECT_FALSE(notes->replaceAll(lost));
+    EXPECT_TRUE(lost[0].id.empty());
 }
 
 TEST_F(NotificationsTest, aNotificationDueWhileTheAppWasClosedShowsAtTheNextPoll) {

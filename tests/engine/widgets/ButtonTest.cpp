@@ -1,7 +1,11 @@
+#include <cmath>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "WidgetWorld.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Press.h"
 #include "engine/widgets/ScrollView.h"
 
 using namespace eng;
@@ -76,5 +80,67 @@ TEST(Button, DraggingAButtonInsideAScrollViewScrollsAndDoesNotRelease) {
     EXPECT_EQ(n.press, 1);
     EXPECT_EQ(n.release, 0);
     EXPECT_FALSE(b.isPressed());
+    EXPECT_NEAR(sv.contentY(), -80, 1e-9);
+}
+
+// The behaviour the Button shares with the app's icon buttons, on a plain rectangle whose release
+// box (x within 20 of its centre) is narrower than its 100-point width.
+TEST(Press, AnyNodePressesShowsAndReleasesByItsOwnBox) {
+    struct Step {
+        TouchPhase phase;
+        double x;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<bool> shown;
+        std::vector<bool> lifts;
+    };
+    const Case cases[] = {
+        {"a tap", {{TouchPhase::began, 160}, {TouchPhase::ended, 160}}, {true, false}, {true}},
+        {"lifted outside the box but on the rectangle",
+         {{TouchPhase::began, 160}, {TouchPhase::moved, 195}, {TouchPhase::ended, 195}},
+         {true, false, false},
+         {false}},
+        {"out of the box and back",
+         {{TouchPhase::began, 160}, {TouchPhase::moved, 195}, {TouchPhase::moved, 165}, {TouchPhase::ended, 165}},
+         {true, false, true, false},
+         {true}},
+        {"cancelled", {{TouchPhase::began, 160}, {TouchPhase::cancelled, 160}}, {true, false}, {false}},
+    };
+    for (const Case& c : cases) {
+        WidgetWorld w;
+        Rect& r = w.root.add<Rect>(100, 40, Color::white());
+        r.setPosition(160, 240);
+        std::vector<bool> shown, lifts;
+        int presses = 0;
+        attachPress(r, w.env,
+                    {.inside = [](double x, double) { return std::abs(x - 160) <= 20; },
+                     .show = [&](bool on) { shown.push_back(on); },
+                     .onPress = [&] { ++presses; },
+                     .onLift = [&](bool released) { lifts.push_back(released); }});
+        for (const Step& s : c.steps) w.touch(s.phase, s.x, 240);
+        EXPECT_EQ(presses, 1) << c.name;
+        EXPECT_EQ(shown, c.shown) << c.name;
+        EXPECT_EQ(lifts, c.lifts) << c.name;
+    }
+}
+
+TEST(Press, ADragInsideAScrollViewScrollsAndEndsThePressWithoutALift) {
+    WidgetWorld w;
+    ScrollView& sv = w.root.add<ScrollView>(w.env, ScrollViewOptions{.left = 0, .top = 0, .width = 320, .height = 200,
+                                                                      .scrollHeight = 1000});
+    Rect& r = sv.insert<Rect>(90, 90, Color::white());
+    r.setPosition(160, 100);
+    std::vector<bool> shown;
+    int lifts = 0;
+    attachPress(r, w.env,
+                {.inside = [](double, double) { return true; },
+                 .show = [&](bool on) { shown.push_back(on); },
+                 .onLift = [&](bool) { ++lifts; }});
+    w.drag(160, 100, 160, 20, 8, 200);
+    // Pressed, still pressed after the first 10 points (within the slop), then handed on.
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(lifts, 0);
     EXPECT_NEAR(sv.contentY(), -80, 1e-9);
 }

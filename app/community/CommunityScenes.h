@@ -1,0 +1,9 @@
+#pragma once
+#include "app/core/App.h"
+
+namespace fg {
+
+// Registers the Community tab, "communityView".
+void registerCommunityScenes(App& app);
+
+}  // namespace fg

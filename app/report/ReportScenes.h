@@ -1,0 +1,9 @@
+#pragma once
+#include "app/core/App.h"
+
+namespace fg {
+
+// Registers the report overlay, "overlaySendReport".
+void registerReportScenes(App& app);
+
+}  // namespace fg

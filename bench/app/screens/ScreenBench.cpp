@@ -1,0 +1,210 @@
+// Frames of the app's real screens at three phone sizes: the home screen, the diary with 30 and
+// 300 entries, the chooser's food list and the calendar overlay; each steady (redrawn with
+// nothing moving), during the slide that brings it in, and its first frame on a first visit.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/core/App.h"
+#include "app/logging/V3ConcreteFood.h"
+#include "app/main/StartUp.h"
+#include "app/store/DbFunctions.h"
+#include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/core/Clock.h"
+#include "engine/runtime/Engine.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int64_t kNow = 1772701200;  // 2026-03-05 09:00 UTC, a Thursday
+constexpr int64_t kFrameMs = 16;
+
+enum ScreenId { home, diary30, diary300, foods, calendar };
+const char* const kScreenNames[] = {"home", "diary30", "diary300", "foods", "calendar"};
+
+// The whole app on the headless engine at one screen size, with a profile and the diary's
+// entries of today.
+class App {
+  public:
+    App(int width, int height, int entries) : backend_(width, height), clock_(kNow) {
+        setenv("TZ", "Europe/Madrid", 1);
+        tzset();
+        static int serial = 0;
+        docs_ = fs::path(FG_BENCH_WORK_DIR) /
+                ("docs-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
+        fs::remove_all(docs_);
+        fs::create_directories(docs_);
+        eng::EngineOptions o;
+        o.resourcesDir = FG_RESOURCES_DIR;
+        o.documentsDir = docs_.string();
+        o.headless = true;
+        engine_ = std::make_unique<eng::Engine>(clock_, backend_, o);
+        host_ = fg::startForkGauge(*engine_);
+        fg::App& app = *fg::appOf(host_);
+        app.settingsBox.set("disclaimer", true);
+        app.settingsBox.set("userFGS", 40.0);
+        app.settingsBox.set("foodTableName", "foodsEn");
+        app.sceneState.userFGS = 40;
+        const char* tables[] = {"breakfast", "lunch", "dinner", "snack", "exercise"};
+        const char* names[] = {"Toast 2 slice", "Coffee with milk 1 cup", "Apple 1 unit",   "Salad 1 plate",
+                               "Pasta 1 plate", "Yogurt 1 unit",          "Running 30 min", "Walking 45 min"};
+        if (!app.db->sql.exec("BEGIN")) std::abort();
+        for (int i = 0; i < entries; ++i) {
+            const int64_t when = kNow - 3600 + i * 7;
+            if (!fg::dbFunctions::insertDataTimeTravel(tables[i % 5], names[i % 8], 0.5 * (i % 9),
+                                                       "assets/icons/food/apple.png", when, *app.db))
+                std::abort();
+        }
+        if (!app.db->sql.exec("COMMIT")) std::abort();
+        engine_->frame(0);
+    }
+    ~App() {
+        host_.reset();
+        engine_.reset();
+        std::error_code ec;
+        fs::remove_all(docs_, ec);
+    }
+
+    fg::App& app() { return *fg::appOf(host_); }
+    eng::Engine& engine() { return *engine_; }
+    eng::SceneManager& scenes() { return engine_->scenes(); }
+
+    void run(int64_t ms) {
+        for (int64_t t = 0; t < ms; t += kFrameMs) step();
+    }
+    void step() {
+        clock_.advance(kFrameMs);
+        engine_->frame(0);
+    }
+
+    // Opens a screen with `effect`, building it without drawing it.
+    void open(ScreenId s, eng::SceneEffect effect) {
+        switch (s) {
+            case home:
+                scenes().gotoScene("homeView", effect, 400);
+                break;
+            case diary30:
+            case diary300:
+                scenes().gotoScene("diaryView", effect, 400);
+                break;
+            case foods:
+                scenes().gotoScene(fg::kV3ConcreteFood, effect, 400, {.var1 = "Chicken"});
+                break;
+            case calendar:
+                scenes().showOverlay("calendar", effect == eng::SceneEffect::none
+                                                     ? eng::SceneEffect::none
+                                                     : eng::SceneEffect::fromTop);
+                break;
+        }
+        scenes().applyPending();
+    }
+    // Whatever the screen needs under it, without drawing.
+    void openBase(ScreenId s) {
+        if (s == calendar) {
+            scenes().gotoScene("diaryView", eng::SceneEffect::none);
+        } else {
+            scenes().gotoScene(s == home ? "diaryView" : "homeView", eng::SceneEffect::none);
+        }
+        scenes().applyPending();
+    }
+    void close(ScreenId s) {
+        if (s == calendar) {
+            scenes().hideOverlay(eng::OverlayHide::immediately);
+            scenes().applyPending();
+        }
+    }
+
+  private:
+    eng::HeadlessBackend backend_;
+    eng::VirtualClock clock_;
+    fs::path docs_;
+    std::unique_ptr<eng::Engine> engine_;
+    std::shared_ptr<void> host_;
+};
+
+int entriesFor(ScreenId s) {
+    return s == diary300 ? 300 : 30;
+}
+
+void label(benchmark::State& state) {
+    state.SetLabel(std::string(kScreenNames[state.range(0)]) + " " + std::to_string(state.range(1)) + "x" +
+                   std::to_string(state.range(2)));
+}
+
+// The screen redrawn with nothing moving.
+void steady(benchmark::State& state) {
+    const auto s = ScreenId(state.range(0));
+    App a(int(state.range(1)), int(state.range(2)), entriesFor(s));
+    a.openBase(s);
+    a.run(600);
+    a.open(s, eng::SceneEffect::none);
+    a.run(1500);
+    for (auto _ : state) benchmark::DoNotOptimize(a.engine().renderNow().data());
+    label(state);
+}
+
+// One frame of the slide (or, for the calendar, the drop from the top) that brings the screen in,
+// each frame of the 400 ms in turn; the building of the screen is not counted.
+void transition(benchmark::State& state) {
+    const auto s = ScreenId(state.range(0));
+    App a(int(state.range(1)), int(state.range(2)), entriesFor(s));
+    a.openBase(s);
+    a.run(600);
+    int frameInSlide = 1000;
+    for (auto _ : state) {
+        if (frameInSlide * kFrameMs >= 400) {
+            state.PauseTiming();
+            a.close(s);
+            a.openBase(s);
+            a.run(100);
+            a.open(s, eng::SceneEffect::slideLeft);
+            frameInSlide = 0;
+            state.ResumeTiming();
+        }
+        a.step();
+        ++frameInSlide;
+    }
+    label(state);
+}
+
+// A first visit in a fresh app: building the screen (counter "build_ms") and its first frame (the
+// benchmark's time), with nothing of it decoded or laid out before.
+void firstVisit(benchmark::State& state) {
+    const auto s = ScreenId(state.range(0));
+    double buildMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto a = std::make_unique<App>(int(state.range(1)), int(state.range(2)), entriesFor(s));
+        a->openBase(s);
+        a->run(600);
+        const auto t0 = std::chrono::steady_clock::now();
+        a->open(s, eng::SceneEffect::none);
+        buildMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(a->engine().renderNow().data());
+        state.PauseTiming();
+        a.reset();
+        state.ResumeTiming();
+    }
+    state.counters["build_ms"] = buildMs / double(state.iterations());
+    label(state);
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+    for (int s = home; s <= calendar; ++s)
+        for (auto [w, h] : {std::pair{640, 960}, {648, 972}, {1080, 1920}}) b->Args({s, w, h});
+}
+
+}  // namespace
+
+BENCHMARK(steady)->Apply(sizes)->Unit(benchmark::kMillisecond)->MinTime(0.3);
+BENCHMARK(transition)->Apply(sizes)->Unit(benchmark::kMillisecond)->MinTime(0.3);
+BENCHMARK(firstVisit)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_MAIN();

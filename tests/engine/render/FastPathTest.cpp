@@ -1,0 +1,193 @@
+// The renderer's short cuts draw what the plain way draws: masks resampled once per scale,
+// culling, the letterbox bands, what lies under an opaque overlay, and kept text layouts.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/display/Group.h"
+#include "engine/display/Rect.h"
+#include "engine/display/Text.h"
+#include "engine/render/Renderer.h"
+
+using namespace eng;
+
+namespace {
+
+struct Canvas {
+    Renderer renderer{FG_TEST_DATA_DIR};
+    DisplayContext ctx;
+    Group root{&ctx};
+    Letterbox screen;
+    PixelBuffer frame;
+
+    Canvas(int w, int h) : screen(w, h), frame(w, h) {
+        ctx.measurer = &renderer;
+        ctx.images = &renderer;
+        renderer.setContentScale(screen.scale());
+    }
+    void draw() { renderer.render(root, screen, frame); }
+};
+
+struct Difference {
+    int max = 0;
+    long pixels = 0;  // pixels whose channels differ by more than 2
+};
+
+Difference compare(const PixelBuffer& a, const PixelBuffer& b) {
+    Difference d;
+    for (int i = 0; i < a.width() * a.height(); ++i) {
+        int m = 0;
+        for (int sh = 0; sh < 32; sh += 8)
+            m = std::max(m, std::abs(int((a.data()[i] >> sh) & 0xff) - int((b.data()[i] >> sh) & 0xff)));
+        d.max = std::max(d.max, m);
+        if (m > 2) ++d.pixels;
+    }
+    return d;
+}
+
+// A 100 x 150 point mask white inside, fading to black over its outer 10 points: the shape of
+// the scroll views' masks. Made at 1x and 2x, as the app's masks are.
+std::string featheredMask() {
+    const std::string base = std::string(FG_BINARY_DIR) + "/feathered-mask";
+    for (int k : {1, 2}) {
+        const int w = 100 * k, h = 150 * k;
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        unsigned char* d = cairo_image_surface_get_data(s);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int edge = std::min({x, y, w - 1 - x, h - 1 - y});
+                const int g = std::min(255, edge * 255 / (10 * k));
+                reinterpret_cast<uint32_t*>(d + y * cairo_image_surface_get_stride(s))[x] =
+                    uint32_t(g << 16 | g << 8 | g);
+            }
+        cairo_surface_mark_dirty(s);
+        cairo_surface_write_to_png(s, (base + (k == 2 ? "@2x.png" : ".png")).c_str());
+        cairo_surface_destroy(s);
+    }
+    return base + ".png";
+}
+
+// Coloured stripes under a mask, as a scroll view's rows are.
+void stripes(Group& root, const std::string& mask, double maskRotation) {
+    auto& g = root.add<Group>();
+    g.setPosition(60, 100);
+    for (int i = 0; i < 12; ++i)
+        g.add<Rect>(160, 15, i % 2 ? Color::rgb255(230, 80, 90) : Color::rgb255(40, 120, 220))
+            .setPosition(50, -20 + i * 15);
+    g.setMask(makeMask(mask));
+    g.setMaskX(50);
+    g.setMaskY(70);
+    g.setMaskRotation(maskRotation);
+}
+
+}  // namespace
+
+// An unturned mask is resampled once for the scale and composited on whole pixels; a mask turned
+// by a hair still goes the exact way. Both agree at every scale within antialiasing.
+TEST(RendererFastPath, AnUnturnedMaskDrawsAsTheExactWayAtEveryScale) {
+    const std::string mask = featheredMask();
+    for (auto [w, h] : {std::pair{320, 480}, {640, 960}, {648, 972}, {1080, 1920}, {1000, 1000}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Canvas fast(w, h), exact(w, h);
+        stripes(fast.root, mask, 0);
+        stripes(exact.root, mask, 1e-4);
+        fast.draw();
+        exact.draw();
+        const Difference d = compare(fast.frame, exact.frame);
+        // The fast path puts the mask on whole pixels: half a pixel of the 10-point fade at most,
+        // and only in the fade.
+        const double k = fast.screen.scale();
+        EXPECT_LE(d.max, 24);
+        EXPECT_LE(d.pixels, long(2 * (100 + 150) * 10 * k * k));
+        // And the mask does hide: the stripes reach far past it.
+        const Point outside = fast.screen.contentToPixel({60 + 50 + 70, 100});
+        EXPECT_EQ(fast.frame.colorAt(int(outside.x), int(outside.y)), Color::white());
+    }
+}
+
+// At 1080 x 1920 the content is 1080 x 1620 with 150-pixel bands above and below. A clipping group
+// (a scroll view) and a masked group never show in them; what is placed there through the screen
+// origin does.
+TEST(RendererFastPath, TheLetterboxBandsShowOnlyWhatIsPlacedThere) {
+    Canvas c(1080, 1920);
+    auto& list = c.root.add<Group>();
+    list.setClipRect(Bounds{0, -200, 320, 880});
+    list.add<Rect>(300, 700, Color::rgb255(255, 0, 0)).setPosition(160, 240);
+    auto& masked = c.root.add<Group>();
+    masked.add<Rect>(40, 800, Color::rgb255(0, 0, 255)).setPosition(300, 240);
+    masked.setMask(makeMask(featheredMask()));
+    masked.setScale(1, 8);  // the mask now reaches 1200 points high, past both bands
+    masked.setMaskX(300);
+    masked.setMaskY(0);
+    masked.setPosition(0, 240);
+    auto& bar = c.root.add<Rect>(320, 20, Color::rgb255(0, 255, 0));
+    bar.setPosition(160, c.screen.screenOriginY() + 10);
+    c.draw();
+    EXPECT_EQ(c.frame.colorAt(540, 100), Color::white()) << "the clipped list in the top band";
+    EXPECT_EQ(c.frame.colorAt(540, 1850), Color::white()) << "the clipped list in the bottom band";
+    EXPECT_EQ(c.frame.colorAt(540, 960), Color::rgb255(255, 0, 0));
+    EXPECT_EQ(c.frame.colorAt(1012, 1850), Color::white()) << "the masked group in the bottom band";
+    EXPECT_EQ(c.frame.colorAt(1012, 960), Color::rgb255(0, 0, 255));
+    EXPECT_EQ(c.frame.colorAt(540, 30), Color::rgb255(0, 255, 0)) << "a bar placed in the band";
+}
+
+// Behind an opaque overlay of the content area only what pokes out of it is drawn, and what
+// pokes out still shows.
+TEST(RendererFastPath, WhatAnOpaqueOverlayHidesIsSkippedAndWhatPokesOutShows) {
+    Canvas c(1080, 1920), plain(1080, 1920);
+    for (Canvas* k : {&c, &plain}) {
+        auto& scene = k->root.add<Group>();
+        scene.add<Rect>(320, 700, Color::rgb255(255, 0, 0)).setPosition(160, 240);
+        for (int i = 0; i < 50; ++i)
+            scene.add<Text>("row " + std::to_string(i), "Bariol", 14).setPosition(100, 10 * i);
+        auto& overlay = k->root.add<Group>();
+        overlay.add<Rect>(320, 480, Color::rgb255(245, 245, 245)).setPosition(160, 240);
+        overlay.add<Text>("Calendar", "Bariol", 20).setPosition(160, 40);
+    }
+    // The same overlay made not quite opaque: nothing is skipped.
+    plain.root.child(1).setAlpha(0.999);
+    c.draw();
+    plain.draw();
+    EXPECT_EQ(c.frame.colorAt(540, 100), Color::rgb255(255, 0, 0)) << "the scene in the top band";
+    EXPECT_EQ(c.frame.colorAt(540, 960), Color::rgb255(245, 245, 245));
+    EXPECT_LE(compare(c.frame, plain.frame).max, 1);
+}
+
+// A renderer that has drawn texts before draws the same frame as a fresh one after they change:
+// text, size, box, scale, and a text object freed and another made in its place.
+TEST(RendererFastPath, KeptTextLayoutsFollowEveryChange) {
+    Canvas kept(648, 972);
+    auto& a = kept.root.add<Text>("Breakfast", "Bariol", 14);
+    a.setPosition(100, 100);
+    auto& b = kept.root.add<Text>("Left today", "Bariol", 14, 120, 0, TextAlign::centre);
+    b.setPosition(160, 200);
+    auto& c = kept.root.add<Text>("12.5", "Bariol", 14);
+    c.setPosition(160, 300);
+    auto& gone = kept.root.add<Text>("Dinner", "Bariol", 14);
+    gone.setPosition(160, 400);
+    kept.draw();
+
+    a.setText("Lunch and more");
+    b.setFont("Bariol-Bold", 18);
+    c.setScale(1.5, 1.5);
+    gone.removeSelf();
+    kept.ctx.collectGarbage();
+    kept.root.add<Text>("Snack", "Bariol", 14).setPosition(160, 400);
+    kept.draw();
+
+    Canvas fresh(648, 972);
+    fresh.root.add<Text>("Lunch and more", "Bariol", 14).setPosition(100, 100);
+    auto& fb = fresh.root.add<Text>("Left today", "Bariol", 14, 120, 0, TextAlign::centre);
+    fb.setFont("Bariol-Bold", 18);
+    fb.setPosition(160, 200);
+    auto& fc = fresh.root.add<Text>("12.5", "Bariol", 14);
+    fc.setPosition(160, 300);
+    fc.setScale(1.5, 1.5);
+    fresh.root.add<Text>("Snack", "Bariol", 14).setPosition(160, 400);
+    fresh.draw();
+    EXPECT_EQ(compare(kept.frame, fresh.frame).max, 0);
+}
