@@ -1,4 +1,7 @@
 #include <sstream>
+#include <tuple>
+
+#include "app/ui/Patterns.h"
 
 #include "RewardsFixture.h"
 #include "app/achievements/InitAchievements.h"
@@ -127,28 +130,45 @@ TEST_F(RewardsView, LeavingWithinTheFirstSecondSkipsTheCompletionStep) {
     EXPECT_EQ(textStarting(en("Game completed")), "<none>");
 }
 
-TEST_F(RewardsView, TheListButtonOpensOnlyForReleasesWithinSeventyPointsOfItsCentre) {
+TEST(RewardsButtons, TheListAndChartButtonsTestOnlyTheReleasesXWithinSeventyPoints) {
+    // The release box of the "_Achievements" and "Your progress" buttons, centred at (85, 300).
+    const fg::ReleaseBox& box = fg::boxes::plusMinus70;
+    for (auto [x, y, opens] : {std::tuple{85.0 - 70, 300.0, true},
+                               {85.0 + 70, 300.0, true},
+                               {85.0 - 71, 300.0, false},
+                               {85.0 + 71, 300.0, false},
+                               {85.0 + 30, 300.0 - 250, true},
+                               {85.0 - 69, 900.0, true}})
+        EXPECT_EQ(box.contains(x, y, 85, 300), opens) << x << " " << y;
+    // The report button: from X / 3 to 5X / 3 of its centre's x, y not tested.
+    const fg::ReleaseBox& report = fg::boxes::tileX;
+    EXPECT_TRUE(report.contains(265.0 / 3, 0, 265, 300));
+    EXPECT_TRUE(report.contains(265.0 * 5 / 3, 1000, 265, 300));
+    EXPECT_FALSE(report.contains(265.0 / 3 - 1, 300, 265, 300));
+}
+
+TEST_F(RewardsView, ATapOpensTheListWithItsSoundAndADragFromTheButtonScrollsInstead) {
     start();
     openRewards();
     scrollTo(-560);
     const auto buttons = images("assets/blankBtnVerde.png");
     ASSERT_EQ(buttons.size(), 2u);
     const eng::Point c = buttons[0]->contentBounds().centre();  // "_Achievements"
-    for (double dx : {-71.0, 71.0}) {
-        const size_t sounds = audio().played.size();
-        EXPECT_EQ(drag(c, {c.x + dx, c.y}), "");
-        h().wait(600);
-        EXPECT_FALSE(app().engine.scenes().isOverlayShowing()) << dx;
-        EXPECT_EQ(audio().played.size(), sounds + 1) << "the sound plays on every release";
-    }
-    for (auto [dx, dy] : {std::pair{-69.0, 0.0}, {69.0, 0.0}, {0.0, -200.0}, {30.0, 180.0}}) {
-        EXPECT_EQ(drag(c, {c.x + dx, c.y + dy}), "");
-        h().wait(600);
-        ASSERT_TRUE(app().engine.scenes().isOverlayShowing()) << dx << " " << dy;
-        EXPECT_EQ(app().engine.scenes().overlayName(), "showAchievements");
-        app().engine.scenes().hideOverlay(eng::OverlayHide::immediately);
-        h().wait(100);
-    }
+    // A drag that starts on the button moves the list and opens nothing.
+    eng::ScrollView* list = find<eng::ScrollView>();
+    const double before = list->contentY();
+    EXPECT_EQ(drag(c, {c.x + 10, c.y + 120}), "");
+    h().wait(900);
+    EXPECT_FALSE(app().engine.scenes().isOverlayShowing());
+    EXPECT_NE(list->contentY(), before);
+    scrollTo(-560);
+    const eng::Point again = images("assets/blankBtnVerde.png")[0]->contentBounds().centre();
+    const size_t sounds = audio().played.size();
+    h().tap(again.x + 60, again.y);
+    h().wait(600);
+    ASSERT_TRUE(app().engine.scenes().isOverlayShowing());
+    EXPECT_EQ(app().engine.scenes().overlayName(), "showAchievements");
+    EXPECT_EQ(audio().played.size(), sounds + 1);
 }
 
 TEST_F(RewardsView, TheFingerHintRunsOnceAndSetsItsFlagWhenItArrives) {
