@@ -13,7 +13,9 @@ namespace {
 // the icon ends where the label's blanks do.
 constexpr double kShareX = 320 - 38;
 constexpr double kIconX = 48;
-}
+// A long name shrinks a little, then ends in "…", short of its share.
+constexpr double kLabelMinSize = 13, kShareGap = 6;
+}  // namespace
 
 void drawDayListing(App& app, eng::Group& group, std::string_view table, const std::vector<DiaryEntry>& rows,
                     double& cursor, bool deleteMode) {
@@ -26,10 +28,11 @@ void drawDayListing(App& app, eng::Group& group, std::string_view table, const s
     for (const DiaryEntry& entry : rows) {
         const double y = kListingRowUnit * cursor;
         // Six blanks leave room for the icon at the start of the label.
-        eng::Text& label = group.add<eng::Text>("      " + cutUtf8Bytes(entry.name, kListingNameBytes), "Bariol", 16,
-                                                eng::Color::black());
+        eng::Text& label = group.add<eng::Text>("      " + cutUtf8Bytes(entry.name, kListingNameBytes),
+                                                "Bariol", 16, eng::Color::black());
         label.setAnchorFraction(0, 0.5);
         label.setPosition(40, y);
+        label.setMinSize(kLabelMinSize);
 
         eng::Image& remove = group.add<eng::Image>("assets/deleteBtn.png", 50, 25);
         remove.setPosition(25, y);
@@ -46,10 +49,11 @@ void drawDayListing(App& app, eng::Group& group, std::string_view table, const s
 
         group.add<eng::Image>(entry.image, 30, 30).setPosition(kIconX, y);
 
-        eng::EmbossedText& share = group.add<eng::EmbossedText>(shareText(entry.FGS, app.sceneState.userFGS, sign),
-                                                                "Bariol", 16, eng::Color::black());
+        eng::EmbossedText& share = group.add<eng::EmbossedText>(
+            shareText(entry.FGS, app.sceneState.userFGS, sign), "Bariol", 16, eng::Color::black());
         share.setAnchorFraction(0.5, 0.5);
         share.setPosition(kShareX, y);
+        eng::keepBeside(label, share, kShareGap);
         cursor += 1.5;
     }
 }

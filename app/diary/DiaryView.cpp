@@ -16,8 +16,14 @@ namespace fg {
 
 namespace {
 constexpr double kListingTop = 115;
-constexpr double kListingHeight = 480 - 1.9 * eng::TabBar::kHeight;
+// The mask, centred on the listing, shows it from 94 points (the band above the listing's top
+// edge) down to the top of the tab bar, so the last row can rest in full sight above the bar.
+constexpr double kShownTop = 94, kTabBarTop = 480 - eng::TabBar::kHeight;
+constexpr double kListingHeight = kTabBarTop + kShownTop - 2 * kListingTop;
 constexpr double kListingContentHeight = 1024;
+// The figures: each caption and value keeps to its half of the band, clear of the other.
+constexpr double kFigureWidth = 100;
+constexpr double kCaptionMinSize = 14, kValueMinSize = 20;
 // The "+1" button and the figures band sit on one line above the first heading.
 constexpr double kTopLineY = -25;
 
@@ -59,7 +65,7 @@ void DiaryView::create(const eng::SceneParams&) {
     // The content's own extent wins over the 1024 points when it is taller, so the last row of a
     // long day can still be scrolled into view and deleted.
     o.bottomPadding = 50;
-    o.maskFile = "assets/mask-320x446.png";
+    o.maskFile = "assets/mask-320x356.png";
     o.listener = [this](const eng::ScrollEvent& e) {
         // Pulling down past the top flips the delete mode; nothing else does.
         if (e.limitReached && e.direction == eng::ScrollEvent::Direction::down) {
@@ -81,7 +87,8 @@ void DiaryView::create(const eng::SceneParams&) {
     plus.sound = 1;
     plus.onRelease = [this] { plusOne(); };
     iconButton(app_, listing.content(), 50, kTopLineY, plus);
-    listing.insert<eng::Text>("+1", "Bariol-Bold", 26, eng::Color::rgb255(97, 77, 170)).setPosition(50, kTopLineY);
+    listing.insert<eng::Text>("+1", "Bariol-Bold", 26, eng::Color::rgb255(97, 77, 170))
+        .setPosition(50, kTopLineY);
 }
 
 void DiaryView::willEnter(const eng::SceneParams&) {
@@ -160,16 +167,21 @@ void DiaryView::redraw() {
 
     const eng::Color white = eng::Color::white();
     auto figure = [&](double x, const char* key, const std::string& value) {
-        eng::Text& caption = g.add<eng::Text>(app_.tr(key), "Bariol", 20, 118, 0, eng::TextAlign::centre, white);
-        caption.setAnchorFraction(0.5, 1);
-        caption.setPosition(x, kTopLineY + 4);
-        g.add<eng::Text>(value, "Bariol", 32, white).setPosition(x, kTopLineY + 20);
+        eng::Text& caption = g.add<eng::Text>(app_.tr(key), "Bariol", 20, white);
+        caption.setMinSize(kCaptionMinSize);
+        caption.setMaxWidth(kFigureWidth);
+        caption.setPosition(x, kTopLineY - 7);
+        eng::Text& figureText = g.add<eng::Text>(value, "Bariol", 32, white);
+        figureText.setMinSize(kValueMinSize);
+        figureText.setMaxWidth(kFigureWidth);
+        figureText.setPosition(x, kTopLineY + 20);
     };
     figure(145, "Total diary", shareText(sums.net(), budget));
     figure(262, "Accumulated this week", weekAccumulationText(week, budget));
 
     for (std::string_view table : kMealTables)
-        drawDayListing(app_, g, table, dbFunctions::dailyTable(table, shownTime_, db), cursor, module_.deleteStuff);
+        drawDayListing(app_, g, table, dbFunctions::dailyTable(table, shownTime_, db), cursor,
+                       module_.deleteStuff);
 }
 
 void DiaryView::openCalendar() {

@@ -14,6 +14,11 @@
 namespace fg {
 
 namespace {
+// The plate ends where the home screen's does, wholly on the screen; its texts keep to the plate.
+constexpr double kPlateEndX = 320 * 0.8;
+constexpr double kPlateTextWidth = 84, kPlateValueWidth = 100;
+constexpr double kCaptionMinSize = 16, kValueMinSize = 20;
+
 struct MealIcon {
     const char* key;
     double xShare, yShare;
@@ -85,7 +90,8 @@ void EnterFoodAnotherDay::enter(const EnterFoodAnotherDayParams&) {
     toBand.x = 135;
     app_.stashedTransition(band, toBand);
 
-    eng::Text& date = view().add<eng::Text>(dayLabel(app_, chosenDate_), "Bariol-Light", 46, eng::Color::white());
+    eng::Text& date =
+        view().add<eng::Text>(dayLabel(app_, chosenDate_), "Bariol-Light", 46, eng::Color::white());
     date.setPosition(-110, 137);
     eng::TransitionSpec toDate = slide;
     toDate.x = 150;
@@ -95,11 +101,17 @@ void EnterFoodAnotherDay::enter(const EnterFoodAnotherDayParams&) {
     left.setPosition(470, 360);
     left.add<eng::Image>("assets/FGSHomeBack.png", 120, 120);
     const eng::Color white = eng::Color::white();
-    left.add<eng::Text>(app_.tr("Today left"), "Bariol", 22, white).setPosition(0, -16);
+    eng::Text& caption = left.add<eng::Text>(app_.tr("Today left"), "Bariol", 22, white);
+    caption.setMinSize(kCaptionMinSize);
+    caption.setMaxWidth(kPlateTextWidth);
+    caption.setPosition(0, -16);
     const DaySums sums = dbFunctions::daySums(chosenTime_, *app_.db);
-    left.add<eng::Text>(leftPercentText(sums.net(), app_.sceneState.userFGS), "Bariol", 32, white).setPosition(0, 14);
+    eng::Text& value = left.add<eng::Text>(leftPercentText(sums.net(), app_.sceneState.userFGS), "Bariol", 32, white);
+    value.setMinSize(kValueMinSize);
+    value.setMaxWidth(kPlateValueWidth);
+    value.setPosition(0, 14);
     eng::TransitionSpec toLeft = slide;
-    toLeft.x = 270;
+    toLeft.x = kPlateEndX;
     app_.stashedTransition(left, toLeft);
 
     slideTitle(app_, true, 300);

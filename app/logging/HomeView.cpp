@@ -24,7 +24,7 @@ constexpr int kIconSound = 1;
 constexpr int kRatingOdds = 2;  // a draw below this: one chance in 100
 // The plate ends on the sixth cell's centre, so the whole round plate stays on the screen.
 constexpr double kTodayLeftEndX = 320 * 0.8;
-constexpr double kTodayLeftLabelSize = 22, kTodayLeftTextWidth = 84;
+constexpr double kTodayLeftLabelSize = 22, kTodayLeftLabelMinSize = 16, kTodayLeftTextWidth = 84;
 
 struct IconKeys {
     MealPeriod period;
@@ -39,7 +39,9 @@ constexpr IconKeys kIcons[] = {
     {MealPeriod::exercise, "Icon exercise", "Icon exercise down"},
 };
 
-eng::Point cell(size_t i) { return {kColumns[i % 3], kRows[i / 3]}; }
+eng::Point cell(size_t i) {
+    return {kColumns[i % 3], kRows[i / 3]};
+}
 
 }  // namespace
 
@@ -105,10 +107,11 @@ void HomeView::buildTodayLeft() {
     eng::Group& g = view().add<eng::Group>();
     g.setPosition(470, 360);
     g.add<eng::Image>("assets/FGSHomeBack.png", 120, 120);
-    eng::Text& label = g.add<eng::Text>(app_.tr("Today left"), "Bariol", kTodayLeftLabelSize, eng::Color::white());
+    eng::Text& label =
+        g.add<eng::Text>(app_.tr("Today left"), "Bariol", kTodayLeftLabelSize, eng::Color::white());
     // Longer translations are made smaller so that they stay on the round plate.
-    const double w = label.measured().width;
-    if (w > kTodayLeftTextWidth) label.setFont("Bariol", kTodayLeftLabelSize * kTodayLeftTextWidth / w);
+    label.setMinSize(kTodayLeftLabelMinSize);
+    label.setMaxWidth(kTodayLeftTextWidth);
     label.setY(-18);
     eng::Text& value = g.add<eng::Text>(todayLeftText(app_), "Bariol", 32, eng::Color::white());
     value.setY(18);
@@ -123,7 +126,8 @@ void HomeView::enter(const eng::SceneParams&) {
     showBackButton(app_, false);
 
     if (auto* p = titlePlate_.get()) app_.stashedTransition(*p, {.easing = eng::Easing::outExpo, .x = 135.0});
-    if (auto* t = todayLeft_.get()) app_.stashedTransition(*t, {.easing = eng::Easing::outExpo, .x = kTodayLeftEndX});
+    if (auto* t = todayLeft_.get())
+        app_.stashedTransition(*t, {.easing = eng::Easing::outExpo, .x = kTodayLeftEndX});
     // The figure as it is on arrival (an entry may have been stored while the screen was built).
     if (auto* v = todayLeftValue_.get()) v->setText(todayLeftText(app_));
     slideTitle(app_, true, 300);
@@ -133,7 +137,8 @@ void HomeView::enter(const eng::SceneParams&) {
 
 void HomeView::showCheckMarks() {
     if (!app_.db) return;
-    const PeriodFlags has = dbFunctions::lookingForRegisters(localDate(app_.engine.clock().epochSeconds()), *app_.db);
+    const PeriodFlags has =
+        dbFunctions::lookingForRegisters(localDate(app_.engine.clock().epochSeconds()), *app_.db);
     for (size_t i = 0; i < 5; ++i) {
         eng::Image* check = checks_[i].get();
         if (!has[i] || !check) continue;

@@ -18,10 +18,13 @@ namespace {
 
 constexpr MealListSpec kSpecs[] = {
     {MealPeriod::breakfast, "Or select one", "Enter a new", 7, "Enter a new", 7, "Used", ListHint::breakfast},
-    {MealPeriod::lunch, "Or select one fem", "Enter a new FEM", 9, "Enter a new", 12, "Used", ListHint::lunch},
-    {MealPeriod::dinner, "Or select one fem", "Enter a new FEM", 12, "Enter a new", 12, "Used", ListHint::none},
+    {MealPeriod::lunch, "Or select one fem", "Enter a new FEM", 9, "Enter a new", 12, "Used",
+     ListHint::lunch},
+    {MealPeriod::dinner, "Or select one fem", "Enter a new FEM", 12, "Enter a new", 12, "Used",
+     ListHint::none},
     {MealPeriod::snack, "Or select one", "Enter a new", 12, "Enter a new", 7, "Used", ListHint::none},
-    {MealPeriod::exercise, "Or select one", "Enter a new", 9, "Enter a new", 9, "Added with exercise", ListHint::none},
+    {MealPeriod::exercise, "Or select one", "Enter a new", 9, "Enter a new", 9, "Added with exercise",
+     ListHint::none},
 };
 
 constexpr int64_t kNewSlideMs = 400;
@@ -32,25 +35,36 @@ constexpr double kLeftGroupDx = 187 - kRibbonEndX, kRightGroupDx = 270 - kRibbon
 constexpr int kBreakfastSwipeChance = 30, kLunchSwipeChance = 20;
 constexpr int64_t kSwipeFingerMs = 3000;
 
+// Each group keeps to its own width, so the two never run into each other.
+constexpr double kGroupWidth = 76;
+constexpr double kGroupLabelMinSize = 12, kGroupValueMinSize = 18;
+
 // A label above a value, in white.
 void valueGroup(eng::Group& parent, double dx, const std::string& label, const std::string& value) {
     eng::Group& g = parent.add<eng::Group>();
     g.setX(dx);
     eng::Text& l = g.add<eng::Text>(label, "Bariol", 16, eng::Color::white());
+    l.setMinSize(kGroupLabelMinSize);
+    l.setMaxWidth(kGroupWidth);
     l.setY(-14);
     eng::Text& v = g.add<eng::Text>(value, "Bariol-Light", 30, eng::Color::white());
+    v.setMinSize(kGroupValueMinSize);
+    v.setMaxWidth(kGroupWidth);
     v.setY(8);
 }
 
 }  // namespace
 
-const MealListSpec& mealListSpec(MealPeriod period) { return kSpecs[periodNumber(period) - 1]; }
+const MealListSpec& mealListSpec(MealPeriod period) {
+    return kSpecs[periodNumber(period) - 1];
+}
 
 std::string mealListHeading(const App& app, const MealListSpec& design) {
     const bool french = app.settings.text("userDefinedLanguage", "") == "fr";
     const char* key = french ? design.frenchHeadingKey : design.headingKey;
     const int blanks = french ? design.frenchBlanks : design.blanks;
-    return app.tr(key) + "\n" + std::string(static_cast<size_t>(blanks), ' ') + app.tr(periodName(design.period));
+    return app.tr(key) + "\n" + std::string(static_cast<size_t>(blanks), ' ') +
+           app.tr(periodName(design.period));
 }
 
 void MealListView::create(const eng::SceneParams&) {
@@ -97,12 +111,13 @@ void MealListView::buildRibbon() {
     const double budget = app_.sceneState.userFGS;
     const DaySums sums = todaySums(app_);
     const bool exercise = spec_.period == MealPeriod::exercise;
-    const double own = exercise ? sums.exercise
+    const double own = exercise                                ? sums.exercise
                        : spec_.period == MealPeriod::breakfast ? sums.breakfast
                        : spec_.period == MealPeriod::lunch     ? sums.lunch
                        : spec_.period == MealPeriod::dinner    ? sums.dinner
                                                                : sums.snack;
-    valueGroup(ribbon, kLeftGroupDx, app_.tr(spec_.leftLabelKey), shareText(own, budget, exercise ? "+" : ""));
+    valueGroup(ribbon, kLeftGroupDx, app_.tr(spec_.leftLabelKey),
+               shareText(own, budget, exercise ? "+" : ""));
     valueGroup(ribbon, kRightGroupDx, app_.tr("FGS left today"), leftPercentText(sums.net(), budget));
     app_.stashedTransition(ribbon, {.time = kRibbonMs, .easing = eng::Easing::inOutQuad, .x = kRibbonEndX});
 }
@@ -119,7 +134,7 @@ void MealListView::showHints(double newButtonY) {
         HintOptions h;
         h.bubbleWidth = 170;
         h.bubbleHeight = 200;
-        h.x = 260;
+        h.x = 320 - 170 / 2 - 4;  // at the New button, the bubble whole on the screen
         h.y = newButtonY + 120;
         h.textKey = "First timer breakfast";
         h.fontSize = 16;

@@ -6,6 +6,8 @@
 namespace fg {
 
 namespace {
+// The title stays on its tag: a long one ("Aujourd'hui", "Time travel") shrinks, then ends in "…".
+constexpr double kTitleWidth = 108, kTitleMinSize = 17;
 constexpr const char* kChooserSteps[] = {"v2TypeFood", "v3ConcreteFood", "v4CookingType", "v5ChooseQuantity",
                                          "v6Summary"};
 constexpr const char* kTabScenes[] = {"homeView", "diaryView", "rewardsView", "communityView", "moreView"};
@@ -94,6 +96,8 @@ void buildChrome(App& app) {
     app.chrome.tag = eng::Handle<eng::Image>(tag.handle().life());
 
     eng::EmbossedText& title = stage.add<eng::EmbossedText>("", "Bariol", 26, eng::Color::white());
+    title.setMinSize(kTitleMinSize);
+    title.setMaxWidth(kTitleWidth);
     title.setPosition(160, kTitleParkedY);
     app.chrome.titleText = eng::Handle<eng::EmbossedText>(title.handle().life());
 

@@ -21,6 +21,7 @@ constexpr const char* kExerciseBoxKey = "foodBox.exercise";
 constexpr double kListTop = 177, kListHeight = 391, kListFreeBelow = 100;
 constexpr double kRowHeight = 50;
 constexpr size_t kLabelBytes = 21;
+constexpr double kLabelMinSize = 16, kCountMinSize = 8, kShareGap = 8;
 constexpr eng::Color kRowPressed = eng::Color::rgb255(134, 187, 65);
 constexpr eng::Color kSeparator = eng::Color::rgb255(220, 220, 220);
 
@@ -46,20 +47,26 @@ void drawRow(App& app, const ListState& s, eng::TableRow& row) {
     eng::Image& icon = g.add<eng::Image>(item->icon, 45, 45);
     icon.setPosition(30, row.height / 2);
 
-    eng::Text& label = g.add<eng::Text>(cutUtf8Bytes(item->label, kLabelBytes), "Bariol", 20, eng::Color::black());
-    label.setAnchorFraction(0, 0.5);
-    label.setPosition(60, 18);
-    const int times = app.db ? dbFunctions::lastWeek(item->label, s.meal, *app.db) : 0;
-    eng::Text& count = g.add<eng::Text>(std::to_string(times) + app.tr("Times within the last 7 days"), "Bariol", 10,
-                                        eng::Color::black());
-    count.setAnchorFraction(0, 0.5);
-    count.setPosition(60, 38);
-
     const char* sign = s.meal == "exercise" ? "+" : "-";
-    eng::Text& share = g.add<eng::Text>(shareText(item->FGS, app.sceneState.userFGS, sign), "Bariol-Light", 30,
-                                        eng::Color::black());
+    eng::Text& share = g.add<eng::Text>(shareText(item->FGS, app.sceneState.userFGS, sign), "Bariol-Light",
+                                        30, eng::Color::black());
     share.setAnchorFraction(1, 0.5);
     share.setPosition(row.width - 8, row.height / 2);
+
+    // The label and its count stop short of the share: wide ones shrink a little, then end in "…".
+    eng::Text& label =
+        g.add<eng::Text>(cutUtf8Bytes(item->label, kLabelBytes), "Bariol", 20, eng::Color::black());
+    label.setAnchorFraction(0, 0.5);
+    label.setPosition(60, 18);
+    label.setMinSize(kLabelMinSize);
+    eng::keepBeside(label, share, kShareGap);
+    const int times = app.db ? dbFunctions::lastWeek(item->label, s.meal, *app.db) : 0;
+    eng::Text& count = g.add<eng::Text>(std::to_string(times) + app.tr("Times within the last 7 days"),
+                                        "Bariol", 10, eng::Color::black());
+    count.setAnchorFraction(0, 0.5);
+    count.setPosition(60, 38);
+    count.setMinSize(kCountMinSize);
+    eng::keepBeside(count, share, kShareGap);
 }
 
 // Logs the tapped item again: stores it, moves it to the front, saves the box, then routes.
@@ -70,8 +77,8 @@ void logAgain(App& app, ListState& s, size_t index) {
     SceneState& st = app.sceneState;
     bool stored = false;
     if (st.timeTravelActive.value_or(false) && st.timeTravelDate) {
-        stored = dbFunctions::insertDataTimeTravel(s.meal, item->label, item->FGS, item->icon, *st.timeTravelDate,
-                                                   *app.db);
+        stored = dbFunctions::insertDataTimeTravel(s.meal, item->label, item->FGS, item->icon,
+                                                   *st.timeTravelDate, *app.db);
         st.timeTravelActive = false;
     } else {
         stored = dbFunctions::insertData(s.meal, item->label, item->FGS, item->icon, *app.db);
@@ -89,12 +96,16 @@ void logAgain(App& app, ListState& s, size_t index) {
 
 }  // namespace
 
-std::string recentBoxKey(const std::string& period) { return kBoxKeyPrefix + period; }
+std::string recentBoxKey(const std::string& period) {
+    return kBoxKeyPrefix + period;
+}
 
-eng::TableView& showRecords(App& app, eng::Group& parent, const std::string& meal, const std::string& boxKey) {
+eng::TableView& showRecords(App& app, eng::Group& parent, const std::string& meal,
+                            const std::string& boxKey) {
     auto state = std::make_shared<ListState>();
     state->meal = meal;
-    state->period = boxKey.rfind(kBoxKeyPrefix, 0) == 0 ? boxKey.substr(std::string(kBoxKeyPrefix).size()) : meal;
+    state->period =
+        boxKey.rfind(kBoxKeyPrefix, 0) == 0 ? boxKey.substr(std::string(kBoxKeyPrefix).size()) : meal;
     state->fromExerciseList = boxKey == kExerciseBoxKey;
 
     eng::TableViewOptions o;
@@ -113,17 +124,22 @@ eng::TableView& showRecords(App& app, eng::Group& parent, const std::string& mea
     o.onRowTouch = [&app, state, self](const eng::RowTouchEvent& e) {
         if (state->logged) return;
         switch (e.phase) {
-            case eng::RowTouchEvent::Phase::press: state->armed = true; break;
+            case eng::RowTouchEvent::Phase::press:
+                state->armed = true;
+                break;
             case eng::RowTouchEvent::Phase::swipeLeft: {
                 state->armed = false;
                 nlohmann::json* list = recentList(app.foodBox, state->period);
                 if (!list || !removeItem(*list, e.index + 1)) break;
                 if (eng::TableView* t = self->get()) t->deleteRow(e.index);
-                if (!app.foodBox.save()) std::fprintf(stderr, "forkgauge: the recent lists could not be saved\n");
+                if (!app.foodBox.save())
+                    std::fprintf(stderr, "forkgauge: the recent lists could not be saved\n");
                 break;
             }
             case eng::RowTouchEvent::Phase::swipeRight:
-            case eng::RowTouchEvent::Phase::cancelled: state->armed = false; break;
+            case eng::RowTouchEvent::Phase::cancelled:
+                state->armed = false;
+                break;
             case eng::RowTouchEvent::Phase::release:
                 if (state->armed) {
                     state->armed = false;

@@ -1,14 +1,20 @@
 #include "engine/display/Text.h"
 
+#include <algorithm>
+
+#include "engine/display/Group.h"
+
 namespace eng {
 
 Text::Text(Kind kind, std::string text, std::string font, double size, double boxWidth, double boxHeight,
            TextAlign align, Color color)
-    : Node(kind),
-      text_(std::move(text)),
-      style_{std::move(font), size, boxWidth, align},
-      boxHeight_(boxHeight),
-      color_(color) {}
+    : Node(kind), text_(std::move(text)), color_(color) {
+    style_.font = std::move(font);
+    style_.size = size;
+    style_.boxWidth = boxWidth;
+    style_.boxHeight = boxWidth > 0 ? boxHeight : 0;
+    style_.align = align;
+}
 
 Text::Text(std::string text, std::string font, double size, Color color)
     : Text(Kind::text, std::move(text), std::move(font), size, 0, 0, TextAlign::left, color) {}
@@ -17,24 +23,26 @@ Text::Text(std::string text, std::string font, double size, double boxWidth, dou
            TextAlign align, Color color)
     : Text(Kind::text, std::move(text), std::move(font), size, boxWidth, boxHeight, align, color) {}
 
+void Text::relayout() {
+    fitting_.reset();
+    changed();
+}
+
 void Text::setText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
-    measured_.reset();
-    changed();
+    relayout();
 }
 
 void Text::setFont(std::string font, double size) {
     style_.font = std::move(font);
     style_.size = size;
-    measured_.reset();
-    changed();
+    relayout();
 }
 
 void Text::setAlign(TextAlign align) {
     style_.align = align;
-    measured_.reset();
-    changed();
+    relayout();
 }
 
 void Text::setColor(Color c) {
@@ -42,18 +50,39 @@ void Text::setColor(Color c) {
     changed();
 }
 
-Size Text::measured() const {
-    if (!measured_) {
-        if (!context() || !context()->measurer) return {style_.boxWidth, boxHeight_};
-        measured_ = context()->measurer->measure(text_, style_);
+void Text::setMinSize(double size) {
+    style_.minSize = size;
+    relayout();
+}
+
+void Text::setMaxWidth(double width) {
+    style_.oneLine = width > 0;
+    style_.boxWidth = std::max(0.0, width);
+    style_.boxHeight = 0;
+    relayout();
+}
+
+TextFitting Text::fitting() const {
+    if (!fitting_) {
+        if (!context() || !context()->measurer) {
+            TextFitting none;
+            none.size = style_.size;
+            none.extent = {style_.boxWidth, style_.boxHeight};
+            return none;
+        }
+        fitting_ = context()->measurer->fit(text_, style_);
     }
-    return *measured_;
+    return *fitting_;
+}
+
+Size Text::measured() const {
+    return fitting().extent;
 }
 
 Bounds Text::localBounds() const {
     Size s = measured();
-    if (style_.boxWidth > 0) s.width = style_.boxWidth;
-    if (boxHeight_ > 0) s.height = boxHeight_;
+    if (style_.boxWidth > 0 && !style_.oneLine) s.width = style_.boxWidth;
+    if (style_.boxHeight > 0) s.height = style_.boxHeight;
     return {-s.width / 2, -s.height / 2, s.width, s.height};
 }
 
@@ -63,5 +92,24 @@ EmbossedText::EmbossedText(std::string text, std::string font, double size, Colo
 EmbossedText::EmbossedText(std::string text, std::string font, double size, double boxWidth, double boxHeight,
                            TextAlign align, Color color)
     : Text(Kind::embossedText, std::move(text), std::move(font), size, boxWidth, boxHeight, align, color) {}
+
+void keepBeside(Text& label, const Node& figure, double gap) {
+    const Bounds fig = figure.contentBounds();
+    const Bounds before = label.contentBounds();
+    // The label's anchor marks the end that stays (a long label may reach past the figure's
+    // centre, so where it lies says nothing); a centred label is told by the centres.
+    const bool figureRight =
+        label.anchorX() < 0 || (label.anchorX() == 0 && fig.centre().x > before.centre().x);
+    const double farEdge = figureRight ? before.x : before.x + before.width;
+    const double nearEdge = figureRight ? fig.x - gap : fig.x + fig.width + gap;
+    const double scale = label.localToContent().a;  // content points per label point
+    if (scale <= 0) return;
+    label.setMaxWidth(std::max(1.0, (figureRight ? nearEdge - farEdge : farEdge - nearEdge) / scale));
+    // The width changed around the anchor: move the label back so its far end stays put.
+    const Bounds after = label.contentBounds();
+    const double shift = figureRight ? farEdge - after.x : farEdge - (after.x + after.width);
+    const double parentScale = label.parent() ? label.parent()->localToContent().a : 1;
+    if (parentScale > 0) label.setX(label.x() + shift / parentScale);
+}
 
 }  // namespace eng

@@ -209,4 +209,19 @@ double ImageCache::greyAt(const std::string& path, Point p) {
     return greyOf(e.surface, x, y);
 }
 
+double ImageCache::alphaAt(const std::string& path, Point p) {
+    Entry& e = get(path);
+    if (!e.surface) return 0;
+    const int x = int(p.x * e.density), y = int(p.y * e.density);
+    if (x < 0 || y < 0 || x >= cairo_image_surface_get_width(e.surface) ||
+        y >= cairo_image_surface_get_height(e.surface))
+        return 0;
+    if (cairo_image_surface_get_format(e.surface) != CAIRO_FORMAT_ARGB32) return 1;
+    cairo_surface_flush(e.surface);
+    const unsigned char* row =
+        cairo_image_surface_get_data(e.surface) + y * cairo_image_surface_get_stride(e.surface);
+    const uint32_t pixel = reinterpret_cast<const uint32_t*>(row)[x];
+    return double(pixel >> 24) / 255.0;
+}
+
 }  // namespace eng

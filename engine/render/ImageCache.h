@@ -49,6 +49,7 @@ class ImageCache {
     // The mask `e` scaled by (sx, sy) from its own pixels to device pixels; null when unreadable.
     const Raster* rasterOf(Entry& e, double sx, double sy);
     double greyAt(const std::string& path, Point p);
+    double alphaAt(const std::string& path, Point p);
 
   private:
     std::string fullPath(const std::string& path) const;

@@ -452,12 +452,20 @@ Size Renderer::measure(const std::string& text, const TextStyle& style) {
     return impl_->text.measure(text, style);
 }
 
+TextFitting Renderer::fit(const std::string& text, const TextStyle& style) {
+    return impl_->text.fit(text, style);
+}
+
 Size Renderer::naturalSize(const std::string& path) {
     return impl_->images.get(path).points;
 }
 
 double Renderer::greyAt(const std::string& path, Point p) {
     return impl_->images.greyAt(path, p);
+}
+
+double Renderer::alphaAt(const std::string& path, Point p) {
+    return impl_->images.alphaAt(path, p);
 }
 
 void Renderer::prepare(const std::string& path, bool asMask) {

@@ -27,8 +27,10 @@ class Renderer final : public TextMeasurer, public ImageSource {
                 Color background = Color::white());
 
     Size measure(const std::string& text, const TextStyle& style) override;
+    TextFitting fit(const std::string& text, const TextStyle& style) override;
     Size naturalSize(const std::string& path) override;
     double greyAt(const std::string& path, Point p) override;
+    double alphaAt(const std::string& path, Point p) override;
     void prepare(const std::string& path, bool asMask) override;
 
     // Whether the app's own font file was loaded, or the built-in names were used instead.

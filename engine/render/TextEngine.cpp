@@ -66,49 +66,197 @@ PangoContext* TextEngine::contextFor(const TextScale& scale) {
     return context;
 }
 
-PangoLayout* TextEngine::layout(const std::string& text, const TextStyle& style, const TextScale& scale) {
-    std::string key;
-    key.append(reinterpret_cast<const char*>(scale.data()), sizeof(double) * scale.size());
-    key += style.font;
+namespace {
+
+constexpr char kEllipsis[] = "\xe2\x80\xa6";
+// Half a point of slack: extents are fractional and a box is meant in whole points.
+constexpr double kSlack = 0.5;
+// Sizes are tried down to this precision between the size and the floor.
+constexpr double kSizeStep = 0.25;
+
+size_t previousCharStart(const std::string& s, size_t end) {
+    size_t i = end;
+    while (i > 0) {
+        --i;
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) break;
+    }
+    return i;
+}
+
+std::string styleKey(const TextStyle& style, const std::string& text) {
+    std::string key = style.font;
     key += '\x1f';
     key += std::to_string(style.size) + '\x1f' + std::to_string(style.boxWidth) + '\x1f' +
-           std::to_string(int(style.align)) + '\x1f' + text;
-    auto it = layouts_.find(key);
-    if (it != layouts_.end()) return it->second;
-    if (layouts_.size() >= kMaxLayouts) {
-        for (auto& [_, l] : layouts_) g_object_unref(l);
-        layouts_.clear();
-    }
+           std::to_string(style.boxHeight) + '\x1f' + std::to_string(style.minSize) + '\x1f' +
+           std::to_string(int(style.oneLine)) + '\x1f' + std::to_string(int(style.align)) + '\x1f' + text;
+    return key;
+}
 
-    PangoLayout* l = pango_layout_new(contextFor(scale));
+}  // namespace
+
+PangoLayout* TextEngine::plainLayout(PangoContext* context, const std::string& text, const TextStyle& style,
+                                     double size) const {
+    PangoLayout* l = pango_layout_new(context);
     const FontFace face =
         appConfig_ ? FontFace{style.font, PANGO_WEIGHT_NORMAL} : builtInFontFace(style.font);
     PangoFontDescription* fd = pango_font_description_new();
     pango_font_description_set_family(fd, face.family.c_str());
     pango_font_description_set_weight(fd, face.weight);
     // A font size is in content points, like every other length.
-    pango_font_description_set_absolute_size(fd, style.size * PANGO_SCALE);
+    pango_font_description_set_absolute_size(fd, size * PANGO_SCALE);
     pango_layout_set_font_description(l, fd);
     pango_font_description_free(fd);
-    if (style.boxWidth > 0) {
+    if (style.boxWidth > 0 && !style.oneLine) {
         pango_layout_set_width(l, int(style.boxWidth * PANGO_SCALE));
-        pango_layout_set_wrap(l, PANGO_WRAP_WORD_CHAR);
+        // Words only: a word that does not fit is shrunk or shortened, never split.
+        pango_layout_set_wrap(l, PANGO_WRAP_WORD);
     }
     pango_layout_set_alignment(l, style.align == TextAlign::centre  ? PANGO_ALIGN_CENTER
                                   : style.align == TextAlign::right ? PANGO_ALIGN_RIGHT
                                                                     : PANGO_ALIGN_LEFT);
     pango_layout_set_text(l, text.c_str(), int(text.size()));
-    layouts_[key] = l;
     return l;
 }
 
-Size TextEngine::measure(const std::string& text, const TextStyle& style) {
-    PangoLayout* l = layout(text, style, {contentScale_, 0, 0, contentScale_});
+void TextEngine::applyCuts(PangoLayout* l, const Plan& p, const TextStyle& style) const {
+    if (p.ellipsizeLine) {
+        pango_layout_set_width(l, int(style.boxWidth * PANGO_SCALE));
+        pango_layout_set_ellipsize(l, PANGO_ELLIPSIZE_END);
+        pango_layout_set_alignment(l, PANGO_ALIGN_LEFT);  // the label's box is its own width
+    }
+    if (p.ellipsizeHeight) {
+        pango_layout_set_height(l, int(style.boxHeight * PANGO_SCALE));
+        pango_layout_set_ellipsize(l, PANGO_ELLIPSIZE_END);
+    }
+}
+
+bool TextEngine::fitsBox(PangoLayout* l, const TextStyle& style) const {
     PangoRectangle logical;
     pango_layout_get_extents(l, nullptr, &logical);
-    double w = double(logical.width) / PANGO_SCALE;
-    if (style.boxWidth > 0) w = style.boxWidth;
-    return {w, double(logical.height) / PANGO_SCALE};
+    const double left = double(logical.x) / PANGO_SCALE, width = double(logical.width) / PANGO_SCALE;
+    const double height = double(logical.height) / PANGO_SCALE;
+    if (style.oneLine) return width <= style.boxWidth + kSlack;
+    if (left < -kSlack || left + width > style.boxWidth + kSlack) return false;  // a word wider than the box
+    return style.boxHeight <= 0 || height <= style.boxHeight + kSlack;
+}
+
+std::string TextEngine::shortenLongWords(PangoContext* context, const std::string& text,
+                                         const TextStyle& style, double size) const {
+    TextStyle single = style;
+    single.oneLine = true;
+    auto widthOf = [&](const std::string& word) {
+        PangoLayout* l = plainLayout(context, word, single, size);
+        PangoRectangle logical;
+        pango_layout_get_extents(l, nullptr, &logical);
+        g_object_unref(l);
+        return double(logical.width) / PANGO_SCALE;
+    };
+    std::string out;
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t end = text.find_first_of(" \n", i);
+        const size_t stop = end == std::string::npos ? text.size() : end;
+        std::string word = text.substr(i, stop - i);
+        if (!word.empty() && widthOf(word) > style.boxWidth + kSlack) {
+            while (!word.empty() && widthOf(word + kEllipsis) > style.boxWidth + kSlack)
+                word.erase(previousCharStart(word, word.size()));
+            word += kEllipsis;
+        }
+        out += word;
+        if (stop < text.size()) out += text[stop];
+        i = stop + 1;
+    }
+    return out;
+}
+
+const TextEngine::Plan& TextEngine::plan(const std::string& text, const TextStyle& style) {
+    std::string key(reinterpret_cast<const char*>(&contentScale_), sizeof contentScale_);
+    key += styleKey(style, text);
+    if (auto it = plans_.find(key); it != plans_.end()) return it->second;
+    if (plans_.size() >= kMaxLayouts) plans_.clear();
+
+    PangoContext* context = contextFor({contentScale_, 0, 0, contentScale_});
+    Plan p;
+    p.size = style.size;
+    p.text = text;
+    p.fitting.size = style.size;
+    PangoLayout* chosen = plainLayout(context, text, style, style.size);
+    if (style.fits() && !fitsBox(chosen, style)) {
+        // The largest size between the floor and the size that fits (fitting shrinks monotonically
+        // enough for a bisection to find it to a quarter point).
+        g_object_unref(chosen);
+        chosen = nullptr;
+        const double floor = style.floorSize();
+        double lo = floor, hi = style.size;
+        PangoLayout* atFloor = plainLayout(context, text, style, floor);
+        if (floor < style.size && fitsBox(atFloor, style)) {
+            chosen = atFloor;
+            atFloor = nullptr;
+            while (hi - lo > kSizeStep) {
+                const double mid = (lo + hi) / 2;
+                PangoLayout* l = plainLayout(context, text, style, mid);
+                if (fitsBox(l, style)) {
+                    g_object_unref(chosen);
+                    chosen = l;
+                    lo = mid;
+                } else {
+                    g_object_unref(l);
+                    hi = mid;
+                }
+            }
+        }
+        if (atFloor) g_object_unref(atFloor);
+        p.size = lo;
+        p.fitting.size = lo;
+        p.fitting.shrunk = lo < style.size;
+        if (!chosen) {
+            // Even the floor does not fit: cut what is left over with an ellipsis.
+            p.fitting.ellipsized = true;
+            if (style.oneLine) {
+                p.ellipsizeLine = true;
+            } else {
+                p.text = shortenLongWords(context, text, style, floor);
+                PangoLayout* shortened = plainLayout(context, p.text, style, floor);
+                p.ellipsizeHeight = style.boxHeight > 0 && !fitsBox(shortened, style);
+                g_object_unref(shortened);
+            }
+            chosen = plainLayout(context, p.text, style, floor);
+            applyCuts(chosen, p, style);
+        }
+    }
+    PangoRectangle ink, logical;
+    pango_layout_get_extents(chosen, &ink, &logical);
+    p.fitting.lines = pango_layout_get_line_count(chosen);
+    const double w =
+        (style.boxWidth > 0 && !style.oneLine) ? style.boxWidth : double(logical.width) / PANGO_SCALE;
+    p.fitting.extent = {w, double(logical.height) / PANGO_SCALE};
+    p.fitting.ink = {double(ink.x) / PANGO_SCALE, double(ink.y) / PANGO_SCALE,
+                     double(ink.width) / PANGO_SCALE, double(ink.height) / PANGO_SCALE};
+    g_object_unref(chosen);
+    return plans_[key] = std::move(p);
+}
+
+const TextFitting& TextEngine::fit(const std::string& text, const TextStyle& style) {
+    return plan(text, style).fitting;
+}
+
+PangoLayout* TextEngine::layout(const std::string& text, const TextStyle& style, const TextScale& scale) {
+    std::string key;
+    key.append(reinterpret_cast<const char*>(scale.data()), sizeof(double) * scale.size());
+    key += styleKey(style, text);
+    auto it = layouts_.find(key);
+    if (it != layouts_.end()) return it->second;
+    // The plan first: making it may make a context, and a context made may clear the layouts.
+    const Plan p = plan(text, style);
+    PangoContext* context = contextFor(scale);
+    if (layouts_.size() >= kMaxLayouts) {
+        for (auto& [_, l] : layouts_) g_object_unref(l);
+        layouts_.clear();
+    }
+    PangoLayout* l = plainLayout(context, p.text, style, p.size);
+    applyCuts(l, p, style);
+    layouts_[key] = l;
+    return l;
 }
 
 }  // namespace eng

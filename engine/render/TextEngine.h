@@ -23,21 +23,42 @@ class TextEngine {
     TextEngine(const TextEngine&) = delete;
     TextEngine& operator=(const TextEngine&) = delete;
 
-    // A layout for drawing at `scale`; owned by the engine, valid until the next call.
+    // A layout for drawing at `scale`, fitted to its box by the rule TextStyle states; owned by
+    // the engine, valid until the next call.
     PangoLayout* layout(const std::string& text, const TextStyle& style, const TextScale& scale);
-    // Sizes are those of the screen's scale, the scale texts are drawn at unless turned or scaled.
-    Size measure(const std::string& text, const TextStyle& style);
+    // What fitting makes of a text, decided once at the screen's scale (the scale texts are drawn
+    // at unless turned or scaled) and kept for every scale it is drawn at.
+    const TextFitting& fit(const std::string& text, const TextStyle& style);
+    Size measure(const std::string& text, const TextStyle& style) { return fit(text, style).extent; }
     void setContentScale(double s) { contentScale_ = s; }
     bool usesAppFontConfig() const { return appConfig_; }
 
   private:
+    // How a text is to be laid out: at which size, with which words shortened, cut where.
+    struct Plan {
+        double size = 0;
+        std::string text;
+        bool ellipsizeLine = false;    // a label cut at its width
+        bool ellipsizeHeight = false;  // a box's text cut after its last whole line
+        TextFitting fitting;
+    };
     PangoContext* contextFor(const TextScale& scale);
+    const Plan& plan(const std::string& text, const TextStyle& style);
+    // A bare layout of the text at one size, with the box's width (wrapping at words) when it has one.
+    PangoLayout* plainLayout(PangoContext* context, const std::string& text, const TextStyle& style,
+                             double size) const;
+    void applyCuts(PangoLayout* layout, const Plan& plan, const TextStyle& style) const;
+    bool fitsBox(PangoLayout* layout, const TextStyle& style) const;
+    // The text with every word wider than the box cut to end in "…" (at the given size).
+    std::string shortenLongWords(PangoContext* context, const std::string& text, const TextStyle& style,
+                                 double size) const;
 
     PangoFontMap* fontMap_ = nullptr;
     bool appConfig_ = false;
     double contentScale_ = 2;
     std::map<TextScale, PangoContext*> contexts_;
     std::map<std::string, PangoLayout*> layouts_;
+    std::map<std::string, Plan> plans_;
 };
 
 // The family and weight a name of the app's fonts stands for when the app's font file is absent.

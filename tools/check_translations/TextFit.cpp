@@ -31,7 +31,9 @@ struct Deleter {
     void operator()(T* p) const { Free(p); }
 };
 
-void unrefObject(PangoLayout* p) { g_object_unref(p); }
+void unrefObject(PangoLayout* p) {
+    g_object_unref(p);
+}
 
 }  // namespace
 
@@ -41,7 +43,8 @@ TextExtent measureWrappedText(const std::string& text, const std::string& font, 
     std::unique_ptr<cairo_surface_t, Deleter<cairo_surface_t, cairo_surface_destroy>> surface(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
     std::unique_ptr<cairo_t, Deleter<cairo_t, cairo_destroy>> cr(cairo_create(surface.get()));
-    std::unique_ptr<PangoLayout, Deleter<PangoLayout, unrefObject>> layout(pango_cairo_create_layout(cr.get()));
+    std::unique_ptr<PangoLayout, Deleter<PangoLayout, unrefObject>> layout(
+        pango_cairo_create_layout(cr.get()));
     std::unique_ptr<PangoFontDescription, Deleter<PangoFontDescription, pango_font_description_free>> desc(
         pango_font_description_new());
     pango_font_description_set_family(desc.get(), face.family);
@@ -63,6 +66,8 @@ std::vector<std::string> checkTextBoxes(const nlohmann::json& table, const nlohm
         const std::string key = box.at("key").get<std::string>();
         const std::string font = box.at("font").get<std::string>();
         const double size = box.at("size").get<double>();
+        // A text the screen lets shrink fits when it fits at some size down to its floor.
+        const double minSize = box.contains("minSize") ? box.at("minSize").get<double>() : size;
         const int width = box.at("width").get<int>();
         const auto& height = box.at("height");
         auto row = table.find(key);
@@ -74,11 +79,17 @@ std::vector<std::string> checkTextBoxes(const nlohmann::json& table, const nlohm
             auto text = row->find(lang);
             if (text == row->end() || !text->is_string()) continue;  // reported by the table rules
             const int limit = height.is_object() ? height.at(lang).get<int>() : height.get<int>();
-            const TextExtent extent = measureWrappedText(text->get<std::string>(), font, size, width);
+            double tried = size;
+            TextExtent extent = measureWrappedText(text->get<std::string>(), font, size, width);
+            while ((extent.height > limit || extent.width > width) && tried - 0.5 >= minSize) {
+                tried -= 0.5;
+                extent = measureWrappedText(text->get<std::string>(), font, tried, width);
+            }
             if (extent.height > limit || extent.width > width) {
-                problems.push_back(lang + std::string(": '") + key + "' takes " + std::to_string(extent.width) + " x " +
-                                   std::to_string(extent.height) + " in " + font + " " + std::to_string(size) +
-                                   ", its box is " + std::to_string(width) + " x " + std::to_string(limit));
+                problems.push_back(lang + std::string(": '") + key + "' takes " +
+                                   std::to_string(extent.width) + " x " + std::to_string(extent.height) +
+                                   " in " + font + " " + std::to_string(tried) + ", its box is " +
+                                   std::to_string(width) + " x " + std::to_string(limit));
             }
         }
     }

@@ -20,8 +20,9 @@ TextExtent measureWrappedText(const std::string& text, const std::string& font, 
 
 // Checks the long texts against their boxes. `boxes` is an array of
 // { "key", "font", "size", "width", "height" } where "height" is a number or an object with one
-// number per language code. One message per text that does not fit (too high, or a word wider
-// than the box) and per box that names a key the table lacks.
+// number per language code, and an optional "minSize", the floor the screen lets the text shrink
+// to (the app's fitting rule), at which it may fit instead. One message per text that does not fit (too high,
+// or a word wider than the box) and per box that names a key the table lacks.
 std::vector<std::string> checkTextBoxes(const nlohmann::json& table, const nlohmann::json& boxes);
 
 }  // namespace fg

@@ -62,9 +62,9 @@ TEST(Translations, theShippedTableLoadsWithItsFixedTexts) {
         const char* lang;
         const char* expected;
     } cases[] = {
-        {"Back", "es", "Atras"},
-        {"Home", "pt", "Iniciação"},
-        {"Rewards", "fr", "Accomplissements"},
+        {"Back", "es", "Atrás"},
+        {"Home", "pt", "Início"},
+        {"Rewards", "fr", "Récompenses"},
         {"Icon breakfast", "de", "assets/breakfastIconDe.png"},
         {"Icon lunch down", "en", "assets/lunchIconDown.png"},
         {"Icon dinner", "it", "assets/dinnerIconEs.png"},  // Italian shares the Spanish dinner picture

@@ -31,7 +31,7 @@ TEST_F(StartUp, AFirstStartWritesTheDefaultsAndCopiesTheShippedDatabaseWhole) {
         for (const char* period : {"breakfast", "lunch", "dinner", "snack", "exercise"})
             EXPECT_TRUE(app.foodBox.find(period) && app.foodBox.find(period)->is_array()) << period;
         EXPECT_TRUE(app.chrome.tabBar.alive());
-        EXPECT_EQ(app.sceneState.backButton->label(), "Atras");  // labelled once, in the start's language
+        EXPECT_EQ(app.sceneState.backButton->label(), "Atrás");  // labelled once, in the start's language
     }
     EXPECT_TRUE(fs::exists(dir_ / "settings"));
     EXPECT_TRUE(fs::exists(dir_ / "foods"));

@@ -65,3 +65,20 @@ TEST(TextFit, theShippedLongTextsFitTheirBoxes) {
 }
 
 }  // namespace
+
+TEST(TextFit, aTextTheScreenLetsShrinkFitsAtAnySizeDownToItsFloor) {
+    json table;
+    for (const char* lang : {"en", "es", "de", "fr", "it", "pt"}) table["Plate"][lang] = "Heute übrig";
+    const fg::TextExtent at22 = fg::measureWrappedText("Heute übrig", "Bariol", 22, 200);
+    const int width = at22.width - 10;  // one line only a little smaller than at 22
+    auto box = [&](double minSize) {
+        return json::array({{{"key", "Plate"},
+                             {"font", "Bariol"},
+                             {"size", 22},
+                             {"width", width},
+                             {"height", 30},
+                             {"minSize", minSize}}});
+    };
+    EXPECT_EQ(fg::checkTextBoxes(table, box(22)).size(), 6u);  // no floor below its size: too wide everywhere
+    EXPECT_TRUE(fg::checkTextBoxes(table, box(18)).empty());
+}

@@ -1,0 +1,220 @@
+// The layout check: every registered screen, in each of the six languages, with short and with
+// long data, is opened and looked at twice (just after it arrives, hints still up, and once they
+// have gone). It fails for every visible text that draws outside its box, is cut by its clip,
+// lies partly off the screen or partly under something opaque, or draws over another visible
+// text, unless allowances.txt beside this file lists the case with its reason. Each screen's
+// picture is written to <build>/layout-gallery/<language>/<data>/<screen>.png for people to look at.
+#include <fnmatch.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "../support/AppHarness.h"
+#include "../support/TempDir.h"
+#include "app/core/App.h"
+#include "app/store/DbFunctions.h"
+#include "app/store/RecentLists.h"
+#include "engine/display/LayoutAudit.h"
+#include "engine/display/Text.h"
+
+namespace {
+
+constexpr int64_t kNow = 1772445600;  // Monday 2026-03-02, 10:00 UTC
+
+constexpr int64_t kArriveMs = 900;   // past every entrance and the hints' pulse
+constexpr int64_t kSettleMs = 8000;  // past the longest hint and its fading
+
+// Overlays are shown over a scene rather than gone to. Overlays named "overlay..." are found by
+// their name; the others are listed here with the scene they are shown over.
+struct OverlayBase {
+    const char* overlay;
+    const char* base;
+};
+constexpr OverlayBase kOverlays[] = {
+    {"calendar", "diaryView"},
+    {"overlayNewFoodHelp", "enterNewFood"},
+    {"overlaySendReport", "rewardsView"},
+    {"showAchievements", "rewardsView"},
+    {"grafico", "rewardsView"},
+};
+
+std::string overlayBase(const std::string& name, const eng::SceneManager& scenes) {
+    for (const auto& o : kOverlays)
+        if (name == o.overlay) return scenes.isRegistered(o.base) ? o.base : "homeView";
+    if (name.rfind("overlay", 0) == 0) return "homeView";
+    return "";
+}
+
+// A line of allowances.txt: kind | scene | languages | text | other text | why.
+struct Allowance {
+    std::string kind, scene, languages, text, other, why;
+    int line = 0;
+};
+
+std::string trim(std::string s) {
+    const auto b = s.find_first_not_of(" \t"), e = s.find_last_not_of(" \t\r");
+    return b == std::string::npos ? "" : s.substr(b, e - b + 1);
+}
+
+std::vector<Allowance> loadAllowances(std::string& problems) {
+    std::vector<Allowance> out;
+    std::ifstream in(FG_ALLOWANCES_FILE);
+    if (!in) problems += "cannot read " FG_ALLOWANCES_FILE "\n";
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        if (trim(line).empty() || trim(line)[0] == '#') continue;
+        std::vector<std::string> f;
+        std::stringstream ss(line);
+        for (std::string part; std::getline(ss, part, '|');) f.push_back(trim(part));
+        if (f.size() != 6 || f[5].empty()) {
+            problems +=
+                "allowances.txt:" + std::to_string(n) + ": want 6 fields, the last a reason: " + line + "\n";
+            continue;
+        }
+        out.push_back({f[0], f[1], f[2], f[3], f[4], f[5], n});
+    }
+    return out;
+}
+
+// A text pattern: "*", "key:<translation key>" (that text in the current language, where a "*"
+// in the translated text stands for itself), or a glob over the text as shown.
+bool textMatches(const std::string& pattern, const eng::Text* text, const fg::App& app) {
+    if (pattern == "*") return true;
+    if (!text) return false;
+    if (pattern.rfind("key:", 0) == 0) return text->text() == app.tr(pattern.substr(4));
+    return fnmatch(pattern.c_str(), text->text().c_str(), 0) == 0;
+}
+
+bool listMatches(const std::string& list, const std::string& value) {
+    if (list == "*") return true;
+    std::stringstream ss(list);
+    for (std::string part; std::getline(ss, part, ',');)
+        if (trim(part) == value) return true;
+    return false;
+}
+
+bool allowed(const eng::LayoutIssue& issue, const std::string& scene, const std::string& lang,
+             const std::vector<Allowance>& allowances, const fg::App& app) {
+    for (const Allowance& a : allowances) {
+        if ((a.kind != "*" && a.kind != eng::kindName(issue.kind)) || !listMatches(a.scene, scene) ||
+            !listMatches(a.languages, lang))
+            continue;
+        if (issue.kind == eng::LayoutIssue::Kind::overlap) {
+            // Either order: which of the two is drawn first is not the author's concern.
+            if ((textMatches(a.text, issue.text, app) && textMatches(a.other, issue.other, app)) ||
+                (textMatches(a.text, issue.other, app) && textMatches(a.other, issue.text, app)))
+                return true;
+        } else if (textMatches(a.text, issue.text, app)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Long data: names as long as a person types (17 letters), as long as a dish name gets (200
+// characters, with and without blanks), big figures, every meal filled, long recent lists.
+void fillLong(fg::App& app) {
+    const std::string longName =
+        "Grilled chicken breast with roasted sweet potatoes, green beans, a spoon of olive oil, garlic "
+        "sauce, fresh parsley and a slice of wholemeal bread with butter and a glass of orange juice";
+    const std::string unbroken(200, 'W');
+    const std::string names[] = {longName.substr(0, 200), unbroken, "Spaghettibolognes", "Apfel",
+                                 "Wholemeal bread"};
+    const double fgs[] = {999.5, 12.5, 3, 0.5, 48};
+    for (std::string_view table : {"breakfast", "lunch", "dinner", "snack", "exercise"}) {
+        for (int i = 0; i < 5; ++i)
+            ASSERT_TRUE(fg::dbFunctions::insertDataTimeTravel(
+                table, names[i], fgs[i], "assets/icons/food/apple.png", kNow - 600 * i, *app.db));
+        // Yesterday too, so the week has a figure of its own.
+        ASSERT_TRUE(fg::dbFunctions::insertDataTimeTravel(table, names[0], 250, "assets/icons/food/apple.png",
+                                                          kNow - 86400, *app.db));
+        nlohmann::json* list = fg::recentList(app.foodBox, table);
+        ASSERT_NE(list, nullptr);
+        for (int i = 0; i < 5; ++i)
+            fg::addToFront(*list, fg::RecentItem{names[i], fgs[i], "assets/icons/food/apple.png", kNow - i});
+    }
+    ASSERT_TRUE(app.foodBox.save());
+    auto& s = app.settingsBox;
+    s.set("userSex", "woman");
+    s.set("userEdad", 65);
+    s.set("userPeso", 113.6);
+    s.set("userEstatura", 199);
+    s.set("userFGS", 99);
+}
+
+using Param = std::tuple<std::string, bool>;  // language, long data
+
+class LayoutCheck : public fgtest::TempDirTest, public ::testing::WithParamInterface<Param> {};
+
+TEST_P(LayoutCheck, EveryScreenKeepsItsTextsInTheirPlaces) {
+    const auto& [lang, longData] = GetParam();
+    const std::string data = longData ? "long" : "short";
+    std::string report;
+    const std::vector<Allowance> allowances = loadAllowances(report);
+    const std::filesystem::path gallery =
+        std::filesystem::path(FG_BINARY_DIR) / "layout-gallery" / lang / data;
+    std::filesystem::create_directories(gallery);
+    {
+        fgtest::AppHarness setup(dir_, kNow, lang, lang);
+        fg::App& app = setup.app();
+        auto& s = app.settingsBox;
+        s.set("disclaimer", true);
+        s.set("userFGS", 30);
+        s.set("userPeso", 70);
+        s.set("tipsEnabled", true);
+        if (longData) fillLong(app);
+        ASSERT_TRUE(s.save());
+    }
+    fgtest::AppHarness h(dir_, kNow, lang, lang);
+    ASSERT_EQ(h.app().language, lang);
+    h.app().seedRandom(1);
+    eng::SceneManager& scenes = h.engine().scenes();
+    int looked = 0;
+    for (const std::string& name : scenes.registeredNames()) {
+        h.app().sceneState.lastMealTime = "lunch";
+        const std::string base = overlayBase(name, scenes);
+        if (base.empty()) {
+            h.app().gotoScene(name);
+        } else {
+            h.app().gotoScene(base);
+            h.wait(kArriveMs);
+            scenes.showOverlay(name);
+        }
+        for (const auto& [moment, ms] :
+             {std::pair{"arrived", kArriveMs}, std::pair{"settled", kSettleMs - kArriveMs}}) {
+            h.wait(ms);
+            const std::string shot =
+                (gallery / (name + (moment == std::string("arrived") ? "-arrived" : "") + ".png")).string();
+            h.shot(shot);
+            for (const eng::LayoutIssue& issue : eng::auditLayout(scenes.stage())) {
+                if (allowed(issue, name, lang, allowances, h.app())) continue;
+                report += name + " [" + lang + ", " + data + " data, " + moment + "] " +
+                          eng::kindName(issue.kind) + ": " + issue.describe() + "\n    see " + shot + "\n";
+            }
+        }
+        if (!base.empty()) scenes.hideOverlay(eng::OverlayHide::immediately);
+        ++looked;
+    }
+    std::printf("layout check: %d screens in %s with %s data; pictures in %s\n", looked, lang.c_str(),
+                data.c_str(), gallery.string().c_str());
+    EXPECT_GE(looked, 20);
+    EXPECT_TRUE(report.empty())
+        << report
+        << "A case the screen lays out on purpose goes into tests/app/layout/allowances.txt "
+           "(kind | scene | languages | text | other text | why).";
+}
+
+INSTANTIATE_TEST_SUITE_P(SixLanguages, LayoutCheck,
+                         ::testing::Combine(::testing::Values(std::string("en"), std::string("es"),
+                                                              std::string("de"), std::string("fr"),
+                                                              std::string("it"), std::string("pt")),
+                                            ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<Param>& info) {
+                             return std::get<0>(info.param) + (std::get<1>(info.param) ? "_long" : "_short");
+                         });
+
+}  // namespace
