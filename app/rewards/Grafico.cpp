@@ -28,11 +28,6 @@ double visibleWidth(const eng::Letterbox& s) {
     return std::min(s.screenWidth(), eng::Letterbox::kContentWidth);
 }
 
-// Smaller type, down to a floor, until the line fits between its left edge and the screen's edge.
-void shrinkToWidth(eng::Text& t, double width) {
-    for (double size = t.style().size; size > kLineFloorSize && t.measured().width > width; size -= 0.5)
-        t.setFont(t.style().font, size - 0.5);
-}
 // Long weight labels ("158.75") leave the turned weight title too little room left of the chart:
 // it is set smaller, down to a floor, so that it stays on the screen, and keeps its distance from
 // the labels.
@@ -96,6 +91,7 @@ void Grafico::create(const eng::SceneParams&) {
     if (history.size() == 1) {
         eng::Text& keep = view().add<eng::Text>(app_.tr("Keep going"), "bariol", 14, 310, 40,
                                                 eng::TextAlign::left, eng::Color::black());
+        keep.setMinSize(10);
         keep.setPosition(screen.screenOriginX() + 5 + 155, screen.screenOriginY() + 5 + 20);
     }
 }
@@ -106,8 +102,11 @@ void Grafico::slideInLines(double rowY) {
     const double endLeft = kLinesStartLeft - kLinesSlide;
     const double room = visibleWidth(app_.engine.screen()) - endLeft - kRightMargin;
     for (size_t i = 0; i < lines.size(); ++i) {
-        eng::Text& t = view().add<eng::Text>(lines[i], "Bariol", kLineSize, kLineColor);
-        shrinkToWidth(t, room);
+        eng::Text& t =
+            view().add<eng::Text>(lines[i], "Bariol", kLineSize, room, 0, eng::TextAlign::left, kLineColor);
+        // Between its left edge and the screen's: set smaller, down to a floor, then shortened.
+        t.setMaxWidth(room);
+        t.setMinSize(kLineFloorSize);
         t.setAnchorFraction(0, 0);
         t.setPosition(kLinesStartLeft, rowY + kLineTops[i]);
         eng::Handle<eng::Text> h = eng::handleOf(t);

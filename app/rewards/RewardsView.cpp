@@ -46,22 +46,27 @@ constexpr double kAchievementsHeadingY = kBelowTag + 597;
 constexpr double kAchievementButtonsY = kBelowTag + 649;
 constexpr double kStatisticsHeadingY = kBelowTag + 719;
 constexpr double kFirstStatY = kBelowTag + 779, kStatStep = 25;
-constexpr double kStatLeft = 14, kStatWidth = 292, kStatSize = 15;
+constexpr double kStatLeft = 14, kStatWidth = 292, kStatSize = 15, kStatMinSize = 11;
 
 // A heading on the lilac plate, full width or, with a control on its right, the left part.
 void heading(App& app, eng::ScrollView& list, const char* key, double y, double width = 300) {
     const double x = 10 + width / 2;
     list.insert<eng::Image>("assets/roundedBackLila.png", width, 36).setPosition(x, y);
-    list.insert<eng::Text>(app.tr(key), "Bariol-Bold", 20, width - 16, 0, eng::TextAlign::centre, kWhite)
-        .setPosition(x, y);
+    eng::Text& t =
+        list.insert<eng::Text>(app.tr(key), "Bariol-Bold", 20, width - 16, 0, eng::TextAlign::centre, kWhite);
+    t.setMaxWidth(width - 16);
+    t.setMinSize(14);
+    t.setPosition(x, y);
 }
 
 // A green image button with its label; the release box is the button's own test.
 void labelledButton(App& app, eng::ScrollView& list, double x, double y, IconButtonOptions o, const char* key,
                     double labelWidth, double fontSize) {
     iconButton(app, list.content(), x, y, std::move(o));
-    list.insert<eng::Text>(app.tr(key), "Bariol", fontSize, labelWidth, 0, eng::TextAlign::centre, kPurple)
-        .setPosition(x, y);
+    eng::Text& t = list.insert<eng::Text>(app.tr(key), "Bariol", fontSize, labelWidth, 44,
+                                          eng::TextAlign::centre, kPurple);
+    t.setMinSize(12);
+    t.setPosition(x, y);
 }
 
 }  // namespace
@@ -78,13 +83,13 @@ void RewardsView::create(const eng::SceneParams&) {
     o.left = 0;
     o.top = viewTop;
     o.width = 320;
-    // At most down to the content's bottom: on taller screens the band below it would show the
-    // list's rows under the tab bar.
-    o.height = std::min(eng::Letterbox::kContentHeight - 0.1 * eng::TabBar::kHeight,
-                        eng::Letterbox::kContentHeight - viewTop);
+    // The list ends at the tab bar's top, its mask as high as the list, so that no row shows under
+    // the tab bar or, on taller screens, in the band below it.
+    const double tabBarTop = eng::Letterbox::kContentHeight - eng::TabBar::kHeight;
+    o.height = tabBarTop - viewTop;
     o.scrollHeight = kListContentHeight;
     o.bottomPadding = screen.pixelHeight() > kTallScreenPixels ? kBottomPaddingTall : kBottomPaddingShort;
-    o.maskFile = "assets/mask-320x481.png";
+    o.maskFile = "assets/mask-320x374.png";
     eng::ScrollView& list = view().add<eng::ScrollView>(app_.widgets, o);
     list_ = eng::handleOf(list);
 
@@ -128,13 +133,18 @@ void RewardsView::buildCompletionPlate(eng::ScrollView& list) {
     list.insert<eng::Image>("assets/roundedBackVerde.png", 300, kPlateHeight).setPosition(160, kPlateY);
     eng::Text& done = list.insert<eng::Text>(app_.tr("Game completed"), "Bariol-Bold", 20, 280, 0,
                                              eng::TextAlign::centre, kWhite);
+    done.setMaxWidth(280);
+    done.setMinSize(14);
     done.setPosition(160, kPlateY - 38);
     completion_ = eng::handleOf(done);
     eng::ProgressView& bar = list.insert<eng::ProgressView>(200);
     bar.setPosition(160, kPlateY - 15);
     bar_ = eng::handleOf(bar);
-    list.insert<eng::Text>(app_.tr("Completion tips"), "Bariol", 16, 280, 0, eng::TextAlign::centre, kWhite)
-        .setPosition(160, kPlateY + 6);
+    eng::Text& tips = list.insert<eng::Text>(app_.tr("Completion tips"), "Bariol", 16, 280, 0,
+                                             eng::TextAlign::centre, kWhite);
+    tips.setMaxWidth(280);
+    tips.setMinSize(12);
+    tips.setPosition(160, kPlateY + 6);
 }
 
 void RewardsView::buildBadges(eng::ScrollView& list) {
@@ -168,6 +178,8 @@ void RewardsView::buildBooks(eng::ScrollView& list) {
     eng::Text& label =
         list.insert<eng::Text>(tipsLabel(on, app_.tr("1 tip per period"), app_.tr("Tips off")), "Bariol", 12,
                                104, 0, eng::TextAlign::centre, eng::Color::black());
+    label.setMaxWidth(104);
+    label.setMinSize(9);
     label.setPosition(262, kBooksHeadingY - 20);
     tipsLabel_ = eng::handleOf(label);
 
@@ -220,11 +232,14 @@ void RewardsView::buildButtons(eng::ScrollView& list) {
     eng::Group& stats = list.insert<eng::Group>();
     statistics_ = eng::handleOf(stats);
     const std::vector<StatLine> lines = statisticsLines(app_.settings);
-    for (size_t i = 0; i < lines.size(); ++i)
-        stats
-            .add<eng::Text>(app_.tr(lines[i].key), "Bariol", kStatSize, kStatWidth, 0, eng::TextAlign::left,
-                            eng::Color::black())
-            .setPosition(kStatLeft + kStatWidth / 2, kFirstStatY + static_cast<double>(i) * kStatStep);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        eng::Text& t = stats.add<eng::Text>(app_.tr(lines[i].key), "Bariol", kStatSize, kStatWidth, 0,
+                                            eng::TextAlign::left, eng::Color::black());
+        // One line each, 25 points apart: a long one is set smaller, then shortened.
+        t.setMaxWidth(kStatWidth);
+        t.setMinSize(kStatMinSize);
+        t.setPosition(kStatLeft + kStatWidth / 2, kFirstStatY + static_cast<double>(i) * kStatStep);
+    }
 }
 
 void RewardsView::buildStatistics(eng::ScrollView&) {
@@ -240,7 +255,8 @@ void RewardsView::completionStep() {
     if (auto* t = nextAchievement_.get()) t->removeSelf();
     if (eng::ScrollView* list = list_.get()) {
         eng::Text& next =
-            list->insert<eng::Text>(p.nextText, "Bariol", 15, 280, 0, eng::TextAlign::centre, kWhite);
+            list->insert<eng::Text>(p.nextText, "Bariol", 15, 280, 40, eng::TextAlign::centre, kWhite);
+        next.setMinSize(11);
         next.setPosition(160, kPlateY + 36);
         nextAchievement_ = eng::handleOf(next);
     }

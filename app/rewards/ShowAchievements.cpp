@@ -14,6 +14,8 @@ namespace fg {
 namespace {
 constexpr int kAchievementCount = 40;
 constexpr double kFirstRowY = 120, kRowStep = 70;
+// A long name wraps within its row; beyond three lines it is set smaller.
+constexpr double kRowTextHeight = 60;
 constexpr double kListContentHeight = 512;
 constexpr double kBackgroundHeight = 3000;
 constexpr double kTopButtonY = 2950;
@@ -90,9 +92,10 @@ void ShowAchievements::create(const eng::SceneParams&) {
             name = (*rec)["name"].get<std::string>();
         const double y = achievementRowY(n);
         list.insert<eng::Image>(achievementIcon(n, done), 60, 60).setPosition(45, y);
-        list.insert<eng::Text>(std::to_string(n) + ": " + name, "Bariol", 14, 200, 0, eng::TextAlign::left,
-                               eng::Color::black())
-            .setPosition(95 + 100, y);
+        eng::Text& t = list.insert<eng::Text>(std::to_string(n) + ": " + name, "Bariol", 14, 200,
+                                              kRowTextHeight, eng::TextAlign::left, eng::Color::black());
+        t.setMinSize(11);
+        t.setPosition(95 + 100, y);
     }
 
     eng::ButtonOptions top;
