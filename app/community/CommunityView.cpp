@@ -1,5 +1,7 @@
 #include "app/community/CommunityView.h"
 
+#include <algorithm>
+
 #include "app/ui/Chrome.h"
 #include "app/ui/Patterns.h"
 #include "app/ui/TitleSlide.h"
@@ -171,8 +173,9 @@ void CommunityView::fill(TweetList list, bool ok) {
         name.setPosition(65, y + 3);
         eng::Text& age =
             g.add<eng::Text>(tweetAge(t.createdAt, now), "Bariol-Light", 14, eng::Color::black());
+        // From x 280, but never past the screen's edge: "32 sec" is wider than the 40 points left.
         age.setAnchorFraction(0, 0);
-        age.setPosition(280, y + 3);
+        age.setPosition(std::min(280.0, 316 - age.measured().width), y + 3);
         const double nameWidth = name.measured().width;
         eng::Text& handle = g.add<eng::Text>("@" + t.screenName, "Bariol-Light", 10, eng::Color::black());
         handle.setAnchorFraction(0, 0);

@@ -48,4 +48,8 @@ std::optional<CommaNumber> findCommaNumber(std::string_view text);
 // the first comma run when it has exactly one digit after the comma (2,5 -> 2.5; 2,55 refused).
 std::optional<double> parseDecimal(std::string_view text);
 
+// The largest grams, kcal, fat or quantity a field takes, either sign: more is a slip of the
+// finger, not a food (one of 10^77 FGS once was). Beyond it the field gets the refusal text.
+inline constexpr double kMaxEnteredAmount = 10000;
+
 }  // namespace fg

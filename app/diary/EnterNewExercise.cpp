@@ -35,6 +35,7 @@ void EnterNewExercise::create(const EnterNewExerciseParams&) {
     v.add<eng::Image>("assets/roundedBackLila.png", 320, 50).setPosition(160, 30);
     v.add<eng::Text>(app_.tr("Calculate FGS"), "Bariol", 24, eng::Color::white()).setPosition(160, 30);
     content_ = &v.add<eng::Group>();
+    form_.emplace(app_, v, *content_, StepSlide{.toX = [](const eng::Node&) { return kLeftX; }});
     startNameStep();
 }
 
@@ -48,39 +49,22 @@ void EnterNewExercise::enter(const EnterNewExerciseParams&) {
 
 void EnterNewExercise::exit() {
     showTag(app_, true);
-    if (auto* f = field_.get()) f->releaseFocus();
+    if (auto* f = form_ ? form_->fieldHandle.get() : nullptr) f->releaseFocus();
     if (content_) content_->clear();
     app_.cancelAllTransitions();
     app_.cancelAllTimers();
 }
 
 eng::Text& EnterNewExercise::prompt(const std::string& text, bool pops) {
-    eng::Text& t = content_->add<eng::Text>(text, "Bariol-Light", 24, 300, 0, eng::TextAlign::centre,
-                                            eng::Color::black());
-    t.setPosition(160, kPromptY);
-    if (pops) {
-        t.setScale(0.1, 0.1);
-        pulse(app_, t, kPulseForm);
-    }
-    prompt_ = eng::handleOf(t);
-    return t;
+    return form_->prompt(text, kPromptY, 24, pops ? PromptEntry::fromTenth : PromptEntry::still);
 }
 
 eng::TextField& EnterNewExercise::field(eng::KeyboardType keyboard) {
-    // The keyboard focus goes through the engine itself, which outlives the app: a field still
-    // focused when the app shuts down gives the keyboard back to an engine that is still there.
-    eng::Engine& engine = app_.engine;
-    eng::TextInputHost host{[&engine](std::weak_ptr<eng::TextInputSink> sink) { engine.focusTextInput(std::move(sink)); },
-                            [&engine] { engine.clearTextInput(); }};
-    eng::TextField& f = content_->add<eng::TextField>(app_.widgets, host, 100, 50, keyboard);
-    f.setPosition(105, kFieldRowY);
-    f.focus();
-    field_ = eng::handleOf(f);
-    return f;
+    return form_->field(keyboard, 105, kFieldRowY, 100, 50, 18);
 }
 
 eng::Button& EnterNewExercise::greenButton(const std::string& label, double x, double y, double width,
-                                           double height, eng::ButtonHandler onRelease) {
+                                           double height, std::function<void(eng::Button&)> onRelease) {
     eng::ButtonOptions o;
     o.label = label;
     o.font = "Bariol";
@@ -91,42 +75,24 @@ eng::Button& EnterNewExercise::greenButton(const std::string& label, double x, d
     o.overFile = "assets/blankBtnVerdeDown.png";
     o.width = width;
     o.height = height;
-    o.onRelease = std::move(onRelease);
-    eng::Button& b = content_->add<eng::Button>(app_.widgets, o);
-    b.setPosition(x, y);
-    return b;
-}
-
-void EnterNewExercise::leave(eng::Node& node) {
-    app_.stashedTransition(node, {.x = kLeftX, .onComplete = [](eng::Handle<eng::Node> h) {
-                                      if (eng::Node* n = h.get()) n->removeSelf();
-                                  }});
-}
-
-void EnterNewExercise::after(int64_t ms, std::function<void()> fn) {
-    app_.stashedTimer(view(), ms, std::move(fn));
+    return form_->button(o, x, y, std::move(onRelease));
 }
 
 // Step 1: the name.
 void EnterNewExercise::startNameStep() {
     prompt(app_.tr("Enter the name of the exercise"));
     field(eng::KeyboardType::defaultKeys);
-    ok_ = eng::handleOf(greenButton("OK", 235, kFieldRowY, 120, 50, [this](eng::Button&) { acceptName(); }));
+    form_->okHandle = eng::handleOf(greenButton("OK", 235, kFieldRowY, 120, 50, [this](eng::Button&) { acceptName(); }));
 }
 
 void EnterNewExercise::acceptName() {
-    if (nameTaken_) return;
     app_.playSound(6);
-    eng::TextField* f = field_.get();
+    eng::TextField* f = form_->fieldHandle.get();
     if (!f || f->text().empty()) return;
-    nameTaken_ = true;
+    form_->take();
     name_ = f->text();
     f->releaseFocus();
-    eng::Button* ok = ok_.get();
-    if (ok) {
-        ok->setOnRelease({});
-        pulse(app_, *ok, kPulseForm);
-    }
+    if (eng::Button* ok = form_->okHandle.get()) pulse(app_, *ok, kPulseForm);
 
     // The name rides in on a green band from the right and stays until the screen is left.
     eng::Image& band = content_->add<eng::Image>("assets/roundedBackVerde.png", 320, 50);
@@ -138,45 +104,31 @@ void EnterNewExercise::acceptName() {
     name.setPosition(left + 320, kNameBandY);
     app_.stashedTransition(name, {.x = left});
 
-    after(800, [this] {
-        if (auto* p = prompt_.get()) leave(*p);
-    });
-    after(1000, [this] {
-        if (auto* fl = field_.get()) leave(*fl);
-        if (auto* b = ok_.get()) leave(*b);
-    });
-    after(2000, [this] { startMinutesStep(); });
+    form_->leave({{800, {form_->promptHandle}}, {1000, {form_->fieldHandle, form_->okHandle}}}, 2000,
+                 [this] { startMinutesStep(); });
 }
 
 // Step 2: the minutes.
 void EnterNewExercise::startMinutesStep() {
     prompt(app_.tr("Minutes of") + name_ + "?");
-    field(eng::KeyboardType::number);
-    ok_ = eng::handleOf(greenButton("OK", 235, kFieldRowY, 120, 50, [this](eng::Button&) { acceptMinutes(); }));
+    // Minutes may have decimals (12.5): the decimal keyboard, so the point is not lost.
+    field(eng::KeyboardType::decimal);
+    form_->okHandle =
+        eng::handleOf(greenButton("OK", 235, kFieldRowY, 120, 50, [this](eng::Button&) { acceptMinutes(); }));
 }
 
 void EnterNewExercise::acceptMinutes() {
-    if (minutesTaken_) return;
     app_.playSound(6);
-    eng::TextField* f = field_.get();
+    eng::TextField* f = form_->fieldHandle.get();
     if (!f) return;
     const std::optional<double> minutes = readExerciseMinutes(f->text());
     if (!minutes) return;
-    minutesTaken_ = true;
+    form_->take();
     minutes_ = *minutes;
     f->releaseFocus();
-    if (eng::Button* ok = ok_.get()) {
-        ok->setOnRelease({});
-        pulse(app_, *ok, kPulseForm);
-    }
-    after(1000, [this] {
-        if (auto* p = prompt_.get()) leave(*p);
-    });
-    after(1200, [this] {
-        if (auto* fl = field_.get()) leave(*fl);
-        if (auto* b = ok_.get()) leave(*b);
-    });
-    after(1800, [this] { startIntensityStep(); });
+    if (eng::Button* ok = form_->okHandle.get()) pulse(app_, *ok, kPulseForm);
+    form_->leave({{1000, {form_->promptHandle}}, {1200, {form_->fieldHandle, form_->okHandle}}}, 1800,
+                 [this] { startIntensityStep(); });
 }
 
 // Step 3: the intensity.
@@ -191,24 +143,16 @@ void EnterNewExercise::startIntensityStep() {
 }
 
 void EnterNewExercise::chooseIntensity(Intensity intensity) {
-    if (intensityTaken_) return;
-    intensityTaken_ = true;
+    form_->take();
     app_.playSound(5);
     intensity_ = intensity;
     for (size_t i = 0; i < 3; ++i) {
         eng::Button* b = intensityButtons_[i].get();
-        if (!b) continue;
-        b->setOnRelease({});
-        if (kIntensities[i] == intensity) pulse(app_, *b, kPulseForm);
+        if (b && kIntensities[i] == intensity) pulse(app_, *b, kPulseForm);
     }
-    after(1000, [this] {
-        if (auto* p = prompt_.get()) leave(*p);
-    });
-    for (size_t i = 0; i < 3; ++i)
-        after(1200 + 200 * static_cast<int64_t>(i), [this, i] {
-            if (auto* b = intensityButtons_[i].get()) leave(*b);
-        });
-    after(2000, [this] { showResult(); });
+    const auto button = [this](size_t i) { return eng::Handle<eng::Node>(intensityButtons_[i].life()); };
+    form_->leave({{1000, {form_->promptHandle}}, {1200, {button(0)}}, {1400, {button(1)}}, {1600, {button(2)}}},
+                 2000, [this] { showResult(); });
 }
 
 void EnterNewExercise::showResult() {
@@ -229,16 +173,12 @@ void EnterNewExercise::showResult() {
 
     eng::Handle<eng::Image> circleHandle = eng::handleOf(circle);
     eng::Handle<eng::Text> shareHandle = eng::handleOf(shareText);
-    ok_ = eng::handleOf(greenButton(app_.tr("Let's go"), 160, 390, 120, 50, [this, circleHandle, shareHandle](eng::Button&) {
-        if (goTaken_) return;
-        goTaken_ = true;
+    form_->okHandle = eng::handleOf(greenButton(app_.tr("Let's go"), 160, 390, 120, 50, [this, circleHandle, shareHandle](eng::Button&) {
+        form_->take();
         app_.playSound(5);
-        if (eng::Button* b = ok_.get()) {
-            b->setOnRelease({});
-            pulse(app_, *b, kPulseForm);
-        }
-        after(1000, [this, circleHandle, shareHandle] {
-            if (auto* p = prompt_.get()) p->removeSelf();
+        if (eng::Button* b = form_->okHandle.get()) pulse(app_, *b, kPulseForm);
+        app_.stashedTimer(view(), 1000, [this, circleHandle, shareHandle] {
+            if (auto* p = form_->promptHandle.get()) p->removeSelf();
             if (auto* c = circleHandle.get()) c->removeSelf();
             if (auto* s = shareHandle.get()) s->removeSelf();
             letsGo();

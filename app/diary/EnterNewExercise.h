@@ -5,6 +5,7 @@
 #include "app/core/App.h"
 #include "app/diary/ExerciseFgs.h"
 #include "app/ui/Routes.h"
+#include "app/ui/StepForm.h"
 #include "engine/display/Group.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
@@ -33,24 +34,17 @@ private:
     void showResult();
     void letsGo();
 
-    // The step's prompt, popping in with the pulse unless told otherwise.
+    // The step's prompt, popping in from a tenth of its size unless told otherwise.
     eng::Text& prompt(const std::string& text, bool pops = true);
     eng::TextField& field(eng::KeyboardType keyboard);
     eng::Button& greenButton(const std::string& label, double x, double y, double width, double height,
-                             eng::ButtonHandler onRelease);
-    // Slides an element out to the right, then removes it.
-    void leave(eng::Node& node);
-    void after(int64_t ms, std::function<void()> fn);
+                             std::function<void(eng::Button&)> onRelease);
 
     App& app_;
     eng::Group* content_ = nullptr;  // owned by the view: everything exit removes
-    // The current step's objects (weak: they go when they have left).
-    eng::Handle<eng::Text> prompt_;
-    eng::Handle<eng::TextField> field_;
-    eng::Handle<eng::Button> ok_;
+    // Each step's buttons act on its first accepted tap only.
+    std::optional<StepForm> form_;
     eng::Handle<eng::Button> intensityButtons_[3];
-    // Each step's button acts on its first accepted tap only.
-    bool nameTaken_ = false, minutesTaken_ = false, intensityTaken_ = false, goTaken_ = false;
 
     std::string name_;
     double minutes_ = 0;

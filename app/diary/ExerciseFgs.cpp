@@ -29,7 +29,7 @@ int exerciseFgs(double weightKg, double minutes, Intensity i) {
 double exerciseWeightKg(std::string_view userPeso) { return parseNumber(userPeso).value_or(0); }
 
 std::optional<double> readExerciseMinutes(std::string_view text) {
-    auto n = parseNumber(text);
+    auto n = parseDecimal(text);
     if (!n || *n <= 1 || *n >= 300) return std::nullopt;
     return n;
 }

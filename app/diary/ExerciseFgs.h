@@ -17,7 +17,7 @@ const char* intensityKey(Intensity i);
 int exerciseFgs(double weightKg, double minutes, Intensity i);
 // The weight the exercise formula uses: the stored `userPeso` text; 0 when it cannot be read.
 double exerciseWeightKg(std::string_view userPeso);
-// The minutes field: a number with 1 < n < 300 (fractions allowed).
+// The minutes field: by the decimal rule a number with 1 < n < 300 (12.5 and 12,5 alike).
 std::optional<double> readExerciseMinutes(std::string_view text);
 
 }  // namespace fg

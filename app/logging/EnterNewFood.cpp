@@ -82,6 +82,7 @@ constexpr int64_t kWayLeavesFromMs = 400, kWayLeaveGapMs = 200, kAnswersAtMs = 1
 }  // namespace
 
 void EnterNewFood::create(const eng::SceneParams&) {
+    form_.emplace(app_, view(), view(), StepSlide{.toX = [](const eng::Node&) { return kOffScreenX; }});
     buildWays();
     eng::Group& v = view();
     auto& ribbon = v.add<eng::Image>("assets/roundedBackLila.png", 340, 50);
@@ -191,7 +192,7 @@ void EnterNewFood::chooseWay(Way way) {
     for (size_t i = 0; i < ways_.size(); ++i) {
         eng::Handle<eng::Node> g(ways_[i].life());
         app_.stashedTimer(view(), kWayLeavesFromMs + kWayLeaveGapMs * static_cast<int64_t>(i),
-                          [this, g] { slideOutAndRemove(g); });
+                          [this, g] { form_->slideOut(g); });
     }
     app_.stashedTimer(view(), kAnswersAtMs, [this] {
         if (way_ == Way::select) {
@@ -219,20 +220,11 @@ void EnterNewFood::startAnswers() {
 }
 
 void EnterNewFood::showTypedStep(const TypedStepLook& look, std::function<void()> onOk) {
-    step_ = Step{};
-    eng::Group& v = view();
-    auto& prompt = v.add<eng::Text>(look.prompt, "Bariol-Light", look.promptSize, 300, 0, eng::TextAlign::centre,
-                                    Color::black());
-    prompt.setPosition(160, kPromptY);
-    pulse(app_, prompt, kPulseForm);
-    step_.prompt = eng::handleOf(prompt);
-
+    form_->begin();
+    form_->prompt(look.prompt, kPromptY, look.promptSize);
     const double gap = 10;
     const double fieldWidth = 300 - look.okWidth - gap;
-    auto& field = v.add<eng::TextField>(app_.widgets, app_.textInputHost(), fieldWidth, 40, look.keyboard, 20);
-    field.setPosition(10 + fieldWidth / 2, kFieldY);
-    field.focus();
-    step_.field = eng::handleOf(field);
+    form_->field(look.keyboard, 10 + fieldWidth / 2, kFieldY, fieldWidth);
 
     eng::ButtonOptions o;
     o.label = "OK";
@@ -243,10 +235,8 @@ void EnterNewFood::showTypedStep(const TypedStepLook& look, std::function<void()
     o.overFile = "assets/blankBtnVerdeDown.png";
     o.width = look.okWidth;
     o.height = 50;
-    o.onRelease = [onOk = std::move(onOk)](eng::Button&) { onOk(); };
-    auto& ok = v.add<eng::Button>(app_.widgets, o);
-    ok.setPosition(310 - look.okWidth / 2, kFieldY);
-    step_.ok = eng::handleOf(ok);
+    form_->okHandle = eng::handleOf(
+        form_->button(o, 310 - look.okWidth / 2, kFieldY, [onOk = std::move(onOk)](eng::Button&) { onOk(); }));
 }
 
 void EnterNewFood::nameStep() {
@@ -255,14 +245,14 @@ void EnterNewFood::nameStep() {
 
 void EnterNewFood::onNameOk() {
     app_.playSound(6);
-    eng::TextField* field = step_.field.get();
-    if (step_.answered || !field || field->text().empty()) return;
-    step_.answered = true;
+    eng::TextField* field = form_->fieldHandle.get();
+    if (!field || field->text().empty()) return;
+    form_->take();
     field->releaseFocus();
     name_ = field->text();
-    removeNode(step_.prompt);
-    removeNode(step_.field);
-    removeNode(step_.ok);
+    removeNode(form_->promptHandle);
+    removeNode(form_->fieldHandle);
+    removeNode(form_->okHandle);
     // The plate's slide is not stashed: it finishes even when the screen is left.
     if (eng::Group* plate = hintPlate_.get()) {
         app_.engine.transitionTo(*plate, {.time = 1000, .x = -150.0, .onComplete = [](eng::Handle<eng::Node> h) {
@@ -295,11 +285,11 @@ void EnterNewFood::numberStep(int index) {
 
 void EnterNewFood::onNumberOk(int index) {
     app_.playSound(6);
-    eng::TextField* field = step_.field.get();
-    if (step_.answered || !field || field->text().empty()) return;
-    const std::optional<double> n = parseDecimal(field->text());
+    eng::TextField* field = form_->fieldHandle.get();
+    if (!field || field->text().empty()) return;
+    const std::optional<double> n = readLabelNumber(field->text());
     if (!n) {
-        if (auto* p = step_.prompt.get()) p->setText(app_.tr("Enter only one decimal number"));
+        if (auto* p = form_->promptHandle.get()) p->setText(app_.tr("Enter only one decimal number"));
         return;
     }
     numbers_[static_cast<size_t>(index)] = *n;
@@ -314,25 +304,15 @@ void EnterNewFood::onNumberOk(int index) {
 }
 
 void EnterNewFood::leaveTypedStep(std::function<void()> next) {
-    step_.answered = true;
-    if (auto* f = step_.field.get()) f->releaseFocus();
-    if (auto* ok = step_.ok.get()) pulse(app_, *ok, kPulseForm);
-    eng::Handle<eng::Node> prompt(step_.prompt.life()), field(step_.field.life()), ok(step_.ok.life());
-    app_.stashedTimer(view(), 800, [this, prompt] { slideOutAndRemove(prompt); });
-    app_.stashedTimer(view(), 1000, [this, field, ok] {
-        slideOutAndRemove(field);
-        slideOutAndRemove(ok);
-    });
-    app_.stashedTimer(view(), 2000, std::move(next));
+    form_->take();
+    if (auto* f = form_->fieldHandle.get()) f->releaseFocus();
+    if (auto* ok = form_->okHandle.get()) pulse(app_, *ok, kPulseForm);
+    form_->leave({{800, {form_->promptHandle}}, {1000, {form_->fieldHandle, form_->okHandle}}}, 2000, std::move(next));
 }
 
 void EnterNewFood::measureStep() {
-    step_ = Step{};
-    auto& prompt = view().add<eng::Text>(app_.tr("What kind of measure?"), "Bariol-Light", 24, 300, 0,
-                                         eng::TextAlign::centre, Color::black());
-    prompt.setPosition(160, 180);
-    pulse(app_, prompt, kPulseForm);
-    step_.prompt = eng::handleOf(prompt);
+    form_->begin();
+    form_->prompt(app_.tr("What kind of measure?"), 180);
     units_.clear();
     for (size_t i = 0; i < 4; ++i) {
         eng::Group& g = view().add<eng::Group>();
@@ -355,13 +335,9 @@ void EnterNewFood::onMeasure(size_t index) {
     if (auto* g = units_[index].get()) pulse(app_, *g, kPulseForm);
     unit_ = u.code;
     echo(u.echoIsKey ? app_.tr(u.echo) : std::string(u.echo));
-    eng::Handle<eng::Node> prompt(step_.prompt.life());
-    app_.stashedTimer(view(), 800, [this, prompt] { slideOutAndRemove(prompt); });
-    for (size_t i = 0; i < units_.size(); ++i) {
-        eng::Handle<eng::Node> g(units_[i].life());
-        app_.stashedTimer(view(), 1000 + 200 * static_cast<int64_t>(i), [this, g] { slideOutAndRemove(g); });
-    }
-    app_.stashedTimer(view(), 2000, [this] { quantityStep(); });
+    const auto unit = [this](size_t i) { return eng::Handle<eng::Node>(units_[i].life()); };
+    form_->leave({{800, {form_->promptHandle}}, {1000, {unit(0)}}, {1200, {unit(1)}}, {1400, {unit(2)}}, {1600, {unit(3)}}},
+                 2000, [this] { quantityStep(); });
 }
 
 void EnterNewFood::quantityStep() {
@@ -371,11 +347,11 @@ void EnterNewFood::quantityStep() {
 
 void EnterNewFood::onQuantityOk() {
     app_.playSound(6);
-    eng::TextField* field = step_.field.get();
-    if (step_.answered || !field || field->text().empty()) return;
+    eng::TextField* field = form_->fieldHandle.get();
+    if (!field || field->text().empty()) return;
     const std::optional<double> q = readManualQuantity(field->text());
     if (!q) {
-        if (auto* p = step_.prompt.get()) p->setText(app_.tr("Enter only one decimal number"));
+        if (auto* p = form_->promptHandle.get()) p->setText(app_.tr("Enter only one decimal number"));
         return;
     }
     quantity_ = *q;
@@ -384,18 +360,20 @@ void EnterNewFood::onQuantityOk() {
 }
 
 void EnterNewFood::shareStep() {
-    showTypedStep({app_.tr("How many FGS"), eng::KeyboardType::number, 18, 120, 22}, [this] { onShareOk(); });
+    // The share may have decimals (2.5 %): the decimal keyboard, so the point is not lost.
+    showTypedStep({app_.tr("How many FGS"), eng::KeyboardType::decimal, 18, 120, 22},
+                  [this] { onShareOk(); });
 }
 
 void EnterNewFood::onShareOk() {
     app_.playSound(6);
-    eng::TextField* field = step_.field.get();
-    if (step_.answered || !field) return;
+    eng::TextField* field = form_->fieldHandle.get();
+    if (!field) return;
     const std::optional<double> share = readSharePercent(field->text());
     if (!share) return;
-    step_.answered = true;
+    form_->take();
     field->releaseFocus();
-    if (auto* ok = step_.ok.get()) pulse(app_, *ok, kPulseForm);
+    if (auto* ok = form_->okHandle.get()) pulse(app_, *ok, kPulseForm);
     fgs_ = manualShareFgs(*share, app_.sceneState.userFGS);
     echo(" " + field->text() + "%");
     app_.stashedTimer(view(), 1000, [this] {
@@ -432,11 +410,6 @@ void EnterNewFood::echo(const std::string& text, bool inFront) {
     app_.stashedTransition(*t, {.time = 800, .x = kEchoTextX - kEchoTextStep * echoMoves_});
 }
 
-void EnterNewFood::slideOutAndRemove(eng::Handle<eng::Node> node) {
-    if (eng::Node* n = node.get())
-        app_.stashedTransition(*n, {.x = kOffScreenX, .onComplete = [](eng::Handle<eng::Node> h) { removeNode(h); }});
-}
-
 void EnterNewFood::overlayBegan(const std::string&) {
     if (auto* t = helpText_.get()) t->setVisible(false);
 }
@@ -447,12 +420,12 @@ void EnterNewFood::overlayEnded(const std::string&) {
 }
 
 void EnterNewFood::exit() {
-    if (auto* f = step_.field.get()) f->releaseFocus();
+    if (auto* f = form_->fieldHandle.get()) f->releaseFocus();
     removeNode(echoRibbon_);
     removeNode(echoText_);
-    removeNode(step_.prompt);
-    removeNode(step_.field);
-    removeNode(step_.ok);
+    removeNode(form_->promptHandle);
+    removeNode(form_->fieldHandle);
+    removeNode(form_->okHandle);
     for (auto& u : units_) removeNode(u);
     app_.cancelAllTimers();
     app_.cancelAllTransitions();

@@ -1,10 +1,12 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/core/App.h"
+#include "app/ui/StepForm.h"
 #include "engine/display/Group.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
@@ -28,14 +30,6 @@ public:
     void overlayEnded(const std::string&) override;
 
 private:
-    // What one step shows: its prompt, its field (absent on the measure step) and its OK button.
-    struct Step {
-        eng::Handle<eng::Text> prompt;
-        eng::Handle<eng::TextField> field;
-        eng::Handle<eng::Button> ok;
-        bool answered = false;
-    };
-
     void buildWays();
     void buildHelp();
     void chooseWay(Way way);
@@ -64,7 +58,6 @@ private:
     // An accepted number's exit: the OK pops, the step slides away, `next` runs at 2000 ms.
     void leaveTypedStep(std::function<void()> next);
     void echo(const std::string& text, bool inFront = false);
-    void slideOutAndRemove(eng::Handle<eng::Node> node);
     void finish();
 
     App& app_;
@@ -78,7 +71,8 @@ private:
     eng::Handle<eng::Text> echoText_;
     int echoMoves_ = 0;
     eng::Handle<eng::Group> hintPlate_;
-    Step step_;
+    // The answers' steps: the prompt, the field (absent on the measure step) and the OK button.
+    std::optional<StepForm> form_;
     std::vector<eng::Handle<eng::Group>> units_;
     bool unitChosen_ = false;
 

@@ -43,7 +43,7 @@ std::vector<Measure> parseMeasures(int nMeasure, std::string_view measure, std::
 
 std::optional<double> readQuantity(std::string_view text) {
     auto n = parseDecimal(text);
-    if (!n || *n < 0) return std::nullopt;
+    if (!n || *n < 0 || *n > kMaxEnteredAmount) return std::nullopt;
     return n;
 }
 

@@ -25,7 +25,7 @@ std::vector<Measure> parseMeasures(int nMeasure, std::string_view measure, std::
 inline int firstMeasureShown(int count) { return count < 1 ? 1 : count; }
 inline int nextMeasure(int position, int count) { return count < 1 ? 1 : position % count + 1; }
 
-// The quantity eaten: the decimal rule, and 0 or more (a negative quantity is refused).
+// The quantity eaten: the decimal rule, from 0 to kMaxEnteredAmount (else refused).
 std::optional<double> readQuantity(std::string_view text);
 
 }  // namespace fg

@@ -15,9 +15,11 @@ double per100gFgs(double grams, double kcalPer100g, double fatPer100g);
 double manualShareFgs(double percent, double budget);
 
 inline constexpr double kMaxSharePercent = 100;
-// The share field: the whole text a number from 0 to 100, decimals allowed; otherwise ignored.
+// The share field: by the decimal rule a number from 0 to 100 (2.5 and 2,5 alike); otherwise ignored.
 std::optional<double> readSharePercent(std::string_view text);
-// The manual quantity: the decimal rule, and 0 or more (a negative one gets the refusal text).
+// The manual quantity: the decimal rule, from 0 to kMaxEnteredAmount (else the refusal text).
 std::optional<double> readManualQuantity(std::string_view text);
+// The grams, kcal and fat of a label: the decimal rule, any sign, at most kMaxEnteredAmount across.
+std::optional<double> readLabelNumber(std::string_view text);
 
 }  // namespace fg

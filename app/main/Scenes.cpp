@@ -6,6 +6,8 @@
 #include "app/logging/ChooserScenes.h"
 #include "app/logging/HomeScenes.h"
 #include "app/logging/NewFoodScenes.h"
+#include "app/more/MoreScenes.h"
+#include "app/notebook/NotebookScenes.h"
 #include "app/profile/ProfileScenes.h"
 #include "app/rewards/RewardsScenes.h"
 #include "app/report/ReportScenes.h"
@@ -23,6 +25,8 @@ void registerScenes(App& app) {
     registerRewardsScenes(app);
     registerReportScenes(app);
     registerCommunityScenes(app);
+    registerMoreScenes(app);
+    registerNotebookScenes(app);
 }
 
 }  // namespace fg

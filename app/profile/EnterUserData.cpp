@@ -2,9 +2,9 @@
 
 #include "app/core/Format.h"
 #include "app/core/LocalDate.h"
+#include "app/core/WeightHistory.h"
 #include "app/profile/Budget.h"
 #include "app/profile/ProfileSummary.h"
-#include "app/core/WeightHistory.h"
 #include "app/ui/Chrome.h"
 #include "app/ui/Patterns.h"
 #include "engine/display/Image.h"
@@ -14,6 +14,8 @@ namespace fg {
 namespace {
 
 constexpr double kRibbonY = 72, kRibbonMargin = 4, kRibbonEndGap = 4;
+// The whole line of answers stays on the screen from its first word: a long one shrinks to fit.
+constexpr double kRibbonTextWidth = 320 - 2 * kRibbonMargin - kRibbonEndGap, kRibbonMinSize = 7;
 constexpr int64_t kSlideOutMs = 500;
 constexpr const char* kButtonImage = "assets/blankBtnVerde.png";
 constexpr const char* kButtonDownImage = "assets/blankBtnVerdeDown.png";
@@ -26,6 +28,8 @@ void placeLeft(eng::Text& t, double left) {
 }  // namespace
 
 void EnterUserData::create(const eng::SceneParams&) {
+    form_.emplace(app_, view(), view(),
+                  StepSlide{.time = kSlideOutMs, .toX = [](const eng::Node& n) { return 320 + n.width(); }});
     view().add<eng::Rect>(320, 480, eng::Color::white()).setPosition(160, 240);
 
     // The ribbon first, so that the header's plate covers it while it waits off the screen.
@@ -33,6 +37,8 @@ void EnterUserData::create(const eng::SceneParams&) {
     ribbon.setPosition(330, kRibbonY);
     ribbon.add<eng::Image>("assets/roundedBackLila.png", 1280, 24).setX(640);
     eng::Text& ribbonText = ribbon.add<eng::Text>("", "Bariol", 12, eng::Color::white());
+    ribbonText.setMinSize(kRibbonMinSize);
+    ribbonText.setMaxWidth(kRibbonTextWidth);
     placeLeft(ribbonText, kRibbonMargin);
     ribbon_ = eng::handleOf(ribbon);
     ribbonText_ = eng::handleOf(ribbonText);
@@ -62,11 +68,8 @@ void EnterUserData::exit() {
 // ---- Building blocks ----
 
 eng::Text& EnterUserData::showPrompt(const std::string& key, double y) {
-    eng::Text& p = view().add<eng::Text>(app_.tr(key), "Bariol-Light", 24, 300, 0, eng::TextAlign::centre,
-                                         eng::Color::black());
-    p.setPosition(160, y);
+    eng::Text& p = form_->prompt(app_.tr(key), y);
     prompt_ = eng::handleOf(p);
-    pulse(app_, p, kPulseForm);
     return p;
 }
 
@@ -87,25 +90,17 @@ eng::Button& EnterUserData::smallButton(const std::string& label, double x, doub
     o.overFile = kButtonDownImage;
     o.width = width;
     o.height = width >= 200 ? 60 : 44;
-    o.onRelease = [this, onTap = std::move(onTap)](eng::Button& b) {
-        if (!stepLocked_) onTap(b);
-    };
-    eng::Button& b = view().add<eng::Button>(app_.widgets, o);
-    b.setPosition(x, y);
-    return b;
+    return form_->button(o, x, y, std::move(onTap));
 }
 
 eng::TextField& EnterUserData::field(eng::KeyboardType keyboard, double x, double y, double width) {
-    eng::TextField& f =
-        view().add<eng::TextField>(app_.widgets, app_.textInputHost(), width, 40, keyboard, 20);
-    f.setPosition(x, y);
+    eng::TextField& f = form_->field(keyboard, x, y, width);
     field_ = eng::handleOf(f);
-    f.focus();
     return f;
 }
 
 void EnterUserData::answered(eng::Node& control, const std::string& ribbonAddition) {
-    stepLocked_ = true;
+    form_->take();
     pulse(app_, control, kPulseForm);
     growRibbon(ribbonAddition);
 }
@@ -116,8 +111,8 @@ void EnterUserData::growRibbon(const std::string& addition) {
     if (!text || !ribbon) return;
     text->setText(text->text() + addition);
     placeLeft(*text, kRibbonMargin);
-    // The text's end comes to rest near the right edge, so the newest answer always shows; its
-    // start leaves the screen only once the whole line is wider than the screen.
+    // The text's end comes to rest near the right edge, so the newest answer always shows; a line
+    // wider than the screen shrinks, so its start stays on the screen too.
     const double left = 320 - kRibbonMargin - kRibbonEndGap - text->measured().width;
     app_.stashedTransition(*ribbon, {.time = 500, .easing = eng::Easing::outQuad, .x = left});
 }
@@ -125,23 +120,9 @@ void EnterUserData::growRibbon(const std::string& addition) {
 void EnterUserData::leaveStep(
     std::initializer_list<std::pair<int64_t, std::vector<eng::Handle<eng::Node>>>> outs, int64_t nextAt,
     void (EnterUserData::*next)()) {
-    for (const auto& [at, nodes] : outs) {
-        app_.stashedTimer(view(), at, [this, nodes] {
-            for (const eng::Handle<eng::Node>& h : nodes) {
-                eng::Node* n = h.get();
-                if (!n) continue;
-                eng::TransitionSpec out{.time = kSlideOutMs, .x = 320 + n->width()};
-                out.onComplete = [](eng::Handle<eng::Node> gone) {
-                    if (eng::Node* g = gone.get()) g->removeSelf();
-                };
-                app_.stashedTransition(*n, std::move(out));
-            }
-        });
-    }
-    app_.stashedTimer(view(), nextAt, [this, next] {
+    form_->leave(outs, nextAt, [this, next] {
         // A hint still fading goes with its step; its own timer still sets its flag.
         if (eng::Node* h = hint_.get()) h->removeSelf();
-        stepLocked_ = false;
         choices_.clear();
         (this->*next)();
     });
@@ -197,7 +178,7 @@ void EnterUserData::weightStep() {
     hint.bubbleWidth = 170;
     hint.bubbleHeight = 136;
     hint.x = 145;
-    hint.y = 320;
+    hint.y = 336;  // its top clear of the OK button above, its tail at the unit toggle below
     hint.textKey = "Tap to choose the kind of quantity.";
     hint.fontSize = 15;
     hint.displayMs = 2000;
@@ -425,7 +406,7 @@ void EnterUserData::budgetStep() {
 
 void EnterUserData::letsGo(eng::Button& button) {
     app_.playSound(5);
-    stepLocked_ = true;
+    form_->take();
     pulse(app_, button, kPulseForm);
     Settings& s = app_.settings;
     s.set("userSex", sexLabel_);

@@ -2,12 +2,14 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/core/App.h"
 #include "app/core/Bmi.h"
 #include "app/profile/BodyMeasures.h"
+#include "app/ui/StepForm.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TextField.h"
@@ -66,7 +68,8 @@ class EnterUserData : public eng::Scene {
     eng::Handle<eng::Node> toggle_, unitText_, ok_;
     eng::Handle<eng::Group> hint_;
     std::vector<eng::Handle<eng::Node>> choices_;
-    bool stepLocked_ = false;  // the step took its answer: nothing of it reacts any more
+    // The steps' machinery: once a step took its answer nothing of it reacts any more.
+    std::optional<StepForm> form_;
 
     eng::Handle<eng::Group> ribbon_;
     eng::Handle<eng::Text> ribbonText_;

@@ -5,6 +5,7 @@
 
 #include "app/core/Format.h"
 #include "app/store/DiaryRows.h"
+#include "app/store/EntryDays.h"
 #include "app/store/Tables.h"
 
 namespace fg::dbFunctions {
@@ -78,7 +79,8 @@ bool createTable(std::string_view table, Db& db) {
            db.sql.exec("CREATE INDEX IF NOT EXISTS " + t + "_byDate ON " + t +
                        " (CAST(introDate AS REAL))") &&
            db.sql.exec("CREATE INDEX IF NOT EXISTS " + t + "_byName ON " + t +
-                       " (name, CAST(introDate AS REAL))");
+                       " (name, CAST(introDate AS REAL))") &&
+           entryDays::createFor(*meal, db);
 }
 
 bool createFoodTable(std::string_view table, Db& db) {
@@ -105,7 +107,7 @@ bool createAppTables(Db& db) {
 bool dropTable(std::string_view table, Db& db) {
     auto meal = mealTable(table);
     if (!meal) return false;
-    return db.sql.exec("DROP TABLE IF EXISTS " + std::string(*meal));
+    return db.sql.exec("DROP TABLE IF EXISTS " + std::string(*meal)) && entryDays::invalidate(db);
 }
 
 bool insertData(std::string_view table, std::string_view name, double FGS, std::string_view image, Db& db) {

@@ -10,6 +10,7 @@
 
 #include "app/store/DbFunctions.h"
 #include "app/store/DiaryRows.h"
+#include "app/store/EntryDays.h"
 #include "app/store/Tables.h"
 
 namespace fg::dbFunctions {
@@ -108,6 +109,8 @@ std::vector<int64_t> daysWithEntries(int64_t firstDay, int64_t lastDay, Db& db) 
 }
 
 std::string nDaysUsingForkGauge(Db& db) {
+    // The database keeps the days; the entries are read only when it cannot tell.
+    if (const long long days = entryDays::countDays(db); days >= 0) return std::to_string(days);
     std::unordered_set<int64_t> seconds;
     SqliteReadTransaction together(db.sql);
     for (std::string_view table : kMealTables) {

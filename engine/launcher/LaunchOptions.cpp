@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 
 namespace eng {
 
@@ -26,7 +28,7 @@ const char* launchUsage() {
            "  --headless                 no window: draw into an image, virtual clock\n"
            "  --documents DIR            where the app keeps its files\n"
            "  --resources DIR            where the app's images, fonts and database are\n"
-           "  --now YYYY-MM-DDTHH:MM:SS  start the clock at this local time\n"
+           "  --now YYYY-MM-DDTHH:MM:SS  start the clock at this local time (1970 on)\n"
            "  --interface-language CODE  the device's interface language (two letters)\n"
            "  --locale-language CODE     the device's locale language (two letters)\n"
            "  --pixels WxH               the device's screen in pixels (default 640x960)\n"
@@ -35,10 +37,15 @@ const char* launchUsage() {
 }
 
 std::optional<int64_t> parseLocalTime(const std::string& text) {
+    // Exactly YYYY-MM-DDTHH:MM:SS: sscanf alone would take signs and blanks in the digits' places.
+    static constexpr char kShape[] = "dddd-dd-ddTdd:dd:dd";
+    if (text.size() != sizeof kShape - 1) return std::nullopt;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool digit = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+        if (kShape[i] == 'd' ? !digit : text[i] != kShape[i]) return std::nullopt;
+    }
     int y, mo, d, h, mi, s;
-    char tail;
-    if (text.size() != 19 ||
-        std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6)
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d", &y, &mo, &d, &h, &mi, &s) != 6 || y < 1970)
         return std::nullopt;
     std::tm tm{};
     tm.tm_year = y - 1900;
@@ -79,12 +86,17 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
             if (!value(o.resourcesDir)) return std::nullopt;
         } else if (a == "--script") {
             if (!value(o.scriptFile)) return std::nullopt;
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(o.scriptFile, ec) || !std::ifstream(o.scriptFile).good()) {
+                error = "--script wants a readable file, not \"" + o.scriptFile + "\"";
+                return std::nullopt;
+            }
             o.headless = true;
         } else if (a == "--now") {
             if (!value(v)) return std::nullopt;
             o.nowEpoch = parseLocalTime(v);
             if (!o.nowEpoch) {
-                error = "--now wants YYYY-MM-DDTHH:MM:SS, not \"" + v + "\"";
+                error = "--now wants YYYY-MM-DDTHH:MM:SS from 1970 on, not \"" + v + "\"";
                 return std::nullopt;
             }
         } else if (a == "--interface-language" || a == "--locale-language") {

@@ -163,12 +163,24 @@ cairo_surface_t* ImageCache::maskOf(Entry& e) {
         const int ds = cairo_image_surface_get_stride(e.alphaMask);
         const unsigned char* src = cairo_image_surface_get_data(e.surface);
         const int ss = cairo_image_surface_get_stride(e.surface);
+        int left = w, top = h, right = -1, bottom = -1;
+        long white = 0, grey = 0;
         for (int y = 0; y < h; ++y) {
             const auto* in = reinterpret_cast<const uint32_t*>(src + y * ss);
-            for (int x = 0; x < w; ++x)
-                dst[y * ds + x] = static_cast<unsigned char>(greyOfPixel(in[x]) * 255 + 0.5);
+            for (int x = 0; x < w; ++x) {
+                const auto v = static_cast<unsigned char>(greyOfPixel(in[x]) * 255 + 0.5);
+                dst[y * ds + x] = v;
+                if (v == 0) continue;
+                (v == 255 ? white : grey) += 1;
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
         }
         cairo_surface_mark_dirty(e.alphaMask);
+        e.maskIsRectangle = right >= 0 && grey == 0 && white == long(right - left + 1) * (bottom - top + 1);
+        if (e.maskIsRectangle)
+            e.maskRectangle = {left / e.density, top / e.density, (right - left + 1) / e.density,
+                               (bottom - top + 1) / e.density};
     }
     return e.alphaMask;
 }

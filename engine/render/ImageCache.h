@@ -26,6 +26,10 @@ class ImageCache {
         cairo_surface_t* alphaMask = nullptr;  // A8 made from the grey levels, on first use as a mask
         double density = 1;
         Size points;  // size in content points
+        // As a mask, known once its A8 is made: whether it is one white rectangle on black, and
+        // that rectangle in points. Such a mask masks exactly as a clip to its rectangle does.
+        bool maskIsRectangle = false;
+        Bounds maskRectangle;
     };
 
     // A mask resampled once to device pixels for one scale, so that drawing it is a plain

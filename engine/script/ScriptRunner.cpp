@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -20,10 +21,14 @@ std::vector<std::string> words(const std::string& s) {
     return out;
 }
 
+// A finite number written out in full; nan, inf and values beyond kMaxNumber are refused, since
+// turning them into whole milliseconds or points would be undefined.
+constexpr double kMaxNumber = 1e12;
+constexpr double kMaxDragMs = 60'000;  // a drag is a gesture: one frame a step
 bool number(const std::string& s, double& out) {
     const char* end = s.data() + s.size();
     auto r = std::from_chars(s.data(), end, out);
-    return r.ec == std::errc() && r.ptr == end;
+    return r.ec == std::errc() && r.ptr == end && std::isfinite(out) && std::fabs(out) <= kMaxNumber;
 }
 
 // Everything after the command word, as written (texts may hold blanks).
@@ -62,12 +67,29 @@ void ScriptRunner::wait(int64_t ms) {
     // A reply on its way (a network transfer) is let in within this wait, whatever the virtual
     // time: each frame first holds until it has come, up to a real-time limit for the wait.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    // The first minute runs frame by frame, as a person would wait. Beyond it, whenever nothing
+    // moves, the clock jumps to the next timer or to the end, so a wait of years does not run
+    // forever.
+    int64_t framed = 0;
     while (ms > 0) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - std::chrono::steady_clock::now());
         if (left.count() > 0) engine_.mainQueue().awaitPromised(left);
+        const Animator& a = engine_.animator();
+        if (framed >= kFramedWaitMs && !a.animating() && !engine_.scenes().isTransitioning()) {
+            const auto due = a.nextTimerDue();
+            const int64_t untilDue = due ? std::max<int64_t>(*due - clock_.millis(), 0) : ms;
+            const int64_t jump = std::min(ms, untilDue) / kFrameMs * kFrameMs;
+            if (jump > kFrameMs) {
+                step(jump);
+                ms -= jump;
+                continue;
+            }
+        }
         const int64_t d = std::min(ms, kFrameMs);
         step(d);
         ms -= d;
+        framed += d;
     }
 }
 
@@ -87,15 +109,32 @@ void ScriptRunner::tap(Point content) {
 }
 
 void ScriptRunner::drag(Point from, Point to, int64_t ms) {
-    touch(TouchPhase::began, from);
+    press(from);
+    moveTo(to, ms);
+    release();
+}
+
+void ScriptRunner::press(Point content) {
+    touch(TouchPhase::began, content);
+    pressed_ = true;
+    finger_ = content;
     step(kFrameMs);
+}
+
+void ScriptRunner::moveTo(Point to, int64_t ms) {
+    const Point from = finger_;
     const int64_t steps = std::max<int64_t>(1, ms / kFrameMs);
     for (int64_t i = 1; i <= steps; ++i) {
         const double k = double(i) / double(steps);
-        touch(TouchPhase::moved, {from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k});
+        finger_ = {from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k};
+        touch(TouchPhase::moved, finger_);
         step(kFrameMs);
     }
-    touch(TouchPhase::ended, to);
+}
+
+void ScriptRunner::release(TouchPhase how) {
+    touch(how, finger_);
+    pressed_ = false;
     step(kFrameMs);
 }
 
@@ -138,8 +177,20 @@ ScriptRunner::Result ScriptRunner::line(const std::string& text, bool& quit) {
         if (!t) return {1, "no visible text contains \"" + needle + "\""};
         tap(t->contentBounds().centre());
     } else if (cmd == "drag") {
-        if (!numbers(5, n) || n[4] < 0) return bad("drag needs X1 Y1 X2 Y2 MS");
+        if (!numbers(5, n) || n[4] < 0 || n[4] > kMaxDragMs) return bad("drag needs X1 Y1 X2 Y2 MS");
         drag({n[0], n[1]}, {n[2], n[3]}, int64_t(n[4]));
+    } else if (cmd == "press") {
+        if (!numbers(2, n)) return bad("press needs X Y");
+        if (pressed_) return bad("press: the finger is already down");
+        press({n[0], n[1]});
+    } else if (cmd == "move") {
+        if (!numbers(3, n) || n[2] < 0) return bad("move needs X Y MS");
+        if (!pressed_) return bad("move: no finger is down (press first)");
+        moveTo({n[0], n[1]}, int64_t(n[2]));
+    } else if (cmd == "release" || cmd == "cancel") {
+        if (w.size() != 1) return bad(cmd + " takes nothing more");
+        if (!pressed_) return bad(cmd + ": no finger is down (press first)");
+        release(cmd == "release" ? TouchPhase::ended : TouchPhase::cancelled);
     } else if (cmd == "type") {
         if (!engine_.hasTextInput()) return bad("type: no text field has the focus");
         InputEvent e;
@@ -183,6 +234,13 @@ ScriptRunner::Result ScriptRunner::line(const std::string& text, bool& quit) {
         if (engine_.scenes().currentSceneName() != w[1])
             return {1, "expected scene \"" + w[1] + "\", but it is \"" + engine_.scenes().currentSceneName() +
                            "\""};
+    } else if (cmd == "show-overlay") {
+        // Opens a registered overlay over the current scene, for overlays whose own opener is
+        // not on the road a journey takes.
+        if (w.size() != 2) return bad("show-overlay needs NAME");
+        if (!engine_.scenes().isOverlay(w[1])) return bad("no overlay is named \"" + w[1] + "\"");
+        engine_.scenes().showOverlay(w[1]);
+        step(kFrameMs);
     } else if (cmd == "quit") {
         quit = true;
     } else {

@@ -1,62 +1,50 @@
 #include "engine/widgets/TextField.h"
 
+#include <vector>
+
+#include "engine/core/Utf8.h"
 #include "engine/widgets/Theme.h"
 
 namespace eng {
 
 namespace {
 constexpr double kInset = 8;
+constexpr double kCaretRoom = 4;
+constexpr int64_t kRefusedFlashMs = 600;
+const Color kRefusedRed = Color::rgb255(220, 40, 40);
 
-// Length in bytes of the UTF-8 character that starts with byte c (1 for a stray byte).
-size_t charLength(unsigned char c) {
-    if (c >= 0xF0 && c <= 0xF4) return 4;
-    if (c >= 0xE0) return c <= 0xEF ? 3 : 1;
-    if (c >= 0xC2 && c <= 0xDF) return 2;
-    return 1;
-}
-
-bool validContinuation(std::string_view s, size_t at, size_t len) {
-    if (at + len > s.size()) return false;
-    for (size_t i = 1; i < len; ++i) {
-        if ((static_cast<unsigned char>(s[at + i]) & 0xC0) != 0x80) return false;
-    }
-    return true;
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
-std::string filterInput(KeyboardType type, std::string_view current, std::string_view input) {
-    std::string out;
-    bool hasSeparator = current.find_first_of(".,") != std::string_view::npos;
-    for (size_t i = 0; i < input.size();) {
-        const unsigned char c = static_cast<unsigned char>(input[i]);
-        const size_t len = charLength(c);
-        if (len > 1 || c >= 0x80) {
-            // Only whole, well-formed characters are kept, and only on the default keyboard.
-            if (len > 1 && validContinuation(input, i, len) && type == KeyboardType::defaultKeys)
-                out.append(input.substr(i, len));
-            i += validContinuation(input, i, len) ? len : 1;
-            continue;
-        }
-        ++i;
-        const bool digit = c >= '0' && c <= '9';
-        switch (type) {
-            case KeyboardType::number:
-                if (digit) out.push_back(static_cast<char>(c));
-                break;
-            case KeyboardType::decimal:
-                if (digit) {
-                    out.push_back(static_cast<char>(c));
-                } else if ((c == '.' || c == ',') && !hasSeparator) {
-                    hasSeparator = true;
-                    out.push_back(static_cast<char>(c));
+bool acceptsInput(KeyboardType type, std::string_view current, std::string_view input) {
+    if (input.empty() || !isValidUtf8(input)) return false;
+    switch (type) {
+        case KeyboardType::number:
+            for (char c : input)
+                if (!isDigit(c)) return false;
+            return true;
+        case KeyboardType::decimal: {
+            bool separator = current.find_first_of(".,") != std::string_view::npos;
+            for (size_t i = 0; i < input.size(); ++i) {
+                const char c = input[i];
+                if (isDigit(c)) continue;
+                if (c == '.' || c == ',') {
+                    if (separator) return false;
+                    separator = true;
+                } else if (c != '-' || current.size() + i != 0) {
+                    return false;  // a minus only in front
                 }
-                break;
-            case KeyboardType::defaultKeys:
-                if (c >= 0x20 && c != 0x7F) out.push_back(static_cast<char>(c));
-                break;
+            }
+            return true;
         }
+        case KeyboardType::defaultKeys:
+            for (char c : input) {
+                const auto u = static_cast<unsigned char>(c);
+                if (u < 0x20 || u == 0x7F) return false;
+            }
+            return true;
     }
-    return out;
+    return false;
 }
 
 class TextField::Sink : public TextInputSink {
@@ -91,9 +79,11 @@ TextField::~TextField() {
     if (focused_ && host_.clear) host_.clear();
 }
 
-void TextField::setText(std::string_view text) {
-    text_ = filterInput(keyboard_, "", text);
+bool TextField::setText(std::string_view text) {
+    if (!text.empty() && !acceptsInput(keyboard_, "", text)) return false;
+    text_ = std::string(text);
     refresh();
+    return true;
 }
 
 void TextField::focus() {
@@ -110,9 +100,12 @@ void TextField::releaseFocus() {
 }
 
 void TextField::type(std::string_view utf8) {
-    const std::string kept = filterInput(keyboard_, text_, utf8);
-    if (kept.empty()) return;
-    text_ += kept;
+    if (utf8.empty()) return;
+    if (!acceptsInput(keyboard_, text_, utf8)) {
+        refuse();
+        return;
+    }
+    text_ += utf8;
     refresh();
     if (onEditing) {
         auto h = onEditing;
@@ -139,9 +132,46 @@ void TextField::submit() {
     }
 }
 
+void TextField::refuse() {
+    ++refusals_;
+    frame_->setStroke(kRefusedRed, 2);
+    if (flash_) env_.animator.cancel(*flash_);
+    flash_ = env_.animator.after(*this, kRefusedFlashMs, [this] {
+        flash_.reset();
+        frame_->setStroke(theme::kHairline, 1);
+    });
+    if (onRefused) {
+        auto h = onRefused;
+        h(*this);
+    }
+}
+
+std::string_view TextField::shownText() const { return label_->text(); }
+
 void TextField::refresh() {
+    // The text scrolls to keep its end and the caret in the frame: the shown part is the longest
+    // tail (whole characters) that fits.
+    const double room = width_ - 2 * kInset - kCaretRoom;
     label_->setText(text_);
-    const double w = label_->width();
+    if (label_->width() > room) {
+        std::vector<size_t> starts;
+        for (size_t i = 0; i < text_.size();) {
+            starts.push_back(i);
+            const size_t len = utf8CharLength(text_, i);
+            i += len ? len : 1;
+        }
+        size_t lo = 0, hi = starts.size();  // the first start whose tail fits lies in [lo, hi]
+        while (lo < hi) {
+            const size_t mid = (lo + hi) / 2;
+            label_->setText(text_.substr(starts[mid]));
+            if (label_->width() <= room)
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        label_->setText(lo < starts.size() ? text_.substr(starts[lo]) : std::string());
+    }
+    const double w = label_->text().empty() ? 0 : label_->width();
     label_->setX(-width_ / 2 + kInset + w / 2);
     caret_->setX(-width_ / 2 + kInset + w + 2);
     caret_->setVisible(focused_);

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,8 @@
 namespace eng {
 
 // The keyboard a field asks for. On the desktop it is an input filter: number takes digits,
-// decimal takes digits and one "." or ",", the default takes any printable text.
+// decimal takes digits, one "." or "," and a leading "-" (so that the step can refuse a negative
+// number in words), the default takes any printable, well-formed UTF-8 text.
 enum class KeyboardType { defaultKeys, number, decimal };
 
 // Where a focused field's typing comes from (the engine): focus hands it the sink, clear ends it.
@@ -23,11 +25,15 @@ struct TextInputHost {
     std::function<void()> clear;
 };
 
-// Keeps of `input` what the keyboard type lets through, given the text already in the field.
-std::string filterInput(KeyboardType type, std::string_view current, std::string_view input);
+// Whether the keyboard type takes `input` after the text already in the field. Input is taken
+// whole or refused whole: a filter never drops a character out of the middle of what was typed,
+// which would change the value ("12.5" is not 125).
+bool acceptsInput(KeyboardType type, std::string_view current, std::string_view input);
 
 // A native-looking single-line text field, centred on its origin. A tap focuses it; typing goes
-// through its keyboard's filter; it loses the focus when told or when it is removed.
+// through its keyboard's filter, and what the filter refuses leaves the text as it was while the
+// frame flashes red; it loses the focus when told or when it is removed. A text wider than the
+// field shows its end, where the caret is, and never runs out of the frame.
 class TextField : public Group {
 public:
     TextField(const WidgetEnv& env, TextInputHost host, double width, double height,
@@ -35,8 +41,8 @@ public:
     ~TextField() override;
 
     const std::string& text() const { return text_; }
-    // Sets the text as pasted: what the keyboard would not take is dropped.
-    void setText(std::string_view text);
+    // Sets the text as pasted: text the keyboard would not take is refused whole (false).
+    bool setText(std::string_view text);
     void clear() { setText(""); }
     KeyboardType keyboard() const { return keyboard_; }
 
@@ -46,6 +52,11 @@ public:
 
     std::function<void(TextField&)> onEditing;
     std::function<void(TextField&)> onSubmitted;
+    // Input the keyboard refused (the field also flashes its frame).
+    std::function<void(TextField&)> onRefused;
+    int refusals() const { return refusals_; }
+    // The part of the text on show: the whole text, or its end when the text is wider than the field.
+    std::string_view shownText() const;
 
 private:
     class Sink;
@@ -53,6 +64,7 @@ private:
     void backspace();
     void submit();
     void refresh();
+    void refuse();
 
     WidgetEnv env_;  // a copy: it names the engine's parts, which outlive every widget
     TextInputHost host_;
@@ -60,6 +72,8 @@ private:
     double width_;
     std::string text_;
     bool focused_ = false;
+    int refusals_ = 0;
+    std::optional<TimerId> flash_;
     std::shared_ptr<Sink> sink_;
     RoundedRect* frame_ = nullptr;  // owned by this group
     Text* label_ = nullptr;         // owned by this group

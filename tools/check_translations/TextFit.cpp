@@ -99,7 +99,8 @@ std::vector<std::string> checkTextBoxes(const nlohmann::json& table, const nlohm
 }  // namespace fg
 
 // Fontconfig keeps its font caches for the life of the process and never frees them; under
-// LeakSanitizer (the sanitized build runs this checker and its tests) that is not our leak.
-extern "C" const char* __lsan_default_suppressions() {
+// LeakSanitizer (the sanitized build runs this checker and its tests) that is not our leak. Weak:
+// a binary that also links the engine's renderer gets the renderer's, which says the same.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }

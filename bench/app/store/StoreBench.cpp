@@ -10,7 +10,14 @@
 #include <string>
 
 #include "app/core/LocalDate.h"
+#include <set>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
 #include "app/store/DbFunctions.h"
+#include "app/store/ReportDocument.h"
+#include "app/store/ReportStatistics.h"
 #include "app/store/Tables.h"
 
 namespace db = fg::dbFunctions;
@@ -176,8 +183,61 @@ void BM_nDaysUsingForkGauge(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(db::nDaysUsingForkGauge(*d.db));
 }
 
+// The report of 31 chosen days: its six statistics, the count of all days used and the document
+// with its 31 day tables, as the report overlay makes them.
+void reportOf(benchmark::State& state, const std::vector<int64_t>& noons) {
+    auto& d = diary();
+    const fg::Translations labels = fg::Translations::fromJson(nlohmann::json::object());
+    for (auto _ : state) {
+        const fg::ReportStatistics s = db::reportStatistics(noons, 20, *d.db);
+        fg::ReportData data;
+        data.numComidasRegistradas = s.nFoodsEaten;
+        data.comidaFavorita = s.favoriteFood;
+        data.diasUtilizandoFG = db::nDaysUsingForkGauge(*d.db);
+        benchmark::DoNotOptimize(db::printSelectedDaysToTable(noons, data, *d.db, {labels, "en"}, 20));
+    }
+}
+
+void BM_report31DaysInARow(benchmark::State& state) {
+    std::vector<int64_t> noons;
+    for (int i = 31; i >= 1; --i) noons.push_back(kNow - int64_t{i} * 86400);
+    reportOf(state, noons);
+}
+
+void BM_report31DaysOverAYear(benchmark::State& state) {
+    std::vector<int64_t> noons;
+    for (int i = 31; i >= 1; --i) noons.push_back(kNow - int64_t{i} * 12 * 86400);
+    reportOf(state, noons);
+}
+
+// The report's month grid: the day marks of the 35 or 42 cells in one read per table.
+void BM_reportGridMonth(benchmark::State& state) {
+    auto& d = diary();
+    const fg::LocalDate first = fg::mondayOfWeek(fg::makeDate(2025, 10, 1));
+    const int64_t from = fg::dayNumber(first);
+    for (auto _ : state) benchmark::DoNotOptimize(db::daysWithEntries(from, from + 41, *d.db));
+}
+
+// The full scan the count of days used replaced, for comparison.
+void BM_nDaysUsingForkGauge_scan(benchmark::State& state) {
+    auto& d = diary();
+    for (auto _ : state) {
+        std::set<int64_t> days;
+        for (auto t : fg::kMealTables) {
+            std::vector<fg::DiaryEntry> rows;
+            db::loadData(t, rows, *d.db);
+            for (const auto& r : rows) days.insert(fg::localDayNumber(r.introDate));
+        }
+        benchmark::DoNotOptimize(days.size());
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_report31DaysInARow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_report31DaysOverAYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_reportGridMonth)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_nDaysUsingForkGauge_scan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_todayFGS)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_givenDayFGS)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_acumWeekFGS_Sunday)->Unit(benchmark::kMicrosecond);
@@ -189,5 +249,5 @@ BENCHMARK(BM_mealList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_diaryRedraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_calendarMonth)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_calendarMonthTogether)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_nDaysUsingForkGauge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_nDaysUsingForkGauge)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

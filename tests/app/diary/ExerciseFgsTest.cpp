@@ -25,7 +25,8 @@ TEST(ExerciseFgs, theTableOfWeightsMinutesAndIntensities) {
 TEST(ExerciseFgs, minutesBetweenOneAndThreeHundredExclusive) {
     const std::optional<double> no;
     struct Case { const char* text; std::optional<double> minutes; };
-    for (auto c : {Case{"1", no}, {"2", 2}, {"299", 299}, {"300", no}, {"1.5", 1.5}, {"", no}, {"abc", no},
+    for (auto c : {Case{"1", no}, {"2", 2}, {"299", 299}, {"300", no}, {"1.5", 1.5}, {"12.5", 12.5}, {"12,5", 12.5},
+                   {"30.5", 30.5}, {"", no}, {"abc", no},
                    {"-5", no}, {"1e2", no}, {" 30", no}})
         EXPECT_EQ(readExerciseMinutes(c.text), c.minutes) << c.text;
 }

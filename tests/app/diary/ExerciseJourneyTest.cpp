@@ -57,4 +57,15 @@ TEST_F(ExerciseJourney, AnExerciseEnteredInSpanishShowsItsTipAndEndsOnTheDiary) 
     EXPECT_EQ(run("exercise_es"), 0);
 }
 
+TEST_F(ExerciseJourney, MinutesTypedWithAPointKeepTheirPoint) {
+    prepare("en", 26, "85.5");
+    EXPECT_EQ(run("exercise_decimal"), 0);
+    fgtest::AppHarness h(dir_ / "documents", fgtest::kExerciseNow);
+    EXPECT_EQ(h.app().settings.number("exerciseMin"), 12.5);
+    std::vector<fg::DiaryEntry> rows;
+    ASSERT_TRUE(fg::dbFunctions::loadData("exercise", rows, *h.app().db));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].FGS, 2);
+}
+
 }  // namespace

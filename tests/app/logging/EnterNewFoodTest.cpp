@@ -263,8 +263,10 @@ TEST_F(NewFoodTest, EveryStepOfTheManualWayFitsTheScreenInGerman) {
     look("measure-step-de");
     ASSERT_TRUE(h().tapText(app().tr("Ounces")));
     h().wait(2100);
-    typeAndOk("-");
+    typeAndOk("-");  // the minus reaches the step, which refuses it in words
     look("quantity-step-de");
+    EXPECT_TRUE(h().showsText(app().tr("Enter only one decimal number")));
+    clearField();
     typeAndOk("2");
     h().wait(2100);
     look("share-step-de");

@@ -53,7 +53,7 @@ TEST(MeasureParser, quantityField) {
     const std::optional<double> no;
     struct Case { const char* text; std::optional<double> q; };
     for (auto c : {Case{"2,5", 2.5}, {"2,55", no}, {"2.55", 2.55}, {"0", 0}, {".5", 0.5}, {"12", 12}, {"0,3", 0 + 3 * 0.1},
-                   {"-1", no}, {"", no}, {"x", no}, {"1e3", no}})
+                   {"-1", no}, {"", no}, {"x", no}, {"1e3", no}, {"10000", 10000}, {"10000,5", no}})
         EXPECT_EQ(readQuantity(c.text), c.q) << c.text;
 }
 

@@ -30,13 +30,23 @@ TEST(NewFoodFgs, shareAndManualQuantityFields) {
     struct Case { const char* text; std::optional<double> share; std::optional<double> quantity; };
     const Case cases[] = {
         {"10", 10, 10}, {"0", 0, 0}, {"100", 100, 100}, {"101", no, 101}, {"12.5", 12.5, 12.5},
-        {"2,5", no, 2.5}, {"2,55", no, no}, {"-1", no, no}, {"abc", no, no}, {"", no, no},
-        {"1e2", no, no}, {"nan", no, no},
+        {"2.5", 2.5, 2.5}, {"2,5", 2.5, 2.5}, {"2,55", no, no}, {"-1", no, no}, {"abc", no, no}, {"", no, no},
+        {"1e2", no, no}, {"nan", no, no}, {"10000", no, 10000}, {"10000.5", no, no},
+        {"1000000000000000000000000000000000000000000000000000000000000000000000000000", no, no},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(readSharePercent(c.text), c.share) << c.text;
         EXPECT_EQ(readManualQuantity(c.text), c.quantity) << c.text;
     }
+}
+
+TEST(NewFoodFgs, labelNumbersTakeAnySignUpToTheBound) {
+    const std::optional<double> no;
+    struct Case { const char* text; std::optional<double> n; };
+    for (auto c : {Case{"250", 250}, {"12,5", 12.5}, {"-200", -200}, {"0", 0}, {"10000", 10000},
+                   {"-10000", -10000},
+                   {"10001", no}, {"1e77", no}, {"2,55", no}, {"", no}})
+        EXPECT_EQ(readLabelNumber(c.text), c.n) << c.text;
 }
 
 }  // namespace

@@ -97,3 +97,35 @@ INSTANTIATE_TEST_SUITE_P(Languages, NewFoodJourney,
                          ::testing::Values(Language{"en", "Per 100 g", "Cheese", "My foods"},
                                            Language{"de", "Pro 100 g", "Käse", "Meine Lebensmittel"}),
                          [](const auto& info) { return std::string(info.param.code); });
+
+TEST(NewFoodDecimalJourney, AMinusIsRefusedInWordsAndAShareOfTwoAndAHalfPercentIsKept) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const fs::path dir =
+        fs::temp_directory_path() / (std::string("fg_") + info->name() + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const fs::path documents = dir / "documents";
+    fs::create_directories(documents);
+    ASSERT_EQ(runApp(documents, writeScript(dir, "quit\n")), 0);
+    {
+        auto settings = eng::KeyValueBox::open(documents, "settings");
+        settings.set("disclaimer", true);
+        settings.set("tipsEnabled", false);
+        settings.set("userFGS", 26);
+        settings.set("bocataStarter", true);
+        ASSERT_TRUE(settings.save());
+    }
+    const fs::path out = fs::path(FG_BINARY_DIR) / "journeys" / "newfood_share_decimal";
+    fs::create_directories(out);
+    const std::string script = journey("newfood_share_decimal.txt", {{"OUT", out.string()}});
+    ASSERT_EQ(runApp(documents, writeScript(dir, script)), 0);
+    eng::VirtualClock clock(kNow);
+    auto db = fg::dbFunctions::setUpDatabase(documents, "mydatabase.sqlite", clock);
+    ASSERT_NE(db, nullptr);
+    std::vector<fg::DiaryEntry> rows;
+    ASSERT_TRUE(fg::dbFunctions::loadData("lunch", rows, *db));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].name, "Tea 1 on");
+    EXPECT_DOUBLE_EQ(rows[0].FGS, 0.5);  // 2.5 % of 26 is 0.65
+    db.reset();
+    fs::remove_all(dir);
+}

@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "../support/AppHarness.h"
 #include "../support/RandomInput.h"
 #include "../support/TempDir.h"
+#include "app/notebook/Notebook.h"
 #include "app/store/DbFunctions.h"
 
 namespace {
@@ -13,6 +16,15 @@ constexpr int64_t kNow = 1772445600;  // Monday 2026-03-02, 10:00 UTC
 // Each test runs a few seeds, fresh on every run and printed, so a failure can be replayed with
 // FG_SEED. What must hold afterwards: no crash, no sanitizer report, a sound database.
 constexpr int kSeedsPerTest = 3;
+
+// The report server and Twitter stand at a loopback port where nothing listens, so screens that
+// reach them meet a refused connection at once and nothing leaves the machine.
+void serversAbsent(const std::filesystem::path& documents) {
+    std::filesystem::create_directories(documents);
+    std::ofstream(documents / "forkgauge-config.json")
+        << R"({"reportServer": "http://127.0.0.1:9", "twitterApiBase": "http://127.0.0.1:9/1.1",
+               "twitterConsumerKey": "key", "twitterConsumerSecret": "secret", "twitterAccountId": "1"})";
+}
 
 }  // namespace
 
@@ -24,6 +36,7 @@ TEST_F(SoakTest, RandomInputOverEveryScreenEndsWithASoundDatabase) {
         SCOPED_TRACE("seed " + std::to_string(base + run));
         const auto documents = dir_ / ("run" + std::to_string(run));
         fgtest::writeProfile(documents, kNow);
+        serversAbsent(documents);
         fgtest::AppHarness h(documents, kNow);
         fgtest::RandomInput in{h, std::mt19937_64(base + run), {}};
         for (int i = 0; i < 600; ++i) in.step();
@@ -41,6 +54,7 @@ TEST_F(SoakTest, RandomInputOverEveryScreenEndsWithASoundDatabase) {
 TEST_F(SoakTest, EveryScreenOpenedDirectlyTakesRandomInputAndTheDatabaseStaysSound) {
     const uint64_t seed = fgtest::randomSeed("soak of every screen");
     fgtest::writeProfile(dir_, kNow);
+    serversAbsent(dir_);
     fgtest::AppHarness h(dir_, kNow);
     fgtest::RandomInput in{h, std::mt19937_64(seed), {}};
     const auto names = h.engine().scenes().registeredNames();
@@ -68,9 +82,45 @@ TEST_F(SoakTest, RandomInputFromAFreshInstallEndsWithASoundDatabase) {
     const uint64_t base = fgtest::randomSeed("soak from a fresh install");
     for (int run = 0; run < kSeedsPerTest; ++run) {
         SCOPED_TRACE("seed " + std::to_string(base + run));
+        serversAbsent(dir_ / ("run" + std::to_string(run)));
         fgtest::AppHarness h(dir_ / ("run" + std::to_string(run)), kNow);
         fgtest::RandomInput in{h, std::mt19937_64(base + run), {}};
         for (int i = 0; i < 300; ++i) in.step();
         EXPECT_EQ(fgtest::integrity(h.app()), "ok");
     }
+}
+
+// The notebook as the Rewards tab's two books open it: random input with page drags among it.
+// Pages must turn, and leaving at random moments (mid-drag included) must leave the touch free.
+TEST_F(SoakTest, TheNotebookTakesRandomInputAndTurnsItsPages) {
+    const uint64_t seed = fgtest::randomSeed("soak of the notebook");
+    fgtest::writeProfile(dir_, kNow);
+    fgtest::AppHarness h(dir_, kNow);
+    fgtest::RandomInput in{h, std::mt19937_64(seed), {}};
+    int turned = 0;
+    for (int visit = 0; visit < 10; ++visit) {
+        h.app().gotoScene(fg::kNotebook, eng::SceneEffect::slideLeft, 400, {visit % 2 ? "exercise" : "food"});
+        h.wait(in.roll() < 20 ? 100 : 700);
+        for (int i = 0; i < 12 && h.scene() == "notebook"; ++i) {
+            if (in.roll() <= 60) {
+                std::ostringstream line;
+                line << "drag " << in.uniform(205, 290) << ' ' << in.uniform(40, 450) << ' ' << in.uniform(0, 150)
+                     << ' ' << in.uniform(40, 450) << ' ' << static_cast<int>(in.uniform(16, 400)) << '\n';
+                in.run(line.str());
+            } else {
+                in.step();
+            }
+            if (auto* nb = dynamic_cast<fg::Notebook*>(h.engine().scenes().currentScene()))
+                if (nb->module().myFirstFlipbook)
+                    turned = std::max(turned, nb->module().myFirstFlipbook->currentPage() - 1);
+        }
+        if (in.roll() < 40) in.run("press 280 300\nmove 150 260 100\n");
+        in.run("key back\n");
+        if (h.script().isPressed()) in.run("release\n");
+        h.wait(800);
+        EXPECT_EQ(h.engine().touches().focus(), eng::Handle<eng::Node>());
+    }
+    std::printf("furthest page turned in one visit: %d\n", turned);
+    EXPECT_GT(turned, 0) << "no page was turned";
+    EXPECT_EQ(fgtest::integrity(h.app()), "ok");
 }

@@ -1,6 +1,7 @@
 #include "app/store/ReportStatistics.h"
 
 #include <algorithm>
+#include <set>
 
 #include "StoreFixture.h"
 #include "app/core/DayFigures.h"
@@ -149,9 +150,66 @@ TEST_F(ReportStatisticsTest, the_day_marks_of_a_range_agree_with_exist_data_day_
     EXPECT_EQ(days, (std::vector<int64_t>{fg::localDayNumber(march(2)), fg::localDayNumber(march(5))}));
     for (int64_t day = first; day <= last; ++day) {
         bool any = false;
-        for (auto table : fg::kMealTables) any = any || existData(table, march(1) + (day - first) * 86400, *db_);
+        for (auto table : fg::kMealTables)
+            any = any || existData(table, march(1) + (day - first) * 86400, *db_);
         EXPECT_EQ(any, std::count(days.begin(), days.end(), day) == 1) << day;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class EntryDaysTest : public fgtest::StoreTest {
+  protected:
+    // The count the entries themselves give, read without the store's summary.
+    std::string counted() {
+        std::set<int64_t> days;
+        for (auto table : fg::kMealTables) {
+            std::vector<fg::DiaryEntry> rows;
+            EXPECT_TRUE(loadData(table, rows, *db_));
+            for (const auto& r : rows) days.insert(fg::localDayNumber(r.introDate));
+        }
+        return std::to_string(days.size());
+    }
+};
+
+TEST_F(EntryDaysTest, the_day_count_follows_every_insert_delete_and_zone_without_reading_the_entries) {
+    EXPECT_EQ(nDaysUsingForkGauge(*db_), "0");
+    ASSERT_TRUE(at("breakfast", 1, utc(2026, 3, 2, 23, 30), "a"));
+    ASSERT_TRUE(at("lunch", 1, utc(2026, 3, 2, 12), "b"));
+    ASSERT_TRUE(at("exercise", 1, utc(2026, 3, 3, 0, 30), "c"));
+    EXPECT_EQ(nDaysUsingForkGauge(*db_), "2");
+    // Deleting the last entry of a day takes the day away; another of the day keeps it.
+    std::vector<fg::DiaryEntry> rows;
+    ASSERT_TRUE(loadData("exercise", rows, *db_));
+    ASSERT_TRUE(deleteDiaryData("exercise", rows[0], *db_));
+    EXPECT_EQ(nDaysUsingForkGauge(*db_), "1");
+    // In Madrid 23:30 UTC is already the next day.
+    {
+        fgtest::ZoneGuard zone("Europe/Madrid");
+        EXPECT_EQ(nDaysUsingForkGauge(*db_), "2");
+        EXPECT_EQ(nDaysUsingForkGauge(*db_), counted());
+    }
+    EXPECT_EQ(nDaysUsingForkGauge(*db_), "1");
+    // A reset drops the tables; the count starts again from nothing.
+    for (auto table : fg::kMealTables) ASSERT_TRUE(dropTable(table, *db_));
+    for (auto table : fg::kMealTables) ASSERT_TRUE(createTable(table, *db_));
+    EXPECT_EQ(nDaysUsingForkGauge(*db_), "0");
+}
+
+TEST_F(EntryDaysTest, a_diary_made_before_the_summary_is_counted_from_its_entries) {
+    for (int d = 1; d <= 20; ++d) ASSERT_TRUE(at("snack", 1, march(d)));
+    // As an older version left it: the entries, no summary.
+    ASSERT_TRUE(db_->sql.exec("DROP TABLE entryDays"));
+    ASSERT_TRUE(db_->sql.exec("DROP TABLE storeMeta"));
+    for (auto table : fg::kMealTables)
+        ASSERT_TRUE(db_->sql.exec("DROP TRIGGER IF EXISTS " + std::string(table) + "_dayAdded"));
+    for (auto table : fg::kMealTables) ASSERT_TRUE(createTable(table, *db_));
+    EXPECT_EQ(nDaysUsingForkGauge(*db_), "20");
+    ASSERT_TRUE(at("snack", 1, march(25)));
+    EXPECT_EQ(nDaysUsingForkGauge(*db_), "21");
+    EXPECT_EQ(counted(), "21");
 }
 
 }  // namespace

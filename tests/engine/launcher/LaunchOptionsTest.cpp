@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstdio>
 #include <ctime>
+#include <fstream>
 
 #include "engine/launcher/LaunchOptions.h"
 
@@ -37,6 +39,12 @@ TEST(LaunchOptions, NowIsLocalTimeInTheProcessZone) {
         {"UTC", "2026-01-01 10:00:00", std::nullopt},
         {"UTC", "2026-01-01T10:00:00Z", std::nullopt},
         {"UTC", "", std::nullopt},
+        {"UTC", "1970-01-01T00:00:00", 0},
+        {"UTC", "1969-12-31T23:59:59", std::nullopt},  // before the epoch
+        {"UTC", "0026-01-01T00:00:00", std::nullopt},
+        {"UTC", "+026-01-01T00:00:00", std::nullopt},  // sscanf would read a sign as a digit's place
+        {"UTC", "2026-01-01T1 :00:00", std::nullopt},
+        {"UTC", "2026- 1-01T10:00:00", std::nullopt},
     };
     for (const auto& c : cases) {
         ZoneScope zone(c.tz);
@@ -60,10 +68,13 @@ TEST(LaunchOptions, EveryOptionAndItsErrors) {
     EXPECT_EQ(o->pixelHeight, 1920);
     EXPECT_TRUE(o->nowEpoch);
 
-    auto script = parseLaunchOptions({"--script", "journey.txt"}, error);
-    ASSERT_TRUE(script);
+    const std::string file = testing::TempDir() + "launch_options_journey.txt";
+    std::ofstream(file) << "quit\n";
+    auto script = parseLaunchOptions({"--script", file}, error);
+    ASSERT_TRUE(script) << error;
     EXPECT_TRUE(script->headless);  // a script always runs headless
-    EXPECT_EQ(script->scriptFile, "journey.txt");
+    EXPECT_EQ(script->scriptFile, file);
+    std::remove(file.c_str());
     auto plain = parseLaunchOptions({}, error);
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->pixelWidth, 640);
@@ -77,7 +88,10 @@ TEST(LaunchOptions, EveryOptionAndItsErrors) {
         {{"--pixels", "0x960"}, "--pixels wants WxH between 32 and 8192, such as 640x960, not \"0x960\""},
         {{"--interface-language", "EN"},
          "--interface-language wants a two-letter code such as en, not \"EN\""},
-        {{"--now", "tomorrow"}, "--now wants YYYY-MM-DDTHH:MM:SS, not \"tomorrow\""},
+        {{"--now", "tomorrow"}, "--now wants YYYY-MM-DDTHH:MM:SS from 1970 on, not \"tomorrow\""},
+        {{"--now", "1900-01-01T00:00:00"}, "--now wants YYYY-MM-DDTHH:MM:SS from 1970 on, not \"1900-01-01T00:00:00\""},
+        {{"--script", "/no/such/journey.txt"}, "--script wants a readable file, not \"/no/such/journey.txt\""},
+        {{"--script", "/tmp"}, "--script wants a readable file, not \"/tmp\""},
         {{"--fast"}, "unknown option \"--fast\""},
     };
     for (const auto& [args, message] : bad) {

@@ -129,6 +129,12 @@ TEST(ScriptRunner, BadLinesAndFailedExpectationsStopTheRunWithTheLineAndTheReaso
         {"tap ten 20\n", 2, "script line 1: tap needs X Y"},
         {"drag 1 2 3 4\n", 2, "script line 1: drag needs X1 Y1 X2 Y2 MS"},
         {"wait -5\n", 2, "script line 1: wait needs MS"},
+        {"wait 10\nwait nan\n", 2, "script line 2: wait needs MS"},
+        {"wait inf\n", 2, "script line 1: wait needs MS"},
+        {"wait 1e300\n", 2, "script line 1: wait needs MS"},
+        {"tap nan nan\n", 2, "script line 1: tap needs X Y"},
+        {"tap 1e300 20\n", 2, "script line 1: tap needs X Y"},
+        {"drag 1 2 3 4 1e9\n", 2, "script line 1: drag needs X1 Y1 X2 Y2 MS"},
         {"key home\n", 2, "script line 1: unknown key \"home\" (back, volumeUp or volumeDown)"},
         {"type hello\n", 2, "script line 1: type: no text field has the focus"},
         {"shot picture.jpg\n", 2, "script line 1: shot needs FILE.png"},
@@ -167,4 +173,22 @@ TEST(ScriptRunner, TypeGoesToTheFocusedFieldAndAMissingFileIsReported) {
     const auto missing = j.runner.runFile("/no/such/script.txt");
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_EQ(missing.message, "cannot read script /no/such/script.txt");
+}
+
+TEST(ScriptRunner, ALongWaitJumpsTheIdleClockButEveryTimerStillFiresOnTime) {
+    Journey j;
+    std::vector<int64_t> firedAt;
+    Group& stage = j.engine.stage();
+    const int64_t due[] = {1'000, 90'000, 86'400'000, 400'000'000'000};
+    for (int64_t at : due) j.engine.after(stage, at, [&] { firedAt.push_back(j.clock.millis()); });
+    const int64_t start = j.clock.millis();
+    const auto r = j.runner.run("wait 1e12\n");  // frame by frame, 6 * 10^10 frames: it would never end
+    EXPECT_EQ(r.exitCode, 0) << r.message;
+    EXPECT_EQ(j.clock.millis() - start, 1'000'000'000'000);
+    ASSERT_EQ(firedAt.size(), 4u);
+    // Each fired in the frame it fell due (frames are 16 ms).
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_GE(firedAt[i] - start, due[i]);
+        EXPECT_LT(firedAt[i] - start, due[i] + ScriptRunner::kFrameMs);
+    }
 }

@@ -1,0 +1,60 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "TwitterServer.h"
+#include "tests/app/main/Spawn.h"
+#include "tests/app/support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class CommunityJourney : public fgtest::TempDirTest, public ::testing::WithParamInterface<const char*> {};
+
+// The binary on the Community tab in two languages, against a Twitter API on loopback: both
+// lists with their avatars, then a tweet. The shots stay in the build tree to be looked at.
+TEST_P(CommunityJourney, BothListsAndATweetThroughTheBinary) {
+    const std::string language = GetParam();
+    fgtest::TwitterServer twitter;
+    const fs::path documents = dir_ / "documents";
+    fs::create_directories(documents);
+    std::ofstream(documents / "settings") << R"({"disclaimer": true, "userFGS": 20, "bocataStarter": true})";
+    std::ofstream(documents / "forkgauge-config.json")
+        << R"({"twitterApiBase": ")" + twitter.base() + R"(/1.1", "twitterConsumerKey": "ck",
+               "twitterConsumerSecret": "cs", "twitterAccountId": "42", "twitterUserToken": "ut",
+               "twitterUserTokenSecret": "us"})";
+    const fs::path out = fs::path(FG_BINARY_DIR) / "journeys" / ("community_" + language);
+    fs::remove_all(out);
+    fs::create_directories(out);
+    std::string script = readAll(fs::path(FG_SOURCE_DIR) / "tests/journeys/community.txt");
+    ASSERT_FALSE(script.empty());
+    for (size_t at; (at = script.find("@OUT@")) != std::string::npos;) script.replace(at, 5, out.string());
+    const fs::path scriptFile = dir_ / "community.txt";
+    std::ofstream(scriptFile) << script;
+
+    const int code = runToEnd({FG_APP_BINARY, "--headless", "--documents", documents.string(), "--resources",
+                               FG_RESOURCES_DIR, "--now", "2026-03-10T10:00:00", "--interface-language",
+                               language, "--locale-language", language, "--script", scriptFile.string()});
+    ASSERT_EQ(code, 0);
+    for (const char* shot :
+         {"01-empty.png", "02-hashtag.png", "03-promoted.png", "04-compose.png", "05-posted.png"})
+        EXPECT_GT(fs::file_size(out / shot), 1000u) << shot;
+    std::lock_guard lock(twitter.mutex);
+    EXPECT_EQ(twitter.lastQuery, "#ForkGauge");
+    EXPECT_EQ(twitter.lastUser, "42");
+    ASSERT_EQ(twitter.posted.size(), 1u);
+    EXPECT_EQ(twitter.posted[0], "Lunch logged at 35% #ForkGauge");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CommunityJourney, ::testing::Values("en", "es"));
+
+}  // namespace
