@@ -17,12 +17,7 @@ protected:
     // written into the settings box as the profile entry would leave it.
     void prepare(const std::string& language, double budget, const std::string& weight) {
         fgtest::AppHarness h(dir_ / "documents", fgtest::kExerciseNow, language, language);
-        fg::App& app = h.app();
-        app.settingsBox.set("disclaimer", true);
-        app.settingsBox.set("userFGS", budget);
-        app.settingsBox.set("userPeso", weight);
-        app.settingsBox.set("userDefinedLanguage", language);
-        ASSERT_TRUE(app.settingsBox.save());
+        h.giveProfile({.budget = budget, .tipsEnabled = std::nullopt, .weight = weight, .language = language});
     }
     // Runs a journey script through the app binary; its exit code.
     int run(const std::string& journey) {
