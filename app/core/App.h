@@ -31,6 +31,7 @@ struct Chrome {
     eng::Handle<eng::EmbossedText> titleText;
     eng::Handle<eng::Image> tag;
     eng::Handle<eng::TabBar> tabBar;
+    bool titleShown = false;  // where the current screen last slid the tag and the title text
 };
 
 // Everything the app shares between its scenes: the one object start-up builds and every scene
