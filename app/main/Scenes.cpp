@@ -9,6 +9,7 @@
 #include "app/more/MoreScenes.h"
 #include "app/notebook/NotebookScenes.h"
 #include "app/profile/ProfileScenes.h"
+#include "app/rewards/RewardsScenes.h"
 #include "app/report/ReportScenes.h"
 #include "app/community/CommunityScenes.h"
 
@@ -21,6 +22,7 @@ void registerScenes(App& app) {
     registerNewFoodScenes(app);
     registerChooserScenes(app);
     registerExerciseScenes(app);
+    registerRewardsScenes(app);
     registerReportScenes(app);
     registerCommunityScenes(app);
     registerMoreScenes(app);

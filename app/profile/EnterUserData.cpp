@@ -6,6 +6,7 @@
 #include "app/profile/Budget.h"
 #include "app/profile/ProfileSummary.h"
 #include "app/ui/Chrome.h"
+#include "app/ui/EntryStore.h"
 #include "app/ui/Patterns.h"
 #include "engine/display/Image.h"
 
@@ -419,7 +420,12 @@ void EnterUserData::letsGo(eng::Button& button) {
     s.set("userActividad", activityLabel_);
     s.set("userFinalidad", purposeLabel_);
     s.set("userFGS", budget_);
-    s.save();
+    if (!s.save()) {
+        // Not kept: the summary stays and "Let's go" can be tapped again.
+        form_->giveBack();
+        tellProfileNotSaved(app_);
+        return;
+    }
     app_.sceneState.userFGS = budget_;
     app_.stashedTimer(view(), 1200, [this] {
         for (eng::Handle<eng::Node>& h : summaryObjects_)

@@ -464,6 +464,7 @@ void Renderer::render(const Node& root, const Letterbox& screen, PixelBuffer& in
     impl_->draw(cr, root, toDevice, 1, frameRect, false);
     ++impl_->frame;
     impl_->forgetOldLayouts();
+    impl_->images.trim();
     cairo_destroy(cr);
     cairo_surface_flush(s);
     cairo_surface_destroy(s);

@@ -18,6 +18,7 @@
 #include "app/core/App.h"
 #include "app/store/DbFunctions.h"
 #include "app/store/RecentLists.h"
+#include "app/ui/Routes.h"
 #include "engine/display/LayoutAudit.h"
 #include "engine/display/Text.h"
 
@@ -253,7 +254,10 @@ TEST_P(LayoutCheck, EveryScreenKeepsItsTextsInTheirPlaces) {
     auto open = [&](const std::string& name) {
         h.app().sceneState.lastMealTime = "lunch";
         const std::string base = overlayBase(name, scenes);
-        if (base.empty()) {
+        if (name == fg::kNotebook.name) {
+            // The notebook's pages are filled only for one of its two books.
+            h.app().gotoScene(fg::kNotebook, eng::SceneEffect::none, eng::kDefaultTransitionMs, {"food"});
+        } else if (base.empty()) {
             h.app().gotoScene(name);
         } else {
             h.app().gotoScene(base);
