@@ -127,6 +127,22 @@ TEST_F(MorePanels, aLanguageChoiceRenamesTheAchievementsAndEndsOnTheHomeScreenIn
     EXPECT_EQ(italian.getString("mostRecentAchievement", ""), "Enter a breakfast");
     // The home screen is built in Italian, the chooser reads the Italian food table.
     EXPECT_TRUE(shows(app().translations.get("FGS left today", "it")));
+    const std::string own = app().translations.get("Entered by the user", "it");
+    ASSERT_TRUE(
+        fg::dbFunctions::insertFood("foodsIt", "Zuppa mia", own, "x.png", 1, "se", "1", 3, *app().db));
+    ASSERT_TRUE(fg::dbFunctions::insertFood("foodsEn", "My soup",
+                                            app().translations.get("Entered by the user", "en"), "x.png", 1,
+                                            "se", "1", 3, *app().db));
+    openMoreTab();
+    openHeader(40);
+    tapMenu(220);  // Check %
+    h->wait(800);
+    ASSERT_EQ(h->scene(), "v1Elements");
+    h->tap(260, 430);  // the user's own foods
+    h->wait(1000);
+    EXPECT_EQ(h->scene(), "v3ConcreteFood");
+    EXPECT_TRUE(shows("Zuppa mia"));
+    EXPECT_FALSE(shows("My soup"));  // made under English, it stays in the English table
 }
 
 TEST_F(MorePanels, theVolumeSliderActsAtOnceAndOnlyBackSavesIt) {
