@@ -111,7 +111,9 @@ class MoreSoak : public MoreTest {
         std::map<std::string, int> seen;
         int resets = 0;
         start({{"notificationHour", 16}});
-        for (int round = 0; round < 12 && (seen.size() < routes.size() || resets == 0); ++round) {
+        // Rounds end as soon as every panel and a reset were seen; the cap is generous because a
+        // fresh seed's junk input (other tabs, back keys) can spoil several ways in a row.
+        for (int round = 0; round < 40 && (seen.size() < routes.size() || resets == 0); ++round) {
             std::vector<Route> order = routes;
             std::shuffle(order.begin(), order.end(), rng);
             for (const Route& route : order) {
