@@ -132,6 +132,12 @@ class MoreSoak : public MoreTest {
                 }
                 for (int i = 0; i < 8; ++i) junk();
                 answerAlerts(roll() <= 30);
+                if (h->scene() == "enterUserData" && app().settings.flag("disclaimer")) {
+                    // Recalculate % led into the profile entry, which has no tabs to leave by;
+                    // the person gives up on it and opens the app on the home screen again.
+                    app().gotoScene("homeView");
+                    h->wait(600);
+                }
                 if (h->scene() == "startGuide" && !app().settings.flag("disclaimer")) {
                     // A reset ran: the diary is sound; the person makes a profile again.
                     ++resets;
