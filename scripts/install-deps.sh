@@ -7,15 +7,15 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   clang libclang-rt-14-dev
   libsdl2-dev libsdl2-mixer-dev
-  libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev librsvg2-dev librsvg2-bin
+  libglib2.0-dev libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev librsvg2-dev librsvg2-bin
   libsqlite3-dev sqlite3
   libcurl4-openssl-dev libssl-dev
-  libnotify-dev libnotify-bin
+  libnotify-dev libnotify-bin systemd
   nlohmann-json3-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdg-utils
   fonts-noto-color-emoji fonts-comfortaa fonts-quicksand fonts-dancingscript fonts-league-spartan fonts-dejavu-core
-  ffmpeg python3
+  ffmpeg python3 locales
 )
 
 missing=()

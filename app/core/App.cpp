@@ -40,7 +40,9 @@ eng::TextInputHost App::textInputHost() {
             [e] { e->clearTextInput(); }};
 }
 
-int App::chance() { return std::uniform_int_distribution<int>(1, 100)(random_); }
+int App::chance() {
+    return chanceSource_ ? chanceSource_() : std::uniform_int_distribution<int>(1, 100)(random_);
+}
 
 void App::gotoScene(const std::string& name, eng::SceneEffect effect, int64_t time, eng::SceneParams params) {
     engine.scenes().gotoScene(name, effect, time, std::move(params));

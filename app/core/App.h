@@ -31,6 +31,7 @@ struct Chrome {
     eng::Handle<eng::EmbossedText> titleText;
     eng::Handle<eng::Image> tag;
     eng::Handle<eng::TabBar> tabBar;
+    bool titleShown = false;  // where the current screen last slid the tag and the title text
 };
 
 // Everything the app shares between its scenes: the one object start-up builds and every scene
@@ -86,6 +87,8 @@ public:
     // A whole number from 1 to 100 from the app's one random generator.
     int chance();
     void seedRandom(uint64_t seed) { random_.seed(seed); }
+    // Replaces the generator's draws of chance() (tests pin the odds with it); empty restores them.
+    void setChanceSource(std::function<int()> source) { chanceSource_ = std::move(source); }
 
     // Goes to a scene by name (a thin wrapper so scenes read alike).
     void gotoScene(const std::string& name, eng::SceneEffect effect = eng::SceneEffect::none,
@@ -109,6 +112,7 @@ private:
     std::array<eng::Audio::Sound, 7> sounds_{};
     std::optional<eng::TimerId> notificationTimer_;
     std::mt19937_64 random_;
+    std::function<int()> chanceSource_;
 };
 
 }  // namespace fg

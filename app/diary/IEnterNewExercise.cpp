@@ -4,6 +4,7 @@
 #include "app/store/DbFunctions.h"
 #include "app/store/RecentLists.h"
 #include "app/store/Tables.h"
+#include "app/ui/EntryStore.h"
 #include "app/ui/Chrome.h"
 #include "app/ui/Patterns.h"
 #include "app/ui/Routes.h"
@@ -66,19 +67,24 @@ void IEnterNewExercise::pick(const std::string& icon) {
     const int64_t now = app_.engine.clock().epochSeconds();
     const std::string label = exerciseLabel(name_, app_.settings.number("exerciseMin", 0));
 
-    if (nlohmann::json* list = recentList(app_.foodBox, kExerciseTable)) {
-        list->push_back(toJson(RecentItem{label, static_cast<double>(fgs_), icon, now}));
-        app_.foodBox.save();
-        lastToFirst(*list, list->size());
-        app_.foodBox.save();
-    }
-
     SceneState& s = app_.sceneState;
     const bool trip = s.timeTravelActive.value_or(false);
-    if (trip && s.timeTravelDate)
-        (void)dbFunctions::insertDataTimeTravel(kExerciseTable, label, fgs_, icon, *s.timeTravelDate, *app_.db);
-    else
-        (void)dbFunctions::insertData(kExerciseTable, label, fgs_, icon, *app_.db);
+    const bool stored = storeEntry(
+        app_, kExerciseTable,
+        [&] {
+            return trip && s.timeTravelDate ? dbFunctions::insertDataTimeTravel(kExerciseTable, label, fgs_, icon,
+                                                                                *s.timeTravelDate, *app_.db)
+                                            : dbFunctions::insertData(kExerciseTable, label, fgs_, icon, *app_.db);
+        },
+        [&] {
+            addToFront(*recentList(app_.foodBox, kExerciseTable),
+                       RecentItem{label, static_cast<double>(fgs_), icon, now});
+        });
+    if (!stored) {
+        picked_ = false;
+        tellEntryNotSaved(app_);
+        return;
+    }
     // The pick ends a trip to another day (one without a day stores the entry today).
     if (trip) s.timeTravelActive = false;
 

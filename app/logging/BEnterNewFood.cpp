@@ -1,6 +1,7 @@
 #include "app/logging/BEnterNewFood.h"
 
 #include "app/logging/NewFoodStore.h"
+#include "app/ui/EntryStore.h"
 #include "app/ui/Chrome.h"
 #include "app/ui/EntryFlow.h"
 #include "app/ui/Patterns.h"
@@ -62,7 +63,12 @@ void BEnterNewFood::pick(const std::string& icon) {
     const std::optional<MealPeriod> meal = foodMealFromName(app_.sceneState.lastMealTime.value_or(""));
     if (!meal) return;
     picked_ = true;
-    storeNewFood(app_, *meal, {name_, quantity_, unit_, fgs_, icon});
+    if (!storeNewFood(app_, *meal, {name_, quantity_, unit_, fgs_, icon})) {
+        // Nothing was kept or counted: the person is told and may pick again.
+        picked_ = false;
+        tellEntryNotSaved(app_);
+        return;
+    }
     routeAfterEntry(app_, std::string(periodName(*meal)), false);
 }
 

@@ -1,7 +1,6 @@
 #include "app/logging/ChooserStep.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "app/ui/Chrome.h"
 #include "app/ui/Patterns.h"
@@ -17,26 +16,17 @@ constexpr int64_t kRibbonSlideMs = 300;
 constexpr double kTileWidth = 85, kTileHeight = 45, kTileLabelWidth = 80, kTileLabelHeight = 40;
 
 // One line of the ribbon: the font shrinks so a long label stays on the ribbon.
-void fitRibbonLine(eng::Text& line) { fitLine(line, kRibbonLineWidth, 18, 10); }
+void fitRibbonLine(eng::Text& line) {
+    fitLine(line, kRibbonLineWidth, 18, 10);
+}
 
 }  // namespace
 
 void fitLine(eng::Text& line, double width, double size, double minSize) {
     line.setFont(line.style().font, size);
-    while (size > minSize && line.measured().width > width) {
-        size -= 1;
-        line.setFont(line.style().font, size);
-    }
+    line.setMinSize(minSize);
+    line.setMaxWidth(width);
 }
-
-namespace {
-std::vector<std::string> words(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
-    return out;
-}
-}  // namespace
 
 StepRibbon buildRibbon(App& app, eng::Group& view, const std::string& image, const std::string& line1,
                        const std::string& line2) {
@@ -82,23 +72,10 @@ void exitChooserStep(App& app) {
 }
 
 void fitToBox(eng::Text& text, double width, double height, double minSize) {
-    const std::string font = text.style().font;
-    // A one-line probe beside the text measures each word alone.
-    eng::Group* parent = text.parent();
-    for (double size = text.style().size; size >= minSize; size -= 1) {
-        text.setFont(font, size);
-        double widest = 0;
-        if (parent) {
-            eng::Text& probe = parent->add<eng::Text>("", font, size);
-            probe.setVisible(false);
-            for (const auto& w : words(text.text())) {
-                probe.setText(w);
-                widest = std::max(widest, probe.measured().width);
-            }
-            probe.removeSelf();
-        }
-        if (widest <= width && text.measured().height <= height) return;
-    }
+    text.setMinSize(minSize);
+    text.setBox(width, height);
+    // Then as high as what it became, so that a text placed by its centre stays centred.
+    text.setBox(width, std::min(height, text.fitting().extent.height));
 }
 
 void labelTiles(App& app, eng::Group& view, const std::vector<std::string>& labels, int sound,

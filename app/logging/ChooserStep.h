@@ -28,11 +28,11 @@ void setRibbonLine(eng::Text& line, const std::string& text);
 void enterChooserStep(App& app, const StepRibbon& ribbon);
 void exitChooserStep(App& app);
 
-// Lowers the font size of a one-line text from `size` until it is at most `width` wide.
+// Sets a one-line text to `size`, shrinking (to `minSize`) and then ellipsizing to stay within `width`.
 void fitLine(eng::Text& line, double width, double size, double minSize = 9);
 
-// Lowers the font size of a text in a box until its longest word fits the box's width and the
-// wrapped text its height (a long word would otherwise spill out of its tile).
+// Fits a text into a box by the engine's rule (words whole, shrinking to `minSize`, then "…"),
+// its box then as high as the lines it takes, so a text placed by its centre stays centred.
 void fitToBox(eng::Text& text, double width, double height, double minSize = 9);
 
 // The grid of green tiles of the subcategory and cooking steps: the i-th label in its tile, each

@@ -3,6 +3,7 @@
 #include "app/core/Format.h"
 #include "app/logging/MeasureParser.h"
 #include "app/logging/NewFoodStore.h"
+#include "app/ui/EntryStore.h"
 #include "app/ui/Chrome.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Stepper.h"
@@ -81,8 +82,12 @@ void EnterFoodQuantity::save() {
     if (saved_ || !meal_) return;
     saved_ = true;
     const double quantity = stepper_->quantity();
-    storeSteppedEntry(app_, *meal_, entryLabel(food_.name, quantity, measure_), stepper_->fgsEaten(food_.FGS, reference_),
-                      food_.image);
+    if (!storeSteppedEntry(app_, *meal_, entryLabel(food_.name, quantity, measure_),
+                           stepper_->fgsEaten(food_.FGS, reference_), food_.image)) {
+        saved_ = false;
+        tellEntryNotSaved(app_);
+        return;
+    }
     // The next scene is named by the caller, so its parameters go by the untyped path.
     app_.gotoScene(next_, eng::SceneEffect::slideLeft, 400,
                    eng::SceneParams::of(FoodQuantityChosen{.var1 = food_, .var2 = quantity, .var3 = *meal_}));

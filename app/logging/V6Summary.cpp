@@ -6,6 +6,7 @@
 #include "app/logging/DishLog.h"
 #include "app/store/DbFunctions.h"
 #include "app/store/Records.h"
+#include "app/ui/EntryStore.h"
 #include "app/ui/EntryFlow.h"
 #include "app/ui/Patterns.h"
 #include "engine/widgets/Theme.h"
@@ -103,7 +104,12 @@ void V6Summary::thatsAll() {
     }
     acted_ = true;
     const DishEntry entry = dishEntry(app_, *s.selectedFoods, oneFood_);
-    (void)storeDish(app_, period, entry, s.selectedFoods->size());
+    if (!storeDish(app_, period, entry, s.selectedFoods->size())) {
+        // The dish stays as it is, to be stored with another tap.
+        acted_ = false;
+        tellEntryNotSaved(app_);
+        return;
+    }
     emptyDish(app_);
     routeAfterEntry(app_, period, false);
 }

@@ -6,7 +6,10 @@
 #include "app/logging/ChooserScenes.h"
 #include "app/logging/HomeScenes.h"
 #include "app/logging/NewFoodScenes.h"
+#include "app/more/MoreScenes.h"
+#include "app/notebook/NotebookScenes.h"
 #include "app/profile/ProfileScenes.h"
+#include "app/rewards/RewardsScenes.h"
 #include "app/report/ReportScenes.h"
 #include "app/community/CommunityScenes.h"
 
@@ -19,8 +22,11 @@ void registerScenes(App& app) {
     registerNewFoodScenes(app);
     registerChooserScenes(app);
     registerExerciseScenes(app);
+    registerRewardsScenes(app);
     registerReportScenes(app);
     registerCommunityScenes(app);
+    registerMoreScenes(app);
+    registerNotebookScenes(app);
 }
 
 }  // namespace fg

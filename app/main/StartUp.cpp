@@ -16,6 +16,7 @@
 #include "app/ui/Chrome.h"
 #include "engine/net/CurlHttpClient.h"
 #include "engine/net/OAuthTwitterClient.h"
+#include "engine/native/DesktopMailComposer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/widgets/AlertDialog.h"
 #include "engine/widgets/DrawnAlerts.h"
@@ -59,6 +60,9 @@ eng::Services makeServices(eng::Engine& engine, const AppConfig& config) {
         fs::permissions(facts.temporaryFolder, fs::perms::owner_all, ec);
         eng::Services s = eng::makeRecordingServices({facts}, engine.mainQueue());
         useRealNetwork(s, engine, config);
+        // Mails are written into the outbox as on the desktop, but no mail program starts, so a
+        // script can read what the user would send.
+        s.mail = std::make_unique<eng::DesktopMailComposer>(facts.documentsFolder, engine.clock(), "");
         return s;
     }
     eng::DesktopServiceOptions d;

@@ -2,10 +2,11 @@
 
 #include "app/core/Format.h"
 #include "app/core/LocalDate.h"
+#include "app/core/WeightHistory.h"
 #include "app/profile/Budget.h"
 #include "app/profile/ProfileSummary.h"
-#include "app/core/WeightHistory.h"
 #include "app/ui/Chrome.h"
+#include "app/ui/EntryStore.h"
 #include "app/ui/Patterns.h"
 #include "engine/display/Image.h"
 
@@ -14,6 +15,8 @@ namespace fg {
 namespace {
 
 constexpr double kRibbonY = 72, kRibbonMargin = 4, kRibbonEndGap = 4;
+// The whole line of answers stays on the screen from its first word: a long one shrinks to fit.
+constexpr double kRibbonTextWidth = 320 - 2 * kRibbonMargin - kRibbonEndGap, kRibbonMinSize = 7;
 constexpr int64_t kSlideOutMs = 500;
 constexpr const char* kButtonImage = "assets/blankBtnVerde.png";
 constexpr const char* kButtonDownImage = "assets/blankBtnVerdeDown.png";
@@ -35,6 +38,8 @@ void EnterUserData::create(const eng::SceneParams&) {
     ribbon.setPosition(330, kRibbonY);
     ribbon.add<eng::Image>("assets/roundedBackLila.png", 1280, 24).setX(640);
     eng::Text& ribbonText = ribbon.add<eng::Text>("", "Bariol", 12, eng::Color::white());
+    ribbonText.setMinSize(kRibbonMinSize);
+    ribbonText.setMaxWidth(kRibbonTextWidth);
     placeLeft(ribbonText, kRibbonMargin);
     ribbon_ = eng::handleOf(ribbon);
     ribbonText_ = eng::handleOf(ribbonText);
@@ -107,8 +112,8 @@ void EnterUserData::growRibbon(const std::string& addition) {
     if (!text || !ribbon) return;
     text->setText(text->text() + addition);
     placeLeft(*text, kRibbonMargin);
-    // The text's end comes to rest near the right edge, so the newest answer always shows; its
-    // start leaves the screen only once the whole line is wider than the screen.
+    // The text's end comes to rest near the right edge, so the newest answer always shows; a line
+    // wider than the screen shrinks, so its start stays on the screen too.
     const double left = 320 - kRibbonMargin - kRibbonEndGap - text->measured().width;
     app_.stashedTransition(*ribbon, {.time = 500, .easing = eng::Easing::outQuad, .x = left});
 }
@@ -174,7 +179,7 @@ void EnterUserData::weightStep() {
     hint.bubbleWidth = 170;
     hint.bubbleHeight = 136;
     hint.x = 145;
-    hint.y = 320;
+    hint.y = 336;  // its top clear of the OK button above, its tail at the unit toggle below
     hint.textKey = "Tap to choose the kind of quantity.";
     hint.fontSize = 15;
     hint.displayMs = 2000;
@@ -415,7 +420,12 @@ void EnterUserData::letsGo(eng::Button& button) {
     s.set("userActividad", activityLabel_);
     s.set("userFinalidad", purposeLabel_);
     s.set("userFGS", budget_);
-    s.save();
+    if (!s.save()) {
+        // Not kept: the summary stays and "Let's go" can be tapped again.
+        form_->giveBack();
+        tellProfileNotSaved(app_);
+        return;
+    }
     app_.sceneState.userFGS = budget_;
     app_.stashedTimer(view(), 1200, [this] {
         for (eng::Handle<eng::Node>& h : summaryObjects_)

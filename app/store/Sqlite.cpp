@@ -151,4 +151,20 @@ SqliteReadTransaction::~SqliteReadTransaction() {
     if (began_) db_.exec("COMMIT");
 }
 
+SqliteWriteTransaction::SqliteWriteTransaction(SqliteDatabase& db) : db_(db) {
+    if (sqlite3_get_autocommit(db.handle()) != 0) began_ = db.exec("BEGIN IMMEDIATE");
+}
+
+SqliteWriteTransaction::~SqliteWriteTransaction() {
+    // A failed statement may have ended the transaction already.
+    if (began_ && !done_ && sqlite3_get_autocommit(db_.handle()) == 0) db_.exec("ROLLBACK");
+}
+
+bool SqliteWriteTransaction::commit() {
+    if (!began_ || done_) return false;
+    if (!db_.exec("COMMIT")) return false;  // still open: the destructor rolls it back
+    done_ = true;
+    return true;
+}
+
 }  // namespace fg

@@ -113,4 +113,23 @@ private:
     bool began_ = false;
 };
 
+// Makes a run of writes whole: they all land on commit(), or none does when the object goes
+// without one (or the commit fails). Takes the write lock at once, so a database that another
+// writer holds is refused before anything is changed.
+class SqliteWriteTransaction {
+public:
+    explicit SqliteWriteTransaction(SqliteDatabase& db);
+    ~SqliteWriteTransaction();
+    SqliteWriteTransaction(const SqliteWriteTransaction&) = delete;
+    SqliteWriteTransaction& operator=(const SqliteWriteTransaction&) = delete;
+
+    bool began() const { return began_; }
+    [[nodiscard]] bool commit();
+
+private:
+    SqliteDatabase& db_;
+    bool began_ = false;
+    bool done_ = false;
+};
+
 }  // namespace fg

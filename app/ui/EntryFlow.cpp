@@ -60,8 +60,10 @@ void finishFoodEntry(App& app, const std::string& period) {
     app.settings.set("nFoods", count);
     app.settings.set("nPagesUnlocked",
                      pagesUnlockedAfter(static_cast<int>(app.settings.number("nPagesUnlocked")), count));
-    rescheduleReminders(app, now);
+    // The counters are saved before the slow work (the week of reminders), so a kill meanwhile
+    // does not leave the count behind the diary.
     if (!app.settings.save()) std::fprintf(stderr, "forkgauge: the settings could not be saved\n");
+    rescheduleReminders(app, now);
 
     (void)checkAchievementsWithBanner(app, period, count);
 

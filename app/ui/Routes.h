@@ -28,4 +28,10 @@ struct EnterNewExerciseParams {
 };
 inline constexpr eng::SceneRoute<EnterNewExerciseParams> kEnterNewExercise{"enterNewExercise"};
 
+// The tips notebook, opened from the Rewards tab's two books.
+struct NotebookParams {
+    std::string var1;  // "food" or "exercise"; any other text gives blank pages
+};
+inline constexpr eng::SceneRoute<NotebookParams> kNotebook{"notebook"};
+
 }  // namespace fg

@@ -9,6 +9,7 @@
 #include "app/store/DbFunctions.h"
 #include "app/store/RecentLists.h"
 #include "app/ui/EntryFlow.h"
+#include "app/ui/EntryStore.h"
 #include "engine/display/Image.h"
 #include "engine/display/Text.h"
 
@@ -75,22 +76,22 @@ void logAgain(App& app, ListState& s, size_t index) {
     if (!item || !app.db) return;
     s.logged = true;
     SceneState& st = app.sceneState;
-    bool stored = false;
-    if (st.timeTravelActive.value_or(false) && st.timeTravelDate) {
-        stored = dbFunctions::insertDataTimeTravel(s.meal, item->label, item->FGS, item->icon,
-                                                   *st.timeTravelDate, *app.db);
-        st.timeTravelActive = false;
-    } else {
-        stored = dbFunctions::insertData(s.meal, item->label, item->FGS, item->icon, *app.db);
-    }
+    const bool trip = st.timeTravelActive.value_or(false) && st.timeTravelDate;
+    const bool stored = storeEntry(
+        app, s.period,
+        [&] {
+            return trip ? dbFunctions::insertDataTimeTravel(s.meal, item->label, item->FGS, item->icon,
+                                                            *st.timeTravelDate, *app.db)
+                        : dbFunctions::insertData(s.meal, item->label, item->FGS, item->icon, *app.db);
+        },
+        [&] { chosenToFirst(*recentList(app.foodBox, s.period), index + 1); });
     if (!stored) {
         // Nothing was stored: no step after it, and the list may be tapped again.
-        std::fprintf(stderr, "forkgauge: the entry could not be stored\n");
         s.logged = false;
+        tellEntryNotSaved(app);
         return;
     }
-    if (nlohmann::json* list = recentList(app.foodBox, s.period)) chosenToFirst(*list, index + 1);
-    if (!app.foodBox.save()) std::fprintf(stderr, "forkgauge: the recent lists could not be saved\n");
+    if (trip) st.timeTravelActive = false;
     routeAfterEntry(app, s.meal, s.fromExerciseList);
 }
 

@@ -41,6 +41,8 @@ class StepForm {
     void begin();
     // The step has its answer: its buttons no longer act.
     void take() { taken_ = true; }
+    // The answer could not be kept (a failed save): the step takes answers again.
+    void giveBack() { taken_ = false; }
     bool taken() const { return taken_; }
 
     // The prompt: a black "Bariol-Light" text, centred in 300 points, at (160, y).

@@ -10,9 +10,19 @@ constexpr double kTitleShownDrop = 8;
 constexpr double kHiddenLift = 100;
 }  // namespace
 
+double tagRestY(bool shown) {
+    return (shown ? 0 : -kHiddenLift) + kTagHalfHeight;
+}
+
+double titleRestY(bool shown) {
+    return kTitleBarCentreY + (shown ? kTitleShownDrop : -kHiddenLift);
+}
+
 void slideTitle(App& app, bool shown, int64_t ms) {
-    const double tagY = (shown ? 0 : -kHiddenLift) + kTagHalfHeight;
-    const double titleY = kTitleBarCentreY + (shown ? kTitleShownDrop : -kHiddenLift);
+    const double tagY = tagRestY(shown);
+    const double titleY = titleRestY(shown);
+    // Remembered for whoever moves them meanwhile (the unlock banner) and must put them back.
+    app.chrome.titleShown = shown;
     auto place = [&](eng::Node* n, double y) {
         if (!n) return;
         if (ms <= 0)

@@ -10,4 +10,8 @@ class App;
 // (in-out quadratic, in the transition stash); 0 ms places them at once.
 void slideTitle(App& app, bool shown, int64_t ms);
 
+// Where slideTitle rests the tag's centre and the title text, shown or hidden.
+double tagRestY(bool shown);
+double titleRestY(bool shown);
+
 }  // namespace fg

@@ -5,6 +5,7 @@
 #include "app/achievements/UnlockBanner.h"
 #include "app/core/App.h"
 #include "app/ui/Chrome.h"
+#include "app/ui/TitleSlide.h"
 
 namespace fg {
 
@@ -49,15 +50,14 @@ eng::Handle<eng::Node> buildPart(App& app, const BannerObject& o, const std::str
     return node->handle();
 }
 
-// Where a title move ends: the tag's centre relative to the top of the screen, the title text
-// relative to the title bar's centre line.
+// Where a title move is measured from: where the screen rests the tag and the title text, so
+// the banner lifts them from there and puts them back exactly there, whichever screen shows then.
 eng::Node* titlePart(App& app, BannerPart part, double& restY) {
     if (part == BannerPart::tag) {
-        restY = 0;
+        restY = tagRestY(app.chrome.titleShown);
         return app.chrome.tag.get();
     }
-    restY = kTitleBarCentreY;
-    if (auto* bar = app.chrome.titleBar.get()) restY = bar->y();
+    restY = titleRestY(app.chrome.titleShown);
     return app.chrome.titleText.get();
 }
 

@@ -302,9 +302,10 @@ double hTitleCentreY(const ChartLayout& L, const ChartOptions& o, double widest)
     return L.height + d;
 }
 
-double vTitleCentreX(const ChartLayout& L, const ChartOptions& o, double widest) {
-    if (o.vAxis.textPosition == TextPosition::in) return -L.v.titleOffset;
-    return -(L.v.outsideGap + widest + L.v.titleOffset);
+double vTitleCentreX(const ChartLayout& L, const ChartOptions& o, double widest, double titleLineHeight) {
+    const double half = titleLineHeight / 2;
+    if (o.vAxis.textPosition == TextPosition::in) return -(L.v.titleOffset + half);
+    return -(L.v.outsideGap + widest + L.v.titleOffset + half);
 }
 
 }  // namespace eng::charts

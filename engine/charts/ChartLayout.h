@@ -65,8 +65,10 @@ ChartLayout layoutChart(const DataTable& data, const ChartOptions& options);
 // horizontal label (only slanted labels need it).
 double hTitleCentreY(const ChartLayout& layout, const ChartOptions& options, double widestLabelWidth);
 // Where the vertical title's centre lies left of the axis (a negative x), given the widest
-// vertical label.
-double vTitleCentreX(const ChartLayout& layout, const ChartOptions& options, double widestLabelWidth);
+// vertical label and the title's line height: the title offset is its distance from the labels,
+// so its near side (half its line height from its centre, once turned) keeps that distance.
+double vTitleCentreX(const ChartLayout& layout, const ChartOptions& options, double widestLabelWidth,
+                     double titleLineHeight);
 
 // At most 14 significant digits, no trailing zeros or point: 2, 2.5, 71.5.
 std::string shortestNumber(double value);

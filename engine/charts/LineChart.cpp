@@ -71,7 +71,7 @@ Group& newLineChart(Group& parent, const DataTable& data, const ChartOptions& op
         const double widest = drawAxis(g, L.v, options.vAxis);
         if (!options.vAxis.title.empty()) {
             Text& t = drawTitle(g, options.vAxis, L.v.titleSize);
-            t.setPosition(vTitleCentreX(L, options, widest), L.height / 2);
+            t.setPosition(vTitleCentreX(L, options, widest, t.measured().height), L.height / 2);
             t.setRotation(-90);  // reads from bottom to top
         }
     }

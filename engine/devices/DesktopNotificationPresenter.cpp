@@ -6,15 +6,19 @@
 
 namespace eng {
 
-DesktopNotificationPresenter::DesktopNotificationPresenter(std::string appName) : appName_(std::move(appName)) {
-    ready_ = notify_init(appName_.c_str());
-}
+DesktopNotificationPresenter::DesktopNotificationPresenter(std::string appName)
+    : appName_(std::move(appName)) {}
 
 DesktopNotificationPresenter::~DesktopNotificationPresenter() {
     if (ready_) notify_uninit();
 }
 
 void DesktopNotificationPresenter::present(const LocalNotification& n) {
+    // The desktop's notification service is reached on the first notification, not at start.
+    if (!tried_) {
+        tried_ = true;
+        ready_ = notify_init(appName_.c_str());
+    }
     if (ready_) {
         NotifyNotification* note = notify_notification_new(appName_.c_str(), n.alert.c_str(), nullptr);
         GError* error = nullptr;

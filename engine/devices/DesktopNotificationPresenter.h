@@ -6,7 +6,7 @@ namespace eng {
 // Shows due notifications through the desktop's notification service (libnotify). Without a
 // session bus a notification is only written to the log.
 class DesktopNotificationPresenter final : public NotificationPresenter {
-public:
+  public:
     explicit DesktopNotificationPresenter(std::string appName = "ForkGauge");
     ~DesktopNotificationPresenter() override;
     DesktopNotificationPresenter(const DesktopNotificationPresenter&) = delete;
@@ -14,8 +14,9 @@ public:
 
     void present(const LocalNotification& notification) override;
 
-private:
+  private:
     std::string appName_;
+    bool tried_ = false;
     bool ready_ = false;
 };
 

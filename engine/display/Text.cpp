@@ -55,6 +55,13 @@ void Text::setMinSize(double size) {
     relayout();
 }
 
+void Text::setBox(double width, double height) {
+    style_.oneLine = false;
+    style_.boxWidth = std::max(0.0, width);
+    style_.boxHeight = width > 0 ? std::max(0.0, height) : 0;
+    relayout();
+}
+
 void Text::setMaxWidth(double width) {
     style_.oneLine = width > 0;
     style_.boxWidth = std::max(0.0, width);

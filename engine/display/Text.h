@@ -29,6 +29,8 @@ class Text : public Node {
     double boxHeight() const { return style_.boxHeight; }
     // Lets fitting shrink the text down to `size` points before it ellipsizes it.
     void setMinSize(double size);
+    // Wraps the text in a box (height 0: as high as the wrapped text).
+    void setBox(double width, double height);
     // Keeps a one-line text (a label) no wider than `width`: it shrinks to its floor, then ends in
     // "…". 0 lets it be as wide as it is.
     void setMaxWidth(double width);

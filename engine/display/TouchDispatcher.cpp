@@ -45,6 +45,17 @@ void TouchDispatcher::dispatch(TouchPhase phase, Point content, int touchId) {
     const Point start = it->second.start;
     TouchEvent e{phase, content.x, content.y, start.x, start.y, touchId, {}};
 
+    // A tap goes to what lay under the finger as it lifted, as seen before the touch's own
+    // listeners ran: a modal that the ending touch closes still takes the tap it was given.
+    const bool tap =
+        phase == TouchPhase::ended && std::hypot(content.x - start.x, content.y - start.y) <= kTapSlop;
+    std::vector<Handle<Node>> tapTargets;
+    if (tap) {
+        ImageSource* images = root_.context() ? root_.context()->images : nullptr;
+        for (const Handle<Node>& h : hitTest(root_, content, images))
+            if (h.get() && h.get()->tapListener()) tapTargets.push_back(h);
+    }
+
     const Handle<Node> focused = it->second.focus;
     if (focused && reachable(focused.get())) {
         deliver(focused, e);
@@ -60,8 +71,7 @@ void TouchDispatcher::dispatch(TouchPhase phase, Point content, int touchId) {
 
     if (phase == TouchPhase::ended || phase == TouchPhase::cancelled) {
         tracks_.erase(touchId);
-        if (phase == TouchPhase::ended && std::hypot(content.x - start.x, content.y - start.y) <= kTapSlop)
-            deliverTap(content);
+        if (tap) deliverTap(content, tapTargets);
     }
 }
 
@@ -77,11 +87,15 @@ void TouchDispatcher::cancelAll() {
     }
 }
 
-void TouchDispatcher::deliverTap(Point content) {
-    ImageSource* images = root_.context() ? root_.context()->images : nullptr;
-    for (const Handle<Node>& h : hitTest(root_, content, images)) {
+void TouchDispatcher::deliverTap(Point content, const std::vector<Handle<Node>>& targets) {
+    for (const Handle<Node>& h : targets) {
         Node* n = h.get();
-        if (!n || !n->tapListener()) continue;
+        // Taken out of the tree by the touch itself (a closed alert): it swallows the tap.
+        if (!n) break;
+        const Node* top = n;
+        while (top->parent()) top = top->parent();
+        if (top != &root_ || !reachable(n)) break;
+        if (!n->tapListener()) continue;
         TapListener listener = n->tapListener();
         if (listener(TapEvent{content.x, content.y, h})) break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <vector>
 
 #include "engine/display/Group.h"
 #include "engine/display/TouchEvent.h"
@@ -31,7 +32,7 @@ class TouchDispatcher {
         Handle<Node> focus;
     };
     bool deliver(const Handle<Node>& to, TouchEvent e);
-    void deliverTap(Point content);
+    void deliverTap(Point content, const std::vector<Handle<Node>>& targets);
 
     Group& root_;  // non-owning: the engine owns the tree and this dispatcher together
     std::map<int, Track> tracks_;

@@ -1,68 +1,55 @@
 #include "engine/native/Base64.h"
 
+#include <memory>
+
+#include <glib.h>
+
 namespace eng {
 
 namespace {
 
-constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-int valueOf(char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
+bool isAlphabet(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
+
+struct GFree {
+    void operator()(void* p) const { g_free(p); }
+};
 
 }  // namespace
 
 std::string base64Encode(std::string_view bytes, size_t lineLength) {
+    const std::unique_ptr<gchar, GFree> encoded(
+        g_base64_encode(reinterpret_cast<const guchar*>(bytes.data()), bytes.size()));
+    const std::string_view text(encoded.get());
+    if (lineLength == 0) return std::string(text);
     std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4 + 8);
-    size_t column = 0;
-    auto put = [&](char c) {
-        if (lineLength > 0 && column == lineLength) {
-            out += "\r\n";
-            column = 0;
-        }
-        out += c;
-        ++column;
-    };
-    for (size_t i = 0; i < bytes.size(); i += 3) {
-        const size_t n = std::min<size_t>(3, bytes.size() - i);
-        uint32_t chunk = static_cast<uint8_t>(bytes[i]) << 16;
-        if (n > 1) chunk |= static_cast<uint8_t>(bytes[i + 1]) << 8;
-        if (n > 2) chunk |= static_cast<uint8_t>(bytes[i + 2]);
-        put(alphabet[(chunk >> 18) & 63]);
-        put(alphabet[(chunk >> 12) & 63]);
-        put(n > 1 ? alphabet[(chunk >> 6) & 63] : '=');
-        put(n > 2 ? alphabet[chunk & 63] : '=');
+    out.reserve(text.size() + text.size() / lineLength * 2);
+    for (size_t i = 0; i < text.size(); i += lineLength) {
+        if (i > 0) out += "\r\n";
+        out += text.substr(i, lineLength);
     }
     return out;
 }
 
 std::optional<std::string> base64Decode(std::string_view text) {
-    std::string out;
-    uint32_t chunk = 0;
-    int bits = 0;
+    // GLib skips characters outside the alphabet; a stray one here means the text is not base64,
+    // so the text is checked first: line breaks and blanks may stand anywhere, padding only last.
+    std::string clean;
+    clean.reserve(text.size());
     bool padding = false;
     for (char c : text) {
         if (c == '\r' || c == '\n' || c == ' ' || c == '\t') continue;
         if (c == '=') {
             padding = true;
-            continue;
+        } else if (!isAlphabet(c) || padding) {
+            return std::nullopt;
         }
-        const int v = valueOf(c);
-        if (v < 0 || padding) return std::nullopt;
-        chunk = (chunk << 6) | static_cast<uint32_t>(v);
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            out += static_cast<char>((chunk >> bits) & 0xff);
-        }
+        clean += c;
     }
-    return out;
+    gsize length = 0;
+    const std::unique_ptr<guchar, GFree> decoded(g_base64_decode(clean.c_str(), &length));
+    return std::string(reinterpret_cast<const char*>(decoded.get()), length);
 }
 
 }  // namespace eng

@@ -100,6 +100,7 @@ bool DesktopMailComposer::compose(const MailRequest& request) {
         return false;
     }
     lastMessage_ = file;
+    if (program_.empty()) return true;
 
     std::vector<std::string> argv = {program_, "--utf8", "--subject", request.subject, "--body", request.body};
     if (!attachment.empty()) argv.insert(argv.end(), {"--attach", attachment.string()});

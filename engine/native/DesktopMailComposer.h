@@ -8,7 +8,8 @@ namespace eng {
 
 // Writes each mail as an .eml message into "outbox" in the documents folder (a copy the user
 // keeps), then hands the same mail to the desktop's mail program (xdg-email) as an argument
-// vector: --utf8 --subject S --body B [--attach FILE] [ADDRESS].
+// vector: --utf8 --subject S --body B [--attach FILE] [ADDRESS]. With no program (a run without a
+// desktop) only the message is written, for a script to read.
 class DesktopMailComposer final : public MailComposer {
 public:
     DesktopMailComposer(std::filesystem::path documentsFolder, const Clock& clock, std::string program = "xdg-email");

@@ -14,6 +14,9 @@ struct LocalNotification {
     int badge = 0;
     std::string sound;  // a file name in the resources folder, or empty
     nlohmann::json custom = nlohmann::json::object();
+    // The name the desktop's scheduler keeps it under when it was handed over, so the desktop
+    // shows it; empty: the app shows it while it runs.
+    std::string desktopName;
 };
 
 // Shows a notification that has come due (the desktop's notification service, or a recording).

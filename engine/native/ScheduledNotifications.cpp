@@ -10,8 +10,8 @@ namespace {
 using Json = nlohmann::json;
 
 Json toJson(const LocalNotification& n) {
-    return {{"id", n.id},       {"at", n.fireAtEpochSeconds}, {"alert", n.alert},
-            {"badge", n.badge}, {"sound", n.sound},           {"custom", n.custom}};
+    return {{"id", n.id}, {"at", n.fireAtEpochSeconds}, {"alert", n.alert},
+            {"badge", n.badge}, {"sound", n.sound}, {"custom", n.custom}, {"desktop", n.desktopName}};
 }
 
 // A stored entry read back; one that is not a proper entry is skipped, not fatal.
@@ -24,6 +24,7 @@ bool fromJson(const Json& j, LocalNotification& n) {
     n.badge = j.value("badge", Json()).is_number_integer() ? j["badge"].get<int>() : 0;
     n.sound = j.value("sound", Json()).is_string() ? j["sound"].get<std::string>() : "";
     n.custom = j.value("custom", Json::object());
+    n.desktopName = j.value("desktop", Json()).is_string() ? j["desktop"].get<std::string>() : "";
     return true;
 }
 
@@ -37,27 +38,38 @@ bool isPlainFileName(const std::string& name) {
 
 ScheduledNotifications::ScheduledNotifications(const std::filesystem::path& documentsFolder,
                                                std::filesystem::path resourcesFolder,
-                                               NotificationPresenter& presenter, Audio& audio)
+                                               NotificationPresenter& presenter, Audio& audio,
+                                               NotificationHandOver* desktop)
     : box_(KeyValueBox::open(documentsFolder, boxName)),
       resources_(std::move(resourcesFolder)),
       presenter_(presenter),
-      audio_(audio) {
+      audio_(audio),
+      desktop_(desktop) {
     if (!box_.find("pending") || !box_.find("pending")->is_array()) box_.set("pending", Json::array());
 }
 
 std::string ScheduledNotifications::schedule(LocalNotification n) {
     const int64_t next = static_cast<int64_t>(box_.getNumber("nextId", 1));
     n.id = "n" + std::to_string(next);
+    n.desktopName.clear();
     box_.set("nextId", next + 1);
+    if (desktop_)
+        if (auto name = desktop_->handOver(n)) n.desktopName = *name;
     box_.at("pending").push_back(toJson(n));
     if (!box_.save()) {
         std::fprintf(stderr, "forkgauge: cannot save the notification schedule\n");
+        // Not kept here, so not kept by the desktop either.
+        if (desktop_ && !n.desktopName.empty()) desktop_->withdraw({n.desktopName});
         return {};
     }
     return n.id;
 }
 
 void ScheduledNotifications::cancelAll() {
+    std::vector<std::string> handedOver;
+    for (const LocalNotification& n : pending())
+        if (!n.desktopName.empty()) handedOver.push_back(n.desktopName);
+    if (desktop_) desktop_->withdraw(handedOver);
     box_.set("pending", Json::array());
     if (!box_.save()) std::fprintf(stderr, "forkgauge: cannot save the notification schedule\n");
 }
@@ -89,12 +101,19 @@ std::vector<LocalNotification> ScheduledNotifications::pending() const {
 int ScheduledNotifications::poll(int64_t now) {
     std::vector<LocalNotification> due;
     Json keep = Json::array();
+    bool forgotten = false;
     for (const Json& j : *box_.find("pending")) {
         LocalNotification n;
         if (!fromJson(j, n)) continue;
-        (n.fireAtEpochSeconds <= now ? due.push_back(n) : keep.push_back(j));
+        if (n.fireAtEpochSeconds > now) {
+            keep.push_back(j);
+        } else if (n.desktopName.empty()) {
+            due.push_back(n);
+        } else {
+            forgotten = true;  // the desktop shows it
+        }
     }
-    if (due.empty()) return 0;
+    if (due.empty() && !forgotten) return 0;
     // Forgotten before shown, so a crash while showing never shows them twice.
     box_.set("pending", std::move(keep));
     box_.save();

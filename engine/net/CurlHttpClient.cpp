@@ -46,7 +46,8 @@ std::string whyAddressIsRefused(const std::string& url) {
     curl_url_cleanup(u);
     if (!parsed || host.empty()) return "not a web address";
     if (scheme == "https") return {};
-    if (scheme == "http") return isLoopbackHost(host) ? "" : "plain http is allowed to loopback addresses only";
+    if (scheme == "http")
+        return isLoopbackHost(host) ? "" : "plain http is allowed to loopback addresses only";
     return "only http and https addresses are fetched";
 }
 
@@ -89,7 +90,12 @@ struct CurlHttpClient::Transfer {
 };
 
 CurlHttpClient::CurlHttpClient(MainThreadQueue& queue, CurlHttpOptions options)
-    : queue_(queue), options_(std::move(options)) {
+    : queue_(queue), options_(std::move(options)) {}
+
+void CurlHttpClient::ensureRunning() {
+    // libcurl (and the TLS library under it) and the worker start with the first transfer, not
+    // with the app: most runs never make one.
+    if (multi_) return;
     static CurlGlobal global;
     multi_ = curl_multi_init();
     if (multi_ == nullptr) throw std::runtime_error("libcurl could not start");
@@ -97,6 +103,7 @@ CurlHttpClient::CurlHttpClient(MainThreadQueue& queue, CurlHttpOptions options)
 }
 
 CurlHttpClient::~CurlHttpClient() {
+    if (!multi_) return;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -108,10 +115,11 @@ CurlHttpClient::~CurlHttpClient() {
 
 void CurlHttpClient::deliver(HttpCompletion done, HttpReceiver receiver, HttpResponse response) {
     const bool bound = isBound(receiver);
-    queue_.postPromised([done = std::move(done), receiver = std::move(receiver), bound, response = std::move(response)] {
-        if (bound && receiver.expired()) return;  // its scene is gone: nothing to tell
-        if (done) done(response);
-    });
+    queue_.postPromised(
+        [done = std::move(done), receiver = std::move(receiver), bound, response = std::move(response)] {
+            if (bound && receiver.expired()) return;  // its scene is gone: nothing to tell
+            if (done) done(response);
+        });
 }
 
 void CurlHttpClient::request(HttpRequest request, HttpCompletion done, HttpReceiver receiver) {
@@ -120,13 +128,15 @@ void CurlHttpClient::request(HttpRequest request, HttpCompletion done, HttpRecei
         deliver(std::move(done), std::move(receiver), HttpResponse{true, 0, "", why});
         return;
     }
+    ensureRunning();
     auto t = std::make_unique<Transfer>();
     t->done = std::move(done);
     t->receiver = std::move(receiver);
     t->limit = options_.maxResponseBytes;
     t->easy = curl_easy_init();
     std::string url = request.url;
-    if (!request.query.empty()) url += (url.find('?') == std::string::npos ? "?" : "&") + encodeParameters(request.query);
+    if (!request.query.empty())
+        url += (url.find('?') == std::string::npos ? "?" : "&") + encodeParameters(request.query);
     curl_easy_setopt(t->easy, CURLOPT_URL, url.c_str());
     if (request.method == HttpRequest::Method::post) {
         t->body = std::move(request.body);
@@ -149,6 +159,7 @@ void CurlHttpClient::download(std::string url, fs::path file, HttpCompletion don
         deliver(std::move(done), std::move(receiver), HttpResponse{true, 0, "", why});
         return;
     }
+    ensureRunning();
     auto t = std::make_unique<Transfer>();
     t->done = std::move(done);
     t->receiver = std::move(receiver);
@@ -163,7 +174,8 @@ void CurlHttpClient::download(std::string url, fs::path file, HttpCompletion don
         if (t->out == nullptr) ::close(fd);
     }
     if (t->out == nullptr) {
-        deliver(std::move(t->done), std::move(t->receiver), HttpResponse{true, 0, "", "cannot write " + t->file.string()});
+        deliver(std::move(t->done), std::move(t->receiver),
+                HttpResponse{true, 0, "", "cannot write " + t->file.string()});
         return;
     }
     t->easy = curl_easy_init();
@@ -203,7 +215,8 @@ void CurlHttpClient::finish(Transfer& t, int code) {
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
     if (code != CURLE_OK) {
         r.isError = true;
-        r.errorMessage = t.tooLarge ? "the reply is too large" : curl_easy_strerror(static_cast<CURLcode>(code));
+        r.errorMessage =
+            t.tooLarge ? "the reply is too large" : curl_easy_strerror(static_cast<CURLcode>(code));
     }
     if (t.out) {
         const bool written = std::fclose(t.out) == 0;

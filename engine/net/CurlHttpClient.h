@@ -23,7 +23,7 @@ struct CurlHttpOptions {
 // each completion to the event thread's queue. Destroying the client stops the worker; the
 // completions of transfers still running are then dropped.
 class CurlHttpClient final : public HttpClient {
-public:
+  public:
     explicit CurlHttpClient(MainThreadQueue& queue, CurlHttpOptions options = {});
     ~CurlHttpClient() override;
     CurlHttpClient(const CurlHttpClient&) = delete;
@@ -35,7 +35,8 @@ public:
 
     struct Transfer;
 
-private:
+  private:
+    void ensureRunning();
     void start(std::unique_ptr<Transfer> transfer);
     void run();
     void finish(Transfer& transfer, int curlCode);

@@ -147,6 +147,9 @@ ImageCache::Entry& ImageCache::get(const std::string& path) {
             } else {
                 std::fprintf(stderr, "image not found or unreadable: %s\n", file.c_str());
             }
+            if (e.surface)
+                bytes_ += size_t(cairo_image_surface_get_stride(e.surface)) *
+                          size_t(cairo_image_surface_get_height(e.surface));
             files_[v.file] = e;
         }
     }
@@ -163,12 +166,25 @@ cairo_surface_t* ImageCache::maskOf(Entry& e) {
         const int ds = cairo_image_surface_get_stride(e.alphaMask);
         const unsigned char* src = cairo_image_surface_get_data(e.surface);
         const int ss = cairo_image_surface_get_stride(e.surface);
+        int left = w, top = h, right = -1, bottom = -1;
+        long white = 0, grey = 0;
         for (int y = 0; y < h; ++y) {
             const auto* in = reinterpret_cast<const uint32_t*>(src + y * ss);
-            for (int x = 0; x < w; ++x)
-                dst[y * ds + x] = static_cast<unsigned char>(greyOfPixel(in[x]) * 255 + 0.5);
+            for (int x = 0; x < w; ++x) {
+                const auto v = static_cast<unsigned char>(greyOfPixel(in[x]) * 255 + 0.5);
+                dst[y * ds + x] = v;
+                if (v == 0) continue;
+                (v == 255 ? white : grey) += 1;
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
         }
         cairo_surface_mark_dirty(e.alphaMask);
+        bytes_ += size_t(ds) * size_t(h);
+        e.maskIsRectangle = right >= 0 && grey == 0 && white == long(right - left + 1) * (bottom - top + 1);
+        if (e.maskIsRectangle)
+            e.maskRectangle = {left / e.density, top / e.density, (right - left + 1) / e.density,
+                               (bottom - top + 1) / e.density};
     }
     return e.alphaMask;
 }
@@ -179,12 +195,16 @@ const ImageCache::Raster* ImageCache::rasterOf(Entry& e, double sx, double sy) {
     cairo_surface_t* a8 = maskOf(e);
     if (!a8) return nullptr;
     if (rasters_.size() >= kMaxRasters) {
-        for (auto& [_, r] : rasters_) cairo_surface_destroy(r.a8);
+        for (auto& [_, r] : rasters_) {
+            cairo_surface_destroy(r.a8);
+            bytes_ -= std::min(bytes_, size_t(r.width) * size_t(r.height));
+        }
         rasters_.clear();
     }
     Raster r;
     r.width = int(std::ceil(cairo_image_surface_get_width(a8) * sx));
     r.height = int(std::ceil(cairo_image_surface_get_height(a8) * sy));
+    bytes_ += size_t(r.width) * size_t(r.height);
     r.a8 = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(r.width, 1), std::max(r.height, 1));
     // The same sampling the mask would get drawn through its transform, done once.
     cairo_t* cr = cairo_create(r.a8);
@@ -197,6 +217,19 @@ const ImageCache::Raster* ImageCache::rasterOf(Entry& e, double sx, double sy) {
     cairo_surface_flush(r.a8);
     measureRaster(r);
     return &rasters_.emplace(key, r).first->second;
+}
+
+void ImageCache::trim() {
+    if (bytes_ <= kMaxBytes) return;
+    for (auto& [_, r] : rasters_) cairo_surface_destroy(r.a8);
+    rasters_.clear();
+    for (auto& [_, e] : files_) {
+        if (e.surface) cairo_surface_destroy(e.surface);
+        if (e.alphaMask) cairo_surface_destroy(e.alphaMask);
+    }
+    files_.clear();
+    chosen_.clear();
+    bytes_ = 0;
 }
 
 double ImageCache::greyAt(const std::string& path, Point p) {

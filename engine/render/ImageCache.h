@@ -26,6 +26,10 @@ class ImageCache {
         cairo_surface_t* alphaMask = nullptr;  // A8 made from the grey levels, on first use as a mask
         double density = 1;
         Size points;  // size in content points
+        // As a mask, known once its A8 is made: whether it is one white rectangle on black, and
+        // that rectangle in points. Such a mask masks exactly as a clip to its rectangle does.
+        bool maskIsRectangle = false;
+        Bounds maskRectangle;
     };
 
     // A mask resampled once to device pixels for one scale, so that drawing it is a plain
@@ -49,6 +53,11 @@ class ImageCache {
     // The mask `e` scaled by (sx, sy) from its own pixels to device pixels; null when unreadable.
     const Raster* rasterOf(Entry& e, double sx, double sy);
     double greyAt(const std::string& path, Point p);
+    // Between frames: past the memory bound, forgets every decoded image, so a long run that
+    // has seen many pictures holds only those it shows next. Entries taken before are invalid.
+    void trim();
+    size_t bytes() const { return bytes_; }
+    static constexpr size_t kMaxBytes = size_t(160) << 20;
     double alphaAt(const std::string& path, Point p);
 
   private:
@@ -59,6 +68,7 @@ class ImageCache {
     std::map<std::string, Entry> files_;                          // by the file actually read
     std::map<std::pair<std::string, bool>, std::string> chosen_;  // (path, double resolution) -> file
     std::map<std::tuple<const Entry*, double, double>, Raster> rasters_;
+    size_t bytes_ = 0;  // decoded pixels held, masks and rasters included
 };
 
 }  // namespace eng

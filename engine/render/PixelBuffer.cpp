@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace eng {
 
@@ -15,6 +16,20 @@ void PixelBuffer::resize(int width, int height) {
     width_ = std::max(1, width);
     height_ = std::max(1, height);
     pixels_.assign(size_t(width_) * size_t(height_), 0);
+}
+
+PixelBuffer::RowSpan PixelBuffer::rowsChangedSince(const PixelBuffer& before) const {
+    if (before.width_ != width_ || before.height_ != height_) return {0, height_};
+    const size_t row = size_t(width_) * sizeof(uint32_t);
+    auto same = [&](int y) {
+        const size_t at = size_t(y) * size_t(width_);
+        return std::memcmp(pixels_.data() + at, before.pixels_.data() + at, row) == 0;
+    };
+    int first = 0, last = height_;
+    while (first < last && same(first)) ++first;
+    while (last > first && same(last - 1)) --last;
+    if (first == last) return {};
+    return {first, last};
 }
 
 Color PixelBuffer::colorAt(int x, int y) const {

@@ -26,6 +26,14 @@ class PixelBuffer {
     // Writes the frame as a PNG; false (with the reason on stderr) when it cannot.
     bool savePng(const std::string& path) const;
 
+    // The band of rows [first, last) where this frame differs from `before`; empty (first ==
+    // last) when they are the same, all rows when their sizes differ.
+    struct RowSpan {
+        int first = 0, last = 0;
+        bool empty() const { return first >= last; }
+    };
+    RowSpan rowsChangedSince(const PixelBuffer& before) const;
+
   private:
     int width_, height_;
     std::vector<uint32_t> pixels_;

@@ -204,6 +204,27 @@ void Renderer::Impl::drawMasked(cairo_t* cr, const Node& n, const Affine& m, dou
         // Turned or mirrored: the mask goes through its transform every frame, exactly.
         cairo_surface_t* a8 = images.maskOf(mask);
         if (!a8) return;
+        if (mask.maskIsRectangle) {
+            // One white rectangle on black (the page curl's fold): a clip to that rectangle shows
+            // exactly what the mask would, drawn straight into the frame and only where the
+            // object and the rectangle meet.
+            const Bounds& r = mask.maskRectangle;
+            const DeviceRect reach = DeviceRect::of(mapBounds(m * toLocal, r))
+                                         .meet(DeviceRect::of(mapBounds(m, inkBounds(n))));
+            // Outward to whole pixels, so that the edge pixels the clip shares are drawn.
+            const DeviceRect inner =
+                DeviceRect{std::floor(reach.x0), std::floor(reach.y0), std::ceil(reach.x1), std::ceil(reach.y1)}.meet(
+                    clip.meet(contentArea));
+            if (inner.empty()) return;
+            cairo_save(cr);
+            clipTo(cr, inner);
+            setMatrix(cr, m * toLocal);
+            cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+            cairo_clip(cr);
+            drawContent(cr, n, m, alpha, inner, false);
+            cairo_restore(cr);
+            return;
+        }
         const DeviceRect inner =
             clip.meet(contentArea)
                 .meet(DeviceRect::of(mapBounds(m * toLocal, {0, 0, mask.points.width, mask.points.height})));
@@ -443,6 +464,7 @@ void Renderer::render(const Node& root, const Letterbox& screen, PixelBuffer& in
     impl_->draw(cr, root, toDevice, 1, frameRect, false);
     ++impl_->frame;
     impl_->forgetOldLayouts();
+    impl_->images.trim();
     cairo_destroy(cr);
     cairo_surface_flush(s);
     cairo_surface_destroy(s);

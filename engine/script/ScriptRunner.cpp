@@ -109,15 +109,32 @@ void ScriptRunner::tap(Point content) {
 }
 
 void ScriptRunner::drag(Point from, Point to, int64_t ms) {
-    touch(TouchPhase::began, from);
+    press(from);
+    moveTo(to, ms);
+    release();
+}
+
+void ScriptRunner::press(Point content) {
+    touch(TouchPhase::began, content);
+    pressed_ = true;
+    finger_ = content;
     step(kFrameMs);
+}
+
+void ScriptRunner::moveTo(Point to, int64_t ms) {
+    const Point from = finger_;
     const int64_t steps = std::max<int64_t>(1, ms / kFrameMs);
     for (int64_t i = 1; i <= steps; ++i) {
         const double k = double(i) / double(steps);
-        touch(TouchPhase::moved, {from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k});
+        finger_ = {from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k};
+        touch(TouchPhase::moved, finger_);
         step(kFrameMs);
     }
-    touch(TouchPhase::ended, to);
+}
+
+void ScriptRunner::release(TouchPhase how) {
+    touch(how, finger_);
+    pressed_ = false;
     step(kFrameMs);
 }
 
@@ -162,6 +179,18 @@ ScriptRunner::Result ScriptRunner::line(const std::string& text, bool& quit) {
     } else if (cmd == "drag") {
         if (!numbers(5, n) || n[4] < 0 || n[4] > kMaxDragMs) return bad("drag needs X1 Y1 X2 Y2 MS");
         drag({n[0], n[1]}, {n[2], n[3]}, int64_t(n[4]));
+    } else if (cmd == "press") {
+        if (!numbers(2, n)) return bad("press needs X Y");
+        if (pressed_) return bad("press: the finger is already down");
+        press({n[0], n[1]});
+    } else if (cmd == "move") {
+        if (!numbers(3, n) || n[2] < 0) return bad("move needs X Y MS");
+        if (!pressed_) return bad("move: no finger is down (press first)");
+        moveTo({n[0], n[1]}, int64_t(n[2]));
+    } else if (cmd == "release" || cmd == "cancel") {
+        if (w.size() != 1) return bad(cmd + " takes nothing more");
+        if (!pressed_) return bad(cmd + ": no finger is down (press first)");
+        release(cmd == "release" ? TouchPhase::ended : TouchPhase::cancelled);
     } else if (cmd == "type") {
         if (!engine_.hasTextInput()) return bad("type: no text field has the focus");
         InputEvent e;

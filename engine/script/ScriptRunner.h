@@ -11,6 +11,8 @@ class Text;
 // Replays a journey on the headless engine, one command a line, in content coordinates:
 //   tap X Y | tap-text TEXT | drag X1 Y1 X2 Y2 MS | type TEXT | key back|volumeUp|volumeDown
 //   wait MS | shot FILE.png | expect-text TEXT | expect-scene NAME | quit
+// and a drag in parts, to look at the screen while the finger is down:
+//   press X Y | move X Y MS | release | cancel (the system takes the touch away)
 // Blank lines and lines starting with # are skipped. Time moves only in whole frames of 16 ms.
 // Numbers are finite and at most 10^12 (nan, inf and 1e300 are bad lines).
 class ScriptRunner {
@@ -31,6 +33,11 @@ class ScriptRunner {
 
     void tap(Point content);
     void drag(Point from, Point to, int64_t ms);
+    // A drag in parts: the finger goes down, moves in frames, and is lifted (or taken away).
+    void press(Point content);
+    void moveTo(Point to, int64_t ms);
+    void release(TouchPhase how = TouchPhase::ended);
+    bool isPressed() const { return pressed_; }
     void wait(int64_t ms);
     // The front-most shown text on screen whose text contains the needle; null when none does.
     const Text* findText(const std::string& needle);
@@ -44,6 +51,8 @@ class ScriptRunner {
     Engine& engine_;            // non-owning
     HeadlessBackend& backend_;  // non-owning
     VirtualClock& clock_;       // non-owning
+    bool pressed_ = false;
+    Point finger_;
 };
 
 }  // namespace eng

@@ -36,8 +36,12 @@ Services makeDesktopServices(const DesktopServiceOptions& options, MainThreadQue
     s.mail = std::make_unique<DesktopMailComposer>(s.device->documentsFolder(), clock);
     s.appExit = std::make_unique<CallbackAppExit>(options.requestQuit ? options.requestQuit : requestSdlQuit);
     s.notificationPresenter = std::make_unique<DesktopNotificationPresenter>();
+    // Reminders reach the user while the app is closed too, through the user's service manager.
+    s.desktopScheduler = std::make_unique<SystemdUserTimers>(SystemdUserTimers::Options{
+        SystemdUserTimers::prefixFor(s.device->documentsFolder()), s.device->resourcesFolder()});
     s.notifications = std::make_unique<ScheduledNotifications>(s.device->documentsFolder(), s.device->resourcesFolder(),
-                                                               *s.notificationPresenter, *s.audio);
+                                                               *s.notificationPresenter, *s.audio,
+                                                               s.desktopScheduler.get());
     return s;
 }
 

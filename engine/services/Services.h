@@ -11,6 +11,7 @@
 #include "engine/native/LocalNotifications.h"
 #include "engine/native/MailComposer.h"
 #include "engine/native/RatingPrompt.h"
+#include "engine/native/SystemdUserTimers.h"
 #include "engine/native/UrlOpener.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/TwitterClient.h"
@@ -30,6 +31,7 @@ struct Services {
     std::unique_ptr<MailComposer> mail;
     std::unique_ptr<AppExit> appExit;
     std::unique_ptr<NotificationPresenter> notificationPresenter;
+    std::unique_ptr<NotificationHandOver> desktopScheduler;  // may be empty
     std::unique_ptr<LocalNotifications> notifications;
     std::unique_ptr<Alerts> alerts;
     std::unique_ptr<RatingPromptPresenter> ratingPresenter;

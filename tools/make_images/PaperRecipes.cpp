@@ -115,14 +115,38 @@ void horizontalFade(cairo_t* cr, double w, double h, double leftAlpha, double ri
 void shadow(cairo_t* cr, const ImageEntry& e, const RenderContext&) {
     double w = e.width, h = e.height;
     std::string kind = e.arg("kind");
-    if (kind == "basic") {
-        horizontalFade(cr, w, h, 0.45, 0.0);
-    } else if (kind == "curl") {
-        horizontalFade(cr, w, h, 0.0, 0.5);
+    if (kind == "basic" || kind == "curl") {
+        if (kind == "basic") {
+            horizontalFade(cr, w, h, 0.45, 0.0);
+        } else {
+            horizontalFade(cr, w, h, 0.0, 0.5);
+        }
+        // The strip is drawn a little taller than the page it lies along: its ends fade out over
+        // that overhang, so no shadow floats beyond the page.
+        cairo_pattern_t* ends = cairo_pattern_create_linear(0, 0, 0, h);
+        const double fade = 22.0 / 460;
+        cairo_pattern_add_color_stop_rgba(ends, 0, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(ends, fade, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(ends, 1 - fade, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(ends, 1, 0, 0, 0, 0);
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+        cairo_set_source(cr, ends);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_pattern_destroy(ends);
     } else if (kind == "back") {
-        softShadow(cr, 14, 14, w - 28, h - 28, 10, 12, 0.5);
-        roundedRect(cr, 14, 14, w - 28, h - 28, 10);
-        cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
+        // Lies under the turned page and shows only beyond its outer edge: light, and soft
+        // enough that its steps do not show.
+        const double inset = 20, spread = 14;
+        const int steps = 28;
+        for (int i = steps; i >= 1; --i) {
+            const double grow = spread * i / steps;
+            roundedRect(cr, inset - grow, inset - grow, w - 2 * (inset - grow), h - 2 * (inset - grow), 8 + grow);
+            cairo_set_source_rgba(cr, 0, 0, 0, 0.22 / steps);
+            cairo_fill(cr);
+        }
+        roundedRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, 8);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.1);
         cairo_fill(cr);
     } else {
         throw std::runtime_error("unknown shadow kind " + kind);

@@ -1,6 +1,7 @@
 // Frames of the app's real screens at three phone sizes: the home screen, the diary with 30 and
 // 300 entries, the chooser's food list and the calendar overlay; each steady (redrawn with
-// nothing moving), during the slide that brings it in, and its first frame on a first visit.
+// nothing moving), during the slide that brings it in, and its first frame on a first visit. And
+// the tips notebook in the middle of a page drag, the one place where masks turn with the finger.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 #include "app/logging/V3ConcreteFood.h"
 #include "app/main/StartUp.h"
 #include "app/store/DbFunctions.h"
+#include "app/ui/Routes.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/runtime/Engine.h"
@@ -197,6 +199,27 @@ void firstVisit(benchmark::State& state) {
     label(state);
 }
 
+// A frame in the middle of a page drag up and to the left: the page on top cut along the fold, the
+// back of the page and its shadow turned and masked, the shadows along the fold. Each iteration
+// moves the finger a point and draws, so the curl is placed and drawn anew every time.
+void notebookDrag(benchmark::State& state) {
+    App a(int(state.range(0)), int(state.range(1)), 0);
+    a.scenes().gotoScene(fg::kNotebook, eng::SceneEffect::none, 0, {.var1 = "food"});
+    a.run(2600);  // the book is made and the finger hint has gone
+    eng::TouchDispatcher& touches = a.engine().touches();
+    touches.dispatch(eng::TouchPhase::began, {280, 300});
+    for (double x = 280; x > 150; x -= 10) touches.dispatch(eng::TouchPhase::moved, {x, 300 - (280 - x) * 0.4});
+    a.engine().renderNow();
+    double x = 150;
+    for (auto _ : state) {
+        x = x == 150 ? 149 : 150;
+        touches.dispatch(eng::TouchPhase::moved, {x, 248});
+        benchmark::DoNotOptimize(a.engine().renderNow().data());
+    }
+    touches.dispatch(eng::TouchPhase::ended, {x, 248});
+    state.SetLabel("notebook drag " + std::to_string(state.range(0)) + "x" + std::to_string(state.range(1)));
+}
+
 void sizes(benchmark::internal::Benchmark* b) {
     for (int s = home; s <= calendar; ++s)
         for (auto [w, h] : {std::pair{640, 960}, {648, 972}, {1080, 1920}}) b->Args({s, w, h});
@@ -207,4 +230,10 @@ void sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(steady)->Apply(sizes)->Unit(benchmark::kMillisecond)->MinTime(0.3);
 BENCHMARK(transition)->Apply(sizes)->Unit(benchmark::kMillisecond)->MinTime(0.3);
 BENCHMARK(firstVisit)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(notebookDrag)
+    ->Args({640, 960})
+    ->Args({648, 972})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.3);
 BENCHMARK_MAIN();

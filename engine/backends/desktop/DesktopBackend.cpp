@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 namespace eng {
 
 // The backend's whole state in one place; SDL stays out of the header.
@@ -10,6 +12,7 @@ struct DesktopBackend::State {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     int textureW = 0, textureH = 0;
+    PixelBuffer shown{1, 1};  // what the texture holds, to upload only the rows that changed
     Uint32 wakeEvent = 0;
     bool mouseDown = false;
     bool textInput = false;
@@ -186,8 +189,23 @@ void DesktopBackend::present(const PixelBuffer& frame) {
                                         frame.width(), frame.height());
         s_->textureW = frame.width();
         s_->textureH = frame.height();
+        s_->shown = PixelBuffer(1, 1);  // the new texture holds nothing yet
     }
-    SDL_UpdateTexture(s_->texture, nullptr, frame.data(), frame.stride());
+    // A scroll or a slide changes a band of the frame, a tap a small part: only the changed rows
+    // go to the texture, which for a software renderer is most of a frame's cost.
+    const PixelBuffer::RowSpan rows = frame.rowsChangedSince(s_->shown);
+    if (!rows.empty()) {
+        const SDL_Rect band{0, rows.first, frame.width(), rows.last - rows.first};
+        SDL_UpdateTexture(s_->texture, &band, frame.data() + size_t(rows.first) * size_t(frame.width()),
+                          frame.stride());
+        if (s_->shown.width() != frame.width() || s_->shown.height() != frame.height()) {
+            s_->shown = frame;
+        } else {
+            const size_t at = size_t(rows.first) * size_t(frame.width());
+            std::memcpy(s_->shown.data() + at, frame.data() + at,
+                        size_t(rows.last - rows.first) * size_t(frame.stride()));
+        }
+    }
     SDL_RenderClear(s_->renderer);
     SDL_RenderCopy(s_->renderer, s_->texture, nullptr, nullptr);
     SDL_RenderPresent(s_->renderer);

@@ -1,6 +1,8 @@
 #include "app/core/Format.h"
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -26,15 +28,22 @@ TEST(Format, fixedFormatsRoundHalfToEvenAndKeepTheSignOfZero) {
 }
 
 TEST(Format, formattingIgnoresTheUsersLocale) {
-    // A locale with a decimal comma, when the machine has one; the C.UTF-8 default otherwise.
+    // A locale with a decimal comma, built by the build for this test (the machine need not have
+    // one installed).
     const char* old = std::setlocale(LC_NUMERIC, nullptr);
-    std::string saved = old ? old : "C";
-    bool haveComma = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    const std::string saved = old ? old : "C";
+    ::setenv("LOCPATH", FG_LOCALE_DIR, 1);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr) << "the test locale in " FG_LOCALE_DIR;
+    char printed[16];
+    std::snprintf(printed, sizeof printed, "%.1f", 62.5);
+    EXPECT_STREQ(printed, "62,5");  // the locale is in force
+    EXPECT_EQ(formatFixed0(62.5), "62");
     EXPECT_EQ(formatFixed1(62.5), "62.5");
     EXPECT_EQ(formatShortest(2.5), "2.5");
     EXPECT_EQ(parseNumber("2.5"), 2.5);
+    EXPECT_EQ(parseNumber("2,5"), std::nullopt);
     std::setlocale(LC_NUMERIC, saved.c_str());
-    if (!haveComma) GTEST_LOG_(INFO) << "no decimal-comma locale installed; checked C only";
+    ::unsetenv("LOCPATH");
 }
 
 TEST(Format, shortestFormHasAtMostFourteenDigitsAndNoTrailingZeros) {

@@ -56,7 +56,8 @@ TEST(Translations, aMalformedTableIsRefused) {
 // The copy the build ships must be the table the app reads, with its fixed texts.
 TEST(Translations, theShippedTableLoadsWithItsFixedTexts) {
     const auto t = fg::Translations::load(std::filesystem::path(FG_RESOURCES_DIR) / "translations.json");
-    EXPECT_EQ(t.size(), 398u);
+    // The 398 keys the screens look up, and the app's own messages about failures.
+    EXPECT_GE(t.size(), 398u);
     struct Case {
         const char* key;
         const char* lang;

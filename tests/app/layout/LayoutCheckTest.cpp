@@ -18,6 +18,7 @@
 #include "app/core/App.h"
 #include "app/store/DbFunctions.h"
 #include "app/store/RecentLists.h"
+#include "app/ui/Routes.h"
 #include "engine/display/LayoutAudit.h"
 #include "engine/display/Text.h"
 
@@ -47,6 +48,50 @@ std::string overlayBase(const std::string& name, const eng::SceneManager& scenes
         if (name == o.overlay) return scenes.isRegistered(o.base) ? o.base : "homeView";
     if (name.rfind("overlay", 0) == 0) return "homeView";
     return "";
+}
+
+// States a screen reaches only through input, each a script from a scene's arrival (the script
+// runner's commands; {Key} stands for that translation key's text in the language shown). The
+// long data gives the own foods a 200-character name. Its picture is <scene>+<route>.png.
+struct Route {
+    const char* name;
+    const char* scene;
+    const char* script;
+};
+constexpr Route kRoutes[] = {
+    {"own", "v3ConcreteFood", "@v1Elements\ntap 260 430\nwait 1500\n"},
+    {"own", "v5ChooseQuantity", "@v1Elements\ntap 260 430\nwait 1500\ntap 55 127\nwait 1500\n"},
+    {"own", "v6Summary",
+     "@v1Elements\ntap 260 430\nwait 1500\ntap 55 127\nwait 1500\ntap 55 200\ntype 2\ntap 255 200\nwait "
+     "1500\n"},
+    {"long", "enterNewFood", "tap-text {With 100 gr}\nwait 1800\ntype Spaghettibolognes\nwait 300\n"},
+    {"long", "bEnterNewFood",
+     "@enterNewFood\ntap-text {With 100 gr}\nwait 1800\ntype Spaghettibolognes\ntap-text OK\nwait 100\ntype "
+     "50\n"
+     "tap-text OK\nwait 2100\ntype 200\ntap-text OK\nwait 2100\ntype 10\ntap-text OK\nwait 2700\n"},
+    {"long", "iEnterNewExercise",
+     "@enterNewExercise\ntype Aquagymnastikkurs\nwait 400\ntap-text OK\nwait 2100\ntype 60\ntap-text OK\n"
+     "wait 2300\ntap-text {High intensity}\nwait 2600\ntap-text {Let's go}\nwait 1600\n"},
+    {"weight", "enterUserData", "tap-text {Female}\nwait 2000\ntype 65\ntap-text OK\nwait 1800\n"},
+    {"answers", "enterUserData",
+     "tap-text {Female}\nwait 2000\ntype 65\ntap-text OK\nwait 1800\ntap-text kg\ntype 250,5\ntap-text OK\n"
+     "wait 1800\ntap-text cm\ntap-text OK\nwait 50\ntype 6\ntap-text OK\ntype 11\ntap-text OK\nwait 1800\n"
+     "tap-text {Moderate}\nwait 2600\n"},
+};
+
+// The route's script for the language shown: "@scene" first lines open that scene, {Key} is translated.
+std::string routeScript(const std::string& script, const fg::App& app) {
+    std::string out;
+    for (size_t i = 0; i < script.size();) {
+        if (script[i] == '{') {
+            const size_t end = script.find('}', i);
+            out += app.tr(script.substr(i + 1, end - i - 1));
+            i = end + 1;
+        } else {
+            out += script[i++];
+        }
+    }
+    return out;
 }
 
 // A line of allowances.txt: kind | scene | languages | text | other text | why.
@@ -146,6 +191,21 @@ void fillLong(fg::App& app) {
     s.set("userFGS", 99);
 }
 
+// The user's own foods, which the chooser lists under its last category.
+void addOwnFoods(fg::App& app, bool longNames) {
+    const std::string table = app.settings.text("foodTableName", "foodsEn");
+    const std::string own = app.tr("Entered by the user");
+    const std::string names[] = {
+        longNames
+            ? "Grilled chicken breast with roasted sweet potatoes, green beans, a spoon of olive oil, garlic "
+              "sauce, fresh parsley and a slice of wholemeal bread with butter and a glass of orange juice"
+            : "Tortilla",
+        longNames ? std::string(200, 'W') : "Gazpacho"};
+    for (const std::string& name : names)
+        ASSERT_TRUE(fg::dbFunctions::insertFood(table, name, own, "assets/icons/food/apple.png", 1, "g",
+                                                "100", 4.5, *app.db));
+}
+
 using Param = std::tuple<std::string, bool>;  // language, long data
 
 class LayoutCheck : public fgtest::TempDirTest, public ::testing::WithParamInterface<Param> {};
@@ -167,6 +227,7 @@ TEST_P(LayoutCheck, EveryScreenKeepsItsTextsInTheirPlaces) {
         s.set("userPeso", 70);
         s.set("tipsEnabled", true);
         if (longData) fillLong(app);
+        addOwnFoods(app, longData);
         ASSERT_TRUE(s.save());
     }
     fgtest::AppHarness h(dir_, kNow, lang, lang);
@@ -174,34 +235,64 @@ TEST_P(LayoutCheck, EveryScreenKeepsItsTextsInTheirPlaces) {
     h.app().seedRandom(1);
     eng::SceneManager& scenes = h.engine().scenes();
     int looked = 0;
-    for (const std::string& name : scenes.registeredNames()) {
+    // Looks at what the screen shows as it arrives and once its hints have gone.
+    auto look = [&](const std::string& name, const std::string& picture) {
+        for (const auto& [moment, ms] :
+             {std::pair{"arrived", kArriveMs}, std::pair{"settled", kSettleMs - kArriveMs}}) {
+            h.wait(ms);
+            const bool arrived = moment == std::string("arrived");
+            const std::string shot = (gallery / (picture + (arrived ? "-arrived" : "") + ".png")).string();
+            h.shot(shot);
+            for (const eng::LayoutIssue& issue : eng::auditLayout(scenes.stage())) {
+                if (allowed(issue, name, lang, allowances, h.app())) continue;
+                report += picture + " [" + lang + ", " + data + " data, " + moment + "] " +
+                          eng::kindName(issue.kind) + ": " + issue.describe() + "\n    see " + shot + "\n";
+            }
+        }
+        ++looked;
+    };
+    auto open = [&](const std::string& name) {
         h.app().sceneState.lastMealTime = "lunch";
         const std::string base = overlayBase(name, scenes);
-        if (base.empty()) {
+        if (name == fg::kNotebook.name) {
+            // The notebook's pages are filled only for one of its two books.
+            h.app().gotoScene(fg::kNotebook, eng::SceneEffect::none, eng::kDefaultTransitionMs, {"food"});
+        } else if (base.empty()) {
             h.app().gotoScene(name);
         } else {
             h.app().gotoScene(base);
             h.wait(kArriveMs);
             scenes.showOverlay(name);
         }
-        for (const auto& [moment, ms] :
-             {std::pair{"arrived", kArriveMs}, std::pair{"settled", kSettleMs - kArriveMs}}) {
-            h.wait(ms);
-            const std::string shot =
-                (gallery / (name + (moment == std::string("arrived") ? "-arrived" : "") + ".png")).string();
-            h.shot(shot);
-            for (const eng::LayoutIssue& issue : eng::auditLayout(scenes.stage())) {
-                if (allowed(issue, name, lang, allowances, h.app())) continue;
-                report += name + " [" + lang + ", " + data + " data, " + moment + "] " +
-                          eng::kindName(issue.kind) + ": " + issue.describe() + "\n    see " + shot + "\n";
-            }
+        return !base.empty();
+    };
+    for (const std::string& name : scenes.registeredNames()) {
+        const bool overlay = open(name);
+        look(name, name);
+        if (overlay) scenes.hideOverlay(eng::OverlayHide::immediately);
+    }
+    for (const Route& r : kRoutes) {
+        if (!scenes.isRegistered(r.scene)) continue;
+        std::string script = routeScript(r.script, h.app());
+        std::string start = r.scene;
+        if (script[0] == '@') {
+            const size_t nl = script.find('\n');
+            start = script.substr(1, nl - 1);
+            script = script.substr(nl + 1);
         }
-        if (!base.empty()) scenes.hideOverlay(eng::OverlayHide::immediately);
-        ++looked;
+        // From another screen first, so the route's first screen is entered afresh.
+        h.app().gotoScene("homeView");
+        h.wait(kArriveMs);
+        open(start);
+        h.wait(kArriveMs);
+        const std::string failed = h.run(script);
+        EXPECT_EQ(failed, "") << "route " << r.scene << "+" << r.name << " in " << lang;
+        EXPECT_EQ(h.scene(), r.scene) << "route " << r.scene << "+" << r.name << " in " << lang;
+        look(r.scene, std::string(r.scene) + "+" + r.name);
     }
     std::printf("layout check: %d screens in %s with %s data; pictures in %s\n", looked, lang.c_str(),
                 data.c_str(), gallery.string().c_str());
-    EXPECT_GE(looked, 20);
+    EXPECT_GE(looked, 20 + static_cast<int>(std::size(kRoutes)));
     EXPECT_TRUE(report.empty())
         << report
         << "A case the screen lays out on purpose goes into tests/app/layout/allowances.txt "

@@ -1,9 +1,9 @@
-#include <random>
 
 #include "app/ui/Chrome.h"
 #include "HomeFixture.h"
 #include "../support/ZoneGuard.h"
 #include "engine/native/RecordingAudio.h"
+#include "tests/engine/support/Recording.h"
 
 namespace fs = std::filesystem;
 
@@ -12,17 +12,6 @@ namespace {
 using fgtest::utc;
 constexpr int64_t kNow = 1772443800;  // 2026-03-02 09:30 UTC, a Monday
 const int64_t kMidnight = utc(2026, 3, 2);
-
-// The first whole number the home screen draws when it seeds the generator with `epoch`.
-int firstDraw(int64_t epoch) {
-    std::mt19937_64 g(static_cast<uint64_t>(epoch));
-    return std::uniform_int_distribution<int>(1, 100)(g);
-}
-// The first moment from `from` on whose first draw is (or is not) below 2.
-int64_t momentWhereDraw(bool belowTwo, int64_t from) {
-    for (int64_t t = from;; ++t)
-        if ((firstDraw(t) < 2) == belowTwo) return t;
-}
 
 struct Entry {
     const char* table;
@@ -95,7 +84,7 @@ TEST_F(Home, EachMealIconOpensItsListOnlyWhenReleasedInsideItsBox) {
     const Case icons[] = {{64, 264, "breakfastView"}, {160, 264, "lunchView"}, {256, 264, "dinnerView"},
                           {64, 360, "snackView"}, {160, 360, "exerciseView"}};
     start(kNow);
-    auto& audio = static_cast<eng::RecordingAudio&>(*app().services.audio);
+    auto& audio = fgtest::recordingOf<eng::RecordingAudio>(*app().services.audio);
     for (const Case& c : icons) {
         SCOPED_TRACE(c.list);
         // A release left of X/2 plays the sound and stays home.
@@ -139,33 +128,35 @@ TEST_F(Home, TheLanguageIsReadAgainOnEveryVisit) {
 }
 
 TEST_F(Home, TheRatingPromptAsksByChanceOrAfterAReportAndAtMostOncePerVisit) {
+    // The draws are pinned (1 to 100): exactly the draw 1 is the one chance in 100.
     struct Case {
         const char* what;
-        bool drawBelowTwo;
+        int draw;
         bool neverRate;
         bool showRateApp;
         size_t asks;
     };
     const Case cases[] = {
-        {"the one chance in 100", true, false, false, 1},
-        {"never asked by chance after Never", true, true, false, 0},
-        {"no chance, no report", false, false, false, 0},
-        {"a report asks despite Never", false, true, true, 1},
-        {"chance and report ask once", true, false, true, 1},
+        {"the one chance in 100", 1, false, false, 1},
+        {"the next draw does not ask", 2, false, false, 0},
+        {"nor does any higher one", 10, false, false, 0},
+        {"never asked by chance after Never", 1, true, false, 0},
+        {"no chance, no report", 100, false, false, 0},
+        {"a report asks despite Never", 50, true, true, 1},
+        {"chance and report ask once", 1, false, true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         start(kNow);
-        const int64_t at = momentWhereDraw(c.drawBelowTwo, kNow + 3600);
         if (c.neverRate) app().settingsBox.set("neverRate", true);
         app().showRateApp = c.showRateApp;
-        auto& presenter = static_cast<eng::RecordingRatingPresenter&>(*app().services.ratingPresenter);
+        auto& presenter = fgtest::recordingOf<eng::RecordingRatingPresenter>(*app().services.ratingPresenter);
         const size_t before = presenter.shown.size();
         app().gotoScene("lunchView");
         h().wait(700);
-        h().clock().setEpochSeconds(at);
+        app().setChanceSource([draw = c.draw] { return draw; });
         app().gotoScene("homeView");
         h().wait(700);
         EXPECT_EQ(presenter.shown.size() - before, c.asks);
@@ -188,7 +179,7 @@ TEST_F(Home, NeverInTheRatingPromptIsStoredAndTheOtherAnswersChangeNothing) {
         start(kNow);
         app().showRateApp = true;
         revisit("homeView");
-        auto& presenter = static_cast<eng::RecordingRatingPresenter&>(*app().services.ratingPresenter);
+        auto& presenter = fgtest::recordingOf<eng::RecordingRatingPresenter>(*app().services.ratingPresenter);
         ASSERT_TRUE(presenter.showing());
         presenter.choose(button);
         const auto stored = eng::KeyValueBox::open(dir_, "settings");

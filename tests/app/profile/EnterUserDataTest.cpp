@@ -280,3 +280,17 @@ TEST_F(ProfileEntry, EndingTheAppWithTheAgeFieldFocusedEndsCleanly) {
     start();
     EXPECT_EQ(h().scene(), "enterUserData");  // the disclaimer was agreed, no budget yet
 }
+
+// The longest answers in the longest language: the whole line of answers stays on the screen,
+// its first word included, and nothing of it is cut.
+TEST_F(ProfileEntry, TheRibbonShowsEveryAnswerFromItsFirstWord) {
+    openFromGuide("it");
+    answer({"it", "Female", "65", "250,5", true, "", "6", "11", "Moderate", "Lose weight", 0, "", "", 0, ""});
+    const eng::Text* ribbon = h().script().findText(app().tr("Female"));
+    ASSERT_NE(ribbon, nullptr);
+    EXPECT_NE(ribbon->text().find(app().tr("Lose weight")), std::string::npos) << ribbon->text();
+    const eng::Bounds b = ribbon->contentBounds();
+    EXPECT_GE(b.x, 0) << ribbon->text();
+    EXPECT_LE(b.x + b.width, 320) << ribbon->text();
+    EXPECT_FALSE(ribbon->fitting().ellipsized) << ribbon->text();
+}

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -5,6 +6,7 @@
 #include "../support/AppHarness.h"
 #include "../support/RandomInput.h"
 #include "../support/TempDir.h"
+#include "app/notebook/Notebook.h"
 #include "app/store/DbFunctions.h"
 
 namespace {
@@ -86,4 +88,39 @@ TEST_F(SoakTest, RandomInputFromAFreshInstallEndsWithASoundDatabase) {
         for (int i = 0; i < 300; ++i) in.step();
         EXPECT_EQ(fgtest::integrity(h.app()), "ok");
     }
+}
+
+// The notebook as the Rewards tab's two books open it: random input with page drags among it.
+// Pages must turn, and leaving at random moments (mid-drag included) must leave the touch free.
+TEST_F(SoakTest, TheNotebookTakesRandomInputAndTurnsItsPages) {
+    const uint64_t seed = fgtest::randomSeed("soak of the notebook");
+    fgtest::writeProfile(dir_, kNow);
+    fgtest::AppHarness h(dir_, kNow);
+    fgtest::RandomInput in{h, std::mt19937_64(seed), {}};
+    int turned = 0;
+    for (int visit = 0; visit < 10; ++visit) {
+        h.app().gotoScene(fg::kNotebook, eng::SceneEffect::slideLeft, 400, {visit % 2 ? "exercise" : "food"});
+        h.wait(in.roll() < 20 ? 100 : 700);
+        for (int i = 0; i < 12 && h.scene() == "notebook"; ++i) {
+            if (in.roll() <= 60) {
+                std::ostringstream line;
+                line << "drag " << in.uniform(205, 290) << ' ' << in.uniform(40, 450) << ' ' << in.uniform(0, 150)
+                     << ' ' << in.uniform(40, 450) << ' ' << static_cast<int>(in.uniform(16, 400)) << '\n';
+                in.run(line.str());
+            } else {
+                in.step();
+            }
+            if (auto* nb = dynamic_cast<fg::Notebook*>(h.engine().scenes().currentScene()))
+                if (nb->module().myFirstFlipbook)
+                    turned = std::max(turned, nb->module().myFirstFlipbook->currentPage() - 1);
+        }
+        if (in.roll() < 40) in.run("press 280 300\nmove 150 260 100\n");
+        in.run("key back\n");
+        if (h.script().isPressed()) in.run("release\n");
+        h.wait(800);
+        EXPECT_EQ(h.engine().touches().focus(), eng::Handle<eng::Node>());
+    }
+    std::printf("furthest page turned in one visit: %d\n", turned);
+    EXPECT_GT(turned, 0) << "no page was turned";
+    EXPECT_EQ(fgtest::integrity(h.app()), "ok");
 }

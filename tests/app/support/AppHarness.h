@@ -20,10 +20,10 @@ namespace fgtest {
 class AppHarness {
 public:
     // `now` is epoch seconds; the documents folder is kept between harnesses of one test when
-    // the same `documents` is given (a second start).
+    // the same `documents` is given (a second start). The screen is 640 x 960 pixels unless given.
     AppHarness(const std::filesystem::path& documents, int64_t now, std::string interfaceLanguage = "en",
-               std::string localeLanguage = "en")
-        : clock_(now), documents_(documents) {
+               std::string localeLanguage = "en", int pixelWidth = 640, int pixelHeight = 960)
+        : clock_(now), backend_(pixelWidth, pixelHeight), documents_(documents) {
         std::filesystem::create_directories(documents_);
         eng::EngineOptions o;
         o.resourcesDir = FG_RESOURCES_DIR;
@@ -69,7 +69,7 @@ public:
 
 private:
     eng::VirtualClock clock_;
-    eng::HeadlessBackend backend_{640, 960};
+    eng::HeadlessBackend backend_;
     std::filesystem::path documents_;
     std::unique_ptr<eng::Engine> engine_;
     std::shared_ptr<void> host_;

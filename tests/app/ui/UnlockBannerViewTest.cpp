@@ -5,6 +5,7 @@
 #include "app/achievements/AchievementTable.h"
 #include "app/achievements/UnlockBanner.h"
 #include "app/ui/Chrome.h"
+#include "app/ui/TitleSlide.h"
 #include "engine/display/Image.h"
 #include "engine/display/Text.h"
 #include "../support/AppHarness.h"
@@ -43,7 +44,7 @@ class BannerView : public fgtest::TempDirTest {};
 TEST_F(BannerView, AFirstBreakfastPlaysTheWholeTimelineAcrossASceneChange) {
     fgtest::AppHarness h(dir_, kNow);
     fg::App& app = h.app();
-    const double titleBarY = app.chrome.titleBar->y();
+    const bool shown = app.chrome.titleShown;
 
     const fg::CheckResult r = fg::checkAchievementsWithBanner(app, "breakfast", 1);
     ASSERT_EQ(r.completed, std::vector<int>{1});
@@ -63,8 +64,8 @@ TEST_F(BannerView, AFirstBreakfastPlaysTheWholeTimelineAcrossASceneChange) {
     EXPECT_DOUBLE_EQ(b.plates[0]->y(), 70);
 
     h.wait(1000);  // the title moves are done (500 + 400)
-    EXPECT_DOUBLE_EQ(app.chrome.tag->y(), -80);
-    EXPECT_DOUBLE_EQ(app.chrome.titleText->y(), titleBarY - 80);
+    EXPECT_DOUBLE_EQ(app.chrome.tag->y(), fg::tagRestY(shown) - 80);
+    EXPECT_DOUBLE_EQ(app.chrome.titleText->y(), fg::titleRestY(shown) - 80);
 
     // The scene changes (as after an entry): the stashes are emptied, the banner runs on.
     app.gotoScene("enterUserData");
@@ -91,8 +92,33 @@ TEST_F(BannerView, AFirstBreakfastPlaysTheWholeTimelineAcrossASceneChange) {
     b = bannerParts(h);
     EXPECT_TRUE(b.plates.empty() && b.headings.empty() && b.texts.empty() && b.icons.empty());
     h.wait(400);
-    EXPECT_DOUBLE_EQ(app.chrome.tag->y(), 0);
-    EXPECT_DOUBLE_EQ(app.chrome.titleText->y(), titleBarY);
+    EXPECT_DOUBLE_EQ(app.chrome.tag->y(), fg::tagRestY(app.chrome.titleShown));
+    EXPECT_DOUBLE_EQ(app.chrome.titleText->y(), fg::titleRestY(app.chrome.titleShown));
+}
+
+// After an entry the banner plays over the diary, whose title shows: the tag and the date end
+// exactly where the diary rests them, the tag's top on the screen's top, the date on the bar.
+TEST_F(BannerView, TheTitleComesBackToWhereTheScreenRestsIt) {
+    {
+        fgtest::AppHarness setup(dir_, kNow);
+        setup.app().settingsBox.set("disclaimer", true);
+        setup.app().settingsBox.set("userFGS", 30);
+        ASSERT_TRUE(setup.app().settingsBox.save());
+    }
+    fgtest::AppHarness h(dir_, kNow);
+    fg::App& app = h.app();
+    app.gotoScene("diaryView");
+    h.wait(1000);
+    ASSERT_EQ(h.scene(), "diaryView");
+    const double tagY = app.chrome.tag->y(), titleY = app.chrome.titleText->y();
+    EXPECT_DOUBLE_EQ(app.chrome.tag->contentBounds().y, 0);
+    ASSERT_FALSE(fg::checkAchievementsWithBanner(app, "breakfast", 1).completed.empty());
+    h.wait(1000);
+    EXPECT_LT(app.chrome.tag->contentBounds().y + app.chrome.tag->height(), 20);  // lifted out of the way
+    h.wait(6000);
+    EXPECT_DOUBLE_EQ(app.chrome.tag->y(), tagY);
+    EXPECT_DOUBLE_EQ(app.chrome.titleText->y(), titleY);
+    EXPECT_DOUBLE_EQ(app.chrome.tag->contentBounds().y, 0);
 }
 
 TEST_F(BannerView, TwoCompletionsInOneCallStartTwoBannersTogetherTheLastInFront) {

@@ -203,7 +203,7 @@ TEST(ChartLayout, InsideVerticalLabelsStartRightOfTheAxis) {
     o.vAxis.textOffset = 7;                    // a given value serves both sides
     L = layoutChart(weights({70.4, 73.6}), o);
     EXPECT_DOUBLE_EQ(L.v.labels[0].at.x, 7);
-    EXPECT_DOUBLE_EQ(vTitleCentreX(L, o, 30), -L.v.titleOffset);
+    EXPECT_DOUBLE_EQ(vTitleCentreX(L, o, 30, 20), -(L.v.titleOffset + 10));
 }
 
 TEST(ChartLayout, NoneDrawsNoLabelsAndHiddenAxesDrawNothing) {
@@ -227,8 +227,8 @@ TEST(ChartLayout, TitlesKeepTheirDistanceFromTheLabels) {
     const ChartLayout L = layoutChart(weights({70, 72}), o);
     // Below the canvas by (20 + 16) + 1.5 x 24.
     EXPECT_DOUBLE_EQ(hTitleCentreY(L, o, 40), 240 + 36 + 36);
-    // Left of the axis by the gap, the widest label and the title offset.
-    EXPECT_DOUBLE_EQ(vTitleCentreX(L, o, 17), -(0 + 17 + 10));
+    // Its near side left of the axis by the gap, the widest label and the title offset.
+    EXPECT_DOUBLE_EQ(vTitleCentreX(L, o, 17, 30), -(0 + 17 + 10 + 15));
     // Slanted labels push the title down by sin(angle) x the widest, less half a label.
     o.hAxis.slantedText = true;
     o.hAxis.slantedTextAngle = 30;

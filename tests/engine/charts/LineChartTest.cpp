@@ -92,11 +92,13 @@ TEST(LineChart, DrawsTheCanvasFirstAndTheSeriesOnTopWithLabelsAndTitlesInPlace) 
     const Text* last = textNamed(g, "3/3");
     ASSERT_NE(last, nullptr);
     EXPECT_DOUBLE_EQ(last->contentBounds().centre().x, 224);
-    // The weight title turned to read upwards, left of the widest label ("74", 16 wide) by 10.
+    // The weight title turned to read upwards, its near side 10 left of the widest label ("74",
+    // 16 wide): the title, 12 high, is centred 6 further out.
     const Text* vTitle = textNamed(g, "WEIGHT (KG)");
     ASSERT_NE(vTitle, nullptr);
     EXPECT_DOUBLE_EQ(vTitle->rotation(), -90);
-    EXPECT_DOUBLE_EQ(vTitle->contentBounds().centre().x, -(16 + 10));
+    EXPECT_DOUBLE_EQ(vTitle->contentBounds().centre().x, -(16 + 10 + 6));
+    EXPECT_DOUBLE_EQ(vTitle->contentBounds().x + vTitle->contentBounds().width, -(16 + 10));
     EXPECT_DOUBLE_EQ(vTitle->contentBounds().centre().y, 120);
     const Text* hTitle = textNamed(g, "DATE");
     ASSERT_NE(hTitle, nullptr);

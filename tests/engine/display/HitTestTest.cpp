@@ -164,3 +164,29 @@ TEST(HitTest, TapsComeOnReleaseNearTheStartAndPassOnWhenDeclined) {
         EXPECT_EQ(s.log, c.expected) << c.name;
     }
 }
+
+// A modal (front) that its own touch closes on release still takes the tap of that release:
+// what lies beneath it never hears a tap that was meant for the modal.
+TEST(HitTest, ATapGoesToWhatLayUnderTheFingerAsItLiftedEvenWhenTheTouchRemovedIt) {
+    Scene s;
+    s.front.setTouchListener([&](const TouchEvent& e) {
+        if (e.phase == TouchPhase::ended) s.front.removeSelf();
+        return true;
+    });
+    s.front.setTapListener([&](const TapEvent&) {
+        s.log.push_back("front");
+        return true;
+    });
+    s.back.setTapListener([&](const TapEvent&) {
+        s.log.push_back("back");
+        return true;
+    });
+    TouchDispatcher d(s.root);
+    d.dispatch(TouchPhase::began, {170, 250});
+    d.dispatch(TouchPhase::ended, {170, 250});
+    EXPECT_TRUE(s.log.empty());
+    // With the modal gone, the next tap reaches what was beneath it.
+    d.dispatch(TouchPhase::began, {170, 250});
+    d.dispatch(TouchPhase::ended, {170, 250});
+    EXPECT_EQ(s.log, std::vector<std::string>{"back"});
+}

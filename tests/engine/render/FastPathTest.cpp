@@ -191,3 +191,67 @@ TEST(RendererFastPath, KeptTextLayoutsFollowEveryChange) {
     fresh.draw();
     EXPECT_EQ(compare(kept.frame, fresh.frame).max, 0);
 }
+
+namespace {
+
+// A 200 x 150 point mask: a white rectangle on black, the page curl's kind. With `nearlyWhite`
+// one pixel inside is 254 instead of 255, which keeps the renderer from treating it as a plain
+// rectangle and sends it the exact way.
+std::string rectangleMask(bool nearlyWhite) {
+    const std::string base = std::string(FG_BINARY_DIR) + (nearlyWhite ? "/rect-mask-grey" : "/rect-mask");
+    for (int k : {1, 2}) {
+        const int w = 200 * k, h = 150 * k;
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        unsigned char* d = cairo_image_surface_get_data(s);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool in = x >= 4 * k && x < 100 * k && y >= 4 * k && y < h - 4 * k;
+                const int g = !in ? 0 : (nearlyWhite && x == 50 * k && y == 75 * k) ? 254 : 255;
+                reinterpret_cast<uint32_t*>(d + y * cairo_image_surface_get_stride(s))[x] =
+                    uint32_t(g << 16 | g << 8 | g);
+            }
+        cairo_surface_mark_dirty(s);
+        cairo_surface_write_to_png(s, (base + (k == 2 ? "@2x.png" : ".png")).c_str());
+        cairo_surface_destroy(s);
+    }
+    return base + ".png";
+}
+
+// A turned group of stripes with a turned mask: the page of the curl under its fold.
+void turnedStripes(Group& root, const std::string& mask) {
+    auto& g = root.add<Group>();
+    g.setPosition(150, 220);
+    g.setRotation(12);
+    for (int i = 0; i < 14; ++i)
+        g.add<Rect>(180, 15, i % 2 ? Color::rgb255(230, 80, 90) : Color::rgb255(40, 120, 220))
+            .setPosition(0, -100 + i * 15);
+    g.setMask(makeMask(mask));
+    g.setMaskX(20);
+    g.setMaskRotation(-7);
+}
+
+}  // namespace
+
+// A turned mask that is one white rectangle on black is drawn as a clip to that rectangle; it
+// shows what the exact way shows, differing only along the rectangle's edges.
+TEST(RendererFastPath, ATurnedRectangleMaskClipsAsTheExactWayMasks) {
+    const std::string plain = rectangleMask(false), grey = rectangleMask(true);
+    for (auto [w, h] : {std::pair{640, 960}, {1080, 1920}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Canvas fast(w, h), exact(w, h);
+        turnedStripes(fast.root, plain);
+        turnedStripes(exact.root, grey);
+        fast.draw();
+        exact.draw();
+        const Difference d = compare(fast.frame, exact.frame);
+        const double k = fast.screen.scale();
+        // The rectangle's outline is about 2 x (96 + 142) points long; a pixel or two either side.
+        EXPECT_LE(d.pixels, long(2 * (96 + 142) * k * 3));
+        // Inside the rectangle the stripes show, right of it (the hidden half) nothing does.
+        const Point inside = fast.screen.contentToPixel({150, 220});
+        EXPECT_NE(fast.frame.colorAt(int(inside.x), int(inside.y)), Color::white());
+        const Point hidden = fast.screen.contentToPixel({150 + 80, 220 + 17});
+        EXPECT_EQ(fast.frame.colorAt(int(hidden.x), int(hidden.y)), Color::white());
+        EXPECT_EQ(exact.frame.colorAt(int(hidden.x), int(hidden.y)), Color::white());
+    }
+}

@@ -150,3 +150,29 @@ TEST(Renderer, AFrameSavesAsPng) {
     ASSERT_TRUE(c.frame.savePng(file));
     EXPECT_FALSE(c.frame.savePng("/nonexistent-folder/x.png"));
 }
+
+// What the desktop uploads to its window: only the band of rows that differs from the last frame.
+TEST(PixelBuffer, TheRowsChangedSinceAFrameAreTheBandThatDiffers) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> changed;  // pixels (x, y) made different
+        int first, last;
+    };
+    const Case cases[] = {
+        {"the same frame", {}, 0, 0},
+        {"one pixel", {{5, 7}}, 7, 8},
+        {"the first and the last row", {{0, 0}, {9, 19}}, 0, 20},
+        {"two rows apart", {{3, 4}, {8, 11}}, 4, 12},
+    };
+    for (const auto& k : cases) {
+        PixelBuffer before(10, 20), after(10, 20);
+        for (auto [x, y] : k.changed) after.data()[y * 10 + x] = 0xff00ff00;
+        const auto rows = after.rowsChangedSince(before);
+        EXPECT_EQ(rows.first, k.first) << k.name;
+        EXPECT_EQ(rows.last, k.last) << k.name;
+        EXPECT_EQ(rows.empty(), k.changed.empty()) << k.name;
+    }
+    const auto resized = PixelBuffer(10, 21).rowsChangedSince(PixelBuffer(10, 20));
+    EXPECT_EQ(resized.first, 0);
+    EXPECT_EQ(resized.last, 21);
+}

@@ -7,6 +7,7 @@
 #include "engine/native/RecordingUrlOpener.h"
 #include "engine/net/RecordingHttpClient.h"
 #include "engine/services/Services.h"
+#include "tests/engine/support/Recording.h"
 
 namespace eng {
 namespace {
@@ -26,19 +27,19 @@ TEST(Services, theRecordingSetWorksTogetherWithoutReachingOutside) {
     RatingPrompt prompt = s.makeRatingPrompt({"com.forkgauge.app", AppStore::googlePlay, 1, "t", "c", {"Yes", "No"},
                                               [&](const std::string& p) { phase = p; }});
     ASSERT_TRUE(prompt.ask());
-    static_cast<RecordingRatingPresenter&>(*s.ratingPresenter).choose(0);
+    fgtest::recordingOf<RecordingRatingPresenter>(*s.ratingPresenter).choose(0);
     EXPECT_EQ(phase, "rated");
-    EXPECT_EQ(static_cast<RecordingUrlOpener&>(*s.urls).opened.size(), 1u);
+    EXPECT_EQ(fgtest::recordingOf<RecordingUrlOpener>(*s.urls).opened.size(), 1u);
 
     // A due notification reaches the recording presenter.
     s.notifications->schedule({"", 100, "Alert message", 0, "", {}});
     EXPECT_EQ(s.notifications->poll(100), 1);
-    EXPECT_EQ(static_cast<RecordingNotificationPresenter&>(*s.notificationPresenter).shown.size(), 1u);
+    EXPECT_EQ(fgtest::recordingOf<RecordingNotificationPresenter>(*s.notificationPresenter).shown.size(), 1u);
 
     EXPECT_TRUE(s.mail->compose({"", "s", "b", ""}));
-    EXPECT_EQ(static_cast<RecordingMailComposer&>(*s.mail).mails.size(), 1u);
+    EXPECT_EQ(fgtest::recordingOf<RecordingMailComposer>(*s.mail).mails.size(), 1u);
     s.http->request({HttpRequest::Method::post, "https://reports.example/", {}, {}, ""}, {});
-    EXPECT_EQ(static_cast<RecordingHttpClient&>(*s.http).calls.size(), 1u);
+    EXPECT_EQ(fgtest::recordingOf<RecordingHttpClient>(*s.http).calls.size(), 1u);
     s.appExit->leave();
     EXPECT_EQ(static_cast<CallbackAppExit&>(*s.appExit).requests(), 1);
 }

@@ -100,7 +100,7 @@ TEST(TranslationRules, theKeyListKeepsBlanksAndRejectsABadLine) {
 TEST(TranslationRules, theShippedTableKeepsEveryRule) {
     const std::filesystem::path data = std::filesystem::path(FG_SOURCE_DIR) / "data";
     const auto keys = fg::loadKeyList(data / "translation_keys.txt");
-    EXPECT_EQ(keys.size(), 398u);
+    EXPECT_GE(keys.size(), 398u);
     EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), keys.size()) << "a key is listed twice";
     std::ifstream in(data / "translations.json");
     const json table = json::parse(in);

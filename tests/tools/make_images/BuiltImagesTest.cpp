@@ -100,7 +100,7 @@ TEST_F(BuiltImages, masksAreGreyAndHoldBothShowingAndHiddenParts) {
         EXPECT_EQ(p.at(0, 0)[0], 0) << e.path;
         EXPECT_EQ(p.at(p.width / 4, p.height / 2)[0], 255) << e.path;
     }
-    EXPECT_EQ(masks, 7);
+    EXPECT_EQ(masks, 8);
 }
 
 TEST_F(BuiltImages, scrollMasksCarryTheirSizeInTheirName) {
