@@ -26,7 +26,7 @@ constexpr WayLook kWays[] = {
     {140, "assets/icons/more buttons/seleccionarIcon.png", 30, 30, "Select"},
     {220, "assets/icons/more buttons/por.png", 24, 32, "Per serving"},
     {300, "assets/icons/more buttons/por.png", 24, 32, "With 100 gr"},
-    {380, "assets/icons/more buttons/manual.png", 24, 24, "Manual"},
+    {380, "assets/icons/more buttons/manual.png", 24, 24, "Manual way"},
 };
 
 constexpr double kWayLabelWidth = 140, kMinLabelSize = 14;

@@ -154,6 +154,17 @@ std::shared_ptr<void> startForkGauge(eng::Engine& engine) {
     registerScenes(app);
     app.armNotifications();
 
+    // A box that could not be read was kept aside: the person hears so (and where it went) before
+    // the app goes on as if it were new, rather than silently opening the first-run guide.
+    for (const eng::KeyValueBox* box : {&app.settingsBox, &app.foodBox}) {
+        if (box->setAside().empty()) continue;
+        std::string text = app.tr("File kept aside");
+        const std::string name = box->setAside().filename().string();
+        if (const size_t at = text.find("{file}"); at != std::string::npos) text.replace(at, 6, name);
+        std::fprintf(stderr, "forkgauge: %s was unreadable and is kept as %s\n", box->name().c_str(), name.c_str());
+        services.alerts->show({app.tr("Could not read"), text, {"OK"}}, [](std::optional<size_t>) {});
+    }
+
     if (!app.settings.flag("disclaimer"))
         app.gotoScene("startGuide", eng::SceneEffect::none);
     else if (app.settings.number("userFGS") == 0)

@@ -15,7 +15,8 @@ EN = {"New": "New", "Select": "Choose a food", "Chicken": "Chicken", "Hearts": "
       "Fried": "Fried", "Raw": "Raw", "ThatsAll": "That's all", "OneMore": "+1 Food", "Fruit": "Fruit",
       "Apple": "% Apple", "Label": "Chicken Chicken hearts Fried", "Dish": "Chicken hearts+Apple"}
 PROFILE = {"disclaimer": True, "userFGS": 40, "dedoDiario": True, "bocataCalendar": True,
-           "bocataStarter": True, "foodTableName": "foodsEn", "userDefinedLanguage": "en"}
+           "bocataStarter": True, "foodTableName": "foodsEn", "userDefinedLanguage": "en",
+           "tipsEnabled": False}
 RECENT = {"breakfast": [["Apple", 2, "assets/icons/food/apple.png", 0]],
           "lunch": [], "dinner": [], "snack": [], "exercise": []}
 TOAST = dict(RECENT, breakfast=[["Toast with olive oil 2 slices", 3.5, "assets/icons/food/apple.png", 1772614800],

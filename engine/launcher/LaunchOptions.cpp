@@ -87,7 +87,8 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
         } else if (a == "--script") {
             if (!value(o.scriptFile)) return std::nullopt;
             std::error_code ec;
-            if (!std::filesystem::is_regular_file(o.scriptFile, ec) || !std::ifstream(o.scriptFile).good()) {
+            // A pipe (bash's <(...)) is as good as a file; a folder or a missing name is not.
+            if (std::filesystem::is_directory(o.scriptFile, ec) || !std::ifstream(o.scriptFile).good()) {
                 error = "--script wants a readable file, not \"" + o.scriptFile + "\"";
                 return std::nullopt;
             }

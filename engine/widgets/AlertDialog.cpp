@@ -20,21 +20,14 @@ AlertDialog::AlertDialog(const WidgetEnv& env, AlertOptions options) : env_(env)
     dim.setTapListener([](const TapEvent&) { return true; });
 
     Group& card = add<Group>();
-    RoundedRect& plate = card.add<RoundedRect>(kCardWidth, 10, 12, Color::rgb255(250, 250, 250));
-    Text& t = card.add<Text>(options_.title, "Bariol-Bold", kTitleSize, kCardWidth - 2 * kPad, 0, TextAlign::centre);
-    Text& m = card.add<Text>(options_.message, theme::kFont, kMessageSize, kCardWidth - 2 * kPad, 0, TextAlign::centre);
-    const double titleH = options_.title.empty() ? 0 : std::max(t.height(), kTitleSize * 1.3);
-    const double messageH = options_.message.empty() ? 0 : std::max(m.height(), kMessageSize * 1.3);
-    const double textH = kPad + titleH + (messageH > 0 ? 6 + messageH : 0) + kPad;
-    const double total = textH + kButtonHeight * static_cast<double>(options_.buttons.size());
-    const double top = -total / 2;
-    plate.setSize(kCardWidth, total);
-    t.setPosition(0, top + kPad + titleH / 2);
-    m.setPosition(0, top + kPad + titleH + 6 + messageH / 2);
+    plate_ = &card.add<RoundedRect>(kCardWidth, 10, 12, Color::rgb255(250, 250, 250));
+    title_ = &card.add<Text>(options_.title, "Bariol-Bold", kTitleSize, kCardWidth - 2 * kPad, 0, TextAlign::centre);
+    message_ = &card.add<Text>(options_.message, theme::kFont, kMessageSize, kCardWidth - 2 * kPad, 0, TextAlign::centre);
+    buttons_ = &card.add<Group>();
     for (size_t i = 0; i < options_.buttons.size(); ++i) {
-        const double rowTop = top + textH + kButtonHeight * static_cast<double>(i);
-        card.add<Line>(Point{-kCardWidth / 2, rowTop}, Point{kCardWidth / 2, rowTop}, 1, theme::kHairline);
-        Group& row = card.add<Group>();
+        const double rowTop = kButtonHeight * static_cast<double>(i);
+        buttons_->add<Line>(Point{-kCardWidth / 2, rowTop}, Point{kCardWidth / 2, rowTop}, 1, theme::kHairline);
+        Group& row = buttons_->add<Group>();
         row.setPosition(0, rowTop + kButtonHeight / 2);
         Rect& hit = row.add<Rect>(kCardWidth, kButtonHeight, Color::clear());
         hit.setHitTestable(true);
@@ -56,6 +49,21 @@ AlertDialog::AlertDialog(const WidgetEnv& env, AlertOptions options) : env_(env)
         });
         rows_.push_back(row.handle());
     }
+    layout();
+}
+
+void AlertDialog::layout() {
+    // Wrapped heights are known only once the texts can be measured (the dialog is on the stage):
+    // showAlert lays the card out again then, so a long message never runs under the title.
+    const double titleH = options_.title.empty() ? 0 : std::max(title_->height(), kTitleSize * 1.3);
+    const double messageH = options_.message.empty() ? 0 : std::max(message_->height(), kMessageSize * 1.3);
+    const double textH = kPad + titleH + (messageH > 0 ? 6 + messageH : 0) + kPad;
+    const double total = textH + kButtonHeight * static_cast<double>(options_.buttons.size());
+    const double top = -total / 2;
+    plate_->setSize(kCardWidth, total);
+    title_->setPosition(0, top + kPad + titleH / 2);
+    message_->setPosition(0, top + kPad + titleH + 6 + messageH / 2);
+    buttons_->setPosition(0, top + textH);
 }
 
 Point AlertDialog::buttonCentre(int buttonNumber) const {
@@ -76,6 +84,7 @@ void AlertDialog::finish(AlertResult result) {
 
 AlertDialog& showAlert(Group& layer, const WidgetEnv& env, AlertOptions options) {
     AlertDialog& a = layer.add<AlertDialog>(env, std::move(options));
+    a.layout();
     a.setPosition(160, 240);
     return a;
 }

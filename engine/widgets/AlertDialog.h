@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/display/Group.h"
+#include "engine/display/Rect.h"
+#include "engine/display/Text.h"
 #include "engine/widgets/WidgetEnv.h"
 
 namespace eng {
@@ -36,9 +38,15 @@ public:
     void dismiss();
     // The content position of a button's centre (for scripts and tests).
     Point buttonCentre(int buttonNumber) const;
+    // Sizes the card to its wrapped texts (again, once it is on the stage).
+    void layout();
 
 private:
     void finish(AlertResult result);
+    RoundedRect* plate_ = nullptr;  // these four are owned by the card
+    Text* title_ = nullptr;
+    Text* message_ = nullptr;
+    Group* buttons_ = nullptr;
 
     WidgetEnv env_;  // a copy: it names the engine's parts, which outlive every widget
     AlertOptions options_;

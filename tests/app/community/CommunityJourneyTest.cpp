@@ -6,17 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "TwitterServer.h"
-#include "tests/app/main/Spawn.h"
+#include "tests/app/support/Journey.h"
 #include "tests/app/support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class CommunityJourney : public fgtest::TempDirTest, public ::testing::WithParamInterface<const char*> {};
 
@@ -35,15 +31,14 @@ TEST_P(CommunityJourney, BothListsAndATweetThroughTheBinary) {
     const fs::path out = fs::path(FG_BINARY_DIR) / "journeys" / ("community_" + language);
     fs::remove_all(out);
     fs::create_directories(out);
-    std::string script = readAll(fs::path(FG_SOURCE_DIR) / "tests/journeys/community.txt");
+    const std::string script = fgtest::journeyScript("community.txt", {{"OUT", out.string()}});
     ASSERT_FALSE(script.empty());
-    for (size_t at; (at = script.find("@OUT@")) != std::string::npos;) script.replace(at, 5, out.string());
-    const fs::path scriptFile = dir_ / "community.txt";
-    std::ofstream(scriptFile) << script;
-
-    const int code = runToEnd({FG_APP_BINARY, "--headless", "--documents", documents.string(), "--resources",
-                               FG_RESOURCES_DIR, "--now", "2026-03-10T10:00:00", "--interface-language",
-                               language, "--locale-language", language, "--script", scriptFile.string()});
+    const int code = fgtest::runScript({.binary = FG_APP_BINARY,
+                                        .documents = documents,
+                                        .now = "2026-03-10T10:00:00",
+                                        .interfaceLanguage = language,
+                                        .localeLanguage = language},
+                                       dir_ / "community.txt", script);
     ASSERT_EQ(code, 0);
     for (const char* shot :
          {"01-empty.png", "02-hashtag.png", "03-promoted.png", "04-compose.png", "05-posted.png"})

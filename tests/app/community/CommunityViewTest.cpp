@@ -27,10 +27,7 @@ class CommunityViewTest : public fgtest::TempDirTest {
         config << "}";
         config.close();
         h_ = std::make_unique<fgtest::AppHarness>(dir_, kTweetsNow);
-        h_->app().settingsBox.set("userFGS", 20);
-        h_->app().settingsBox.set("disclaimer", true);
-        ASSERT_TRUE(h_->app().settingsBox.save());
-        h_->app().sceneState.userFGS = 20;
+        h_->giveProfile({.budget = 20, .tipsEnabled = std::nullopt});
         h_->app().gotoScene("homeView");
         h_->wait(300);
         h_->tap(4 * 64 - 32, 480 - 20);  // the fourth tab

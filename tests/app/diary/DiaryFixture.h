@@ -23,14 +23,9 @@ protected:
         h_.reset();
         h_ = std::make_unique<AppHarness>(folder.empty() ? dir_ : dir_ / folder, now);
         fg::App& a = app();
-        a.settingsBox.set("disclaimer", true);
-        // Tips off, as someone who turned them off: an entry goes straight on to the diary.
-        a.settingsBox.set("tipsEnabled", false);
-        a.settingsBox.set("userFGS", budget);
         // The first visit's hint is seen, so a test's screen holds only what it is about.
         a.settingsBox.set("dedoDiario", true);
-        ASSERT_TRUE(a.settingsBox.save());
-        a.sceneState.userFGS = budget;
+        h_->giveProfile({.budget = budget});
         a.seedRandom(1);
         openDiary();
     }

@@ -8,16 +8,12 @@
 #include "app/core/App.h"
 #include "app/store/DbFunctions.h"
 #include "engine/core/Clock.h"
-#include "../main/Spawn.h"
+#include "../support/Journey.h"
 #include "../support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 void writeAll(const fs::path& p, const std::string& text) {
     std::ofstream out(p, std::ios::binary);
     out << text;
@@ -41,14 +37,10 @@ TEST_F(DiaryJourney, TheDiarysRoadThroughTheBinary) {
     const fs::path out = fs::path(FG_BINARY_DIR) / "journeys" / "diary";
     fs::remove_all(out);
     fs::create_directories(out);
-    std::string script = readAll(fs::path(FG_SOURCE_DIR) / "tests/journeys/diary.txt");
+    const std::string script = fgtest::journeyScript("diary.txt", {{"OUT", out.string()}});
     ASSERT_FALSE(script.empty());
-    for (size_t at; (at = script.find("@OUT@")) != std::string::npos;) script.replace(at, 5, out.string());
-    const fs::path scriptFile = dir_ / "diary.txt";
-    writeAll(scriptFile, script);
-
-    const int code = runToEnd({FG_APP_BINARY, "--headless", "--documents", documents.string(), "--resources",
-                               FG_RESOURCES_DIR, "--now", "2026-03-05T09:00:00", "--script", scriptFile.string()});
+    const int code = fgtest::runScript({.binary = FG_APP_BINARY, .documents = documents, .now = "2026-03-05T09:00:00"},
+                                       dir_ / "diary.txt", script);
     ASSERT_EQ(code, 0);
     for (const char* shot : {"01-breakfast-list.png", "02-diary-today.png", "03-another-day.png", "04-trip-list.png",
                              "05-diary-yesterday.png", "06-calendar.png", "07-diary-last-month.png",

@@ -45,14 +45,7 @@ class ExerciseTest : public TempDirTest {
 protected:
     void start(double budget = 100, const std::string& weight = "70.0") {
         h_ = std::make_unique<AppHarness>(dir_, kExerciseNow);
-        fg::App& app = h_->app();
-        app.settingsBox.set("disclaimer", true);
-        // Tips off, as someone who turned them off: an entry goes straight on to the diary.
-        app.settingsBox.set("tipsEnabled", false);
-        app.settingsBox.set("userFGS", budget);
-        app.settingsBox.set("userPeso", weight);
-        ASSERT_TRUE(app.settingsBox.save());
-        app.sceneState.userFGS = budget;
+        h_->giveProfile({.budget = budget, .weight = weight});
     }
     void go(const std::string& scene, eng::SceneParams params = {}) {
         h_->app().gotoScene(scene, eng::SceneEffect::none, 0, std::move(params));

@@ -2,22 +2,14 @@
 #include <iterator>
 #include <sstream>
 
-#include "../main/Spawn.h"
+#include "../support/Journey.h"
 #include "ExerciseFixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
-std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
-    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
-    return s;
-}
 
 class ExerciseJourney : public fgtest::TempDirTest {
 protected:
@@ -25,22 +17,14 @@ protected:
     // written into the settings box as the profile entry would leave it.
     void prepare(const std::string& language, double budget, const std::string& weight) {
         fgtest::AppHarness h(dir_ / "documents", fgtest::kExerciseNow, language, language);
-        fg::App& app = h.app();
-        app.settingsBox.set("disclaimer", true);
-        app.settingsBox.set("userFGS", budget);
-        app.settingsBox.set("userPeso", weight);
-        app.settingsBox.set("userDefinedLanguage", language);
-        ASSERT_TRUE(app.settingsBox.save());
+        h.giveProfile({.budget = budget, .tipsEnabled = std::nullopt, .weight = weight, .language = language});
     }
     // Runs a journey script through the app binary; its exit code.
     int run(const std::string& journey) {
         const fs::path shots = fgtest::shotPath("journey").parent_path() / "journeys";
         fs::create_directories(shots);
-        const fs::path script = dir_ / (journey + ".txt");
-        std::ofstream(script) << replaceAll(readAll(fs::path(FG_SOURCE_DIR) / "tests/journeys" / (journey + ".txt")),
-                                            "@SHOTS@", shots.string());
-        return runToEnd({FG_APP_BINARY, "--headless", "--documents", (dir_ / "documents").string(), "--resources",
-                         FG_RESOURCES_DIR, "--now", "2026-03-02T09:00:00", "--script", script.string()});
+        return fgtest::runScript({.binary = FG_APP_BINARY, .documents = dir_ / "documents"}, dir_ / (journey + ".txt"),
+                                 fgtest::journeyScript(journey + ".txt", {{"SHOTS", shots.string()}}));
     }
 };
 

@@ -4,17 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../main/Spawn.h"
+#include "../support/Journey.h"
 #include "../support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The texts a journey taps and expects, in each language.
 const std::map<std::string, std::map<std::string, std::string>> kTexts = {
@@ -30,18 +26,12 @@ const std::map<std::string, std::map<std::string, std::string>> kTexts = {
 
 class ChooserJourney : public fgtest::TempDirTest {
 protected:
-    std::vector<std::string> base(const fs::path& docs) {
-        return {FG_APP_BINARY, "--headless", "--documents", docs.string(), "--resources", FG_RESOURCES_DIR,
-                "--now", "2026-03-02T09:00:00"};
-    }
+    fgtest::AppRun run(const fs::path& docs) { return {.binary = FG_APP_BINARY, .documents = docs}; }
     // A first start writes the defaults; then the profile is set as the profile entry would.
     void prepare(const fs::path& docs, const std::string& language) {
         fs::create_directories(docs);
-        std::ofstream(dir_ / "quit.txt") << "wait 200\nquit\n";
-        auto args = base(docs);
-        args.insert(args.end(), {"--script", (dir_ / "quit.txt").string()});
-        ASSERT_EQ(runToEnd(args), 0);
-        auto s = nlohmann::json::parse(readAll(docs / "settings"));
+        ASSERT_EQ(fgtest::runScript(run(docs), dir_ / "quit.txt", "wait 200\nquit\n"), 0);
+        auto s = nlohmann::json::parse(fgtest::readAll(docs / "settings"));
         s["disclaimer"] = true;
         // Tips off, as someone who turned them off: an entry goes straight on to the diary.
         s["tipsEnabled"] = false;
@@ -52,18 +42,11 @@ protected:
     }
     // Runs a journey script with its texts filled in; its shots go to `out`.
     int journey(const std::string& name, const std::string& language, const fs::path& out) {
-        std::string script = readAll(fs::path(FG_JOURNEYS_DIR) / name);
         std::map<std::string, std::string> texts = kTexts.at(language);
         texts["OUT"] = out.string();
-        for (const auto& [key, value] : texts)
-            for (size_t at; (at = script.find("@" + key + "@")) != std::string::npos;)
-                script.replace(at, key.size() + 2, value);
-        const fs::path file = dir_ / ("run_" + name);
-        std::ofstream(file) << script;
         fs::create_directories(out);
-        auto args = base(dir_ / ("docs_" + language));
-        args.insert(args.end(), {"--script", file.string()});
-        return runToEnd(args);
+        return fgtest::runScript(run(dir_ / ("docs_" + language)), dir_ / ("run_" + name),
+                                 fgtest::journeyScript(name, texts));
     }
     fs::path shots(const std::string& what) {
         const char* keep = std::getenv("FG_CHOOSER_SHOTS");

@@ -70,7 +70,7 @@ TEST_F(NewFoodTest, AManualShareIsTheBudgetsShareInHalfPoints) {
 
 TEST_F(NewFoodTest, AShareOutsideZeroToAHundredOrNotANumberIsIgnoredWithoutAMessage) {
     startApp();
-    startWay(app().tr("Manual"), "Soup");
+    startWay(app().tr("Manual way"), "Soup");
     ASSERT_TRUE(h().tapText(app().tr("Serving")));
     h().wait(2100);
     typeAndOk("2");
@@ -160,7 +160,7 @@ TEST_F(NewFoodTest, TheEchoRibbonShowsEachAnswerButNotTheName) {
 TEST_F(NewFoodTest, OnlyTheFirstWayTappedIsTaken) {
     startApp();
     openNewFood();
-    ASSERT_TRUE(h().tapText(app().tr("Manual")));
+    ASSERT_TRUE(h().tapText(app().tr("Manual way")));
     h().tapText(app().tr("Per serving"));
     h().wait(1700);
     typeAndOk("Soup");
@@ -196,7 +196,7 @@ TEST_F(NewFoodTest, LeavingMidwayCancelsTheRestAndTheNextVisitStartsAfresh) {
     h().wait(5000);
     EXPECT_EQ(h().scene(), "bEnterNewFood");
     openNewFood();
-    for (const char* way : {"Select", "Per serving", "With 100 gr", "Manual"})
+    for (const char* way : {"Select", "Per serving", "With 100 gr", "Manual way"})
         EXPECT_TRUE(h().showsText(app().tr(way))) << way;
     EXPECT_FALSE(h().showsText(app().tr("Kcal of a serving")));
     EXPECT_FALSE(h().showsText(" 100 gr "));
@@ -255,7 +255,7 @@ TEST_F(NewFoodTest, EveryStepOfTheManualWayFitsTheScreenInGerman) {
     startApp("de");
     openNewFood();
     look("ways-de");
-    ASSERT_TRUE(h().tapText(app().tr("Manual")));
+    ASSERT_TRUE(h().tapText(app().tr("Manual way")));
     h().wait(1700);
     look("name-step-de");
     typeAndOk("Suppe");

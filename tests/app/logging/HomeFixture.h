@@ -43,12 +43,7 @@ protected:
         h_ = std::make_unique<AppHarness>(dir_, now, language, language);
         fg::App& a = app();
         ASSERT_NE(a.db, nullptr) << "the app did not start";
-        a.settingsBox.set("disclaimer", true);
-        a.settingsBox.set("userFGS", budget);
-        // Tips off, as someone who turned them off: an entry goes straight on to the diary.
-        a.settingsBox.set("tipsEnabled", false);
-        ASSERT_TRUE(a.settingsBox.save());
-        a.sceneState.userFGS = budget;
+        h_->giveProfile({.budget = budget});
         for (const char* name : {"foodTip", "exerciseTip", "diaryView", "enterNewFood", "enterNewExercise"})
             a.engine.scenes().registerScene(name, [this, n = std::string(name)] {
                 return std::make_unique<VisitScene>(n, visits_);

@@ -1,12 +1,11 @@
 #include <fstream>
 #include <iterator>
-#include <regex>
 
 #include "app/store/DbFunctions.h"
 #include "app/store/RecentLists.h"
 #include "engine/core/Clock.h"
 #include "engine/native/KeyValueBox.h"
-#include "../main/Spawn.h"
+#include "../support/Journey.h"
 #include "../support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -16,21 +15,9 @@ namespace {
 constexpr const char* kNowText = "2026-03-02T09:00:00";
 constexpr int64_t kNow = 1772442000;  // the same moment in UTC, the tests' zone
 
-int runApp(const fs::path& documents, const fs::path& script) {
-    return runToEnd({FG_APP_BINARY, "--headless", "--documents", documents.string(), "--resources", FG_RESOURCES_DIR,
-                     "--now", kNowText, "--script", script.string()});
-}
-
-fs::path writeScript(const fs::path& dir, const std::string& text) {
-    const fs::path p = dir / "journey.txt";
-    std::ofstream(p) << text;
-    return p;
-}
-
-std::string journey(const std::string& name, const fs::path& out) {
-    std::ifstream in(fs::path(FG_SOURCE_DIR) / "tests/journeys" / name);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return std::regex_replace(text, std::regex("@OUT@"), out.string());
+int runApp(const fs::path& documents, const fs::path& dir, const std::string& script) {
+    return fgtest::runScript({.binary = FG_APP_BINARY, .documents = documents, .now = kNowText}, dir / "journey.txt",
+                             script);
 }
 
 }  // namespace
@@ -41,7 +28,7 @@ TEST_F(Journey, ARecentItemIsLoggedAgainFromTheBreakfastList) {
     const fs::path documents = dir_ / "documents";
     fs::create_directories(documents);
     // The first start writes the defaults; then the profile and the recent list are put in place.
-    ASSERT_EQ(runApp(documents, writeScript(dir_, "quit\n")), 0);
+    ASSERT_EQ(runApp(documents, dir_, "quit\n"), 0);
     {
         auto settings = eng::KeyValueBox::open(documents, "settings");
         settings.set("disclaimer", true);
@@ -59,7 +46,7 @@ TEST_F(Journey, ARecentItemIsLoggedAgainFromTheBreakfastList) {
     }
     const fs::path out = fs::path(FG_BINARY_DIR) / "journeys" / "breakfast_recent";  // kept to look at
     fs::create_directories(out);
-    ASSERT_EQ(runApp(documents, writeScript(dir_, journey("breakfast_recent.txt", out))), 0);
+    ASSERT_EQ(runApp(documents, dir_, fgtest::journeyScript("breakfast_recent.txt", {{"OUT", out.string()}})), 0);
     EXPECT_TRUE(fs::exists(out / "home.png"));
     EXPECT_TRUE(fs::exists(out / "breakfast.png"));
     EXPECT_TRUE(fs::exists(out / "diary.png"));

@@ -23,14 +23,8 @@ protected:
         // Each start gets documents of its own, so the cases of one table never share a diary.
         stopApp();
         h_ = std::make_unique<AppHarness>(dir_ / ("run" + std::to_string(runs_++)), kNewFoodNow, language, language);
-        fg::App& app = h_->app();
-        app.settingsBox.set("userFGS", budget);
-        app.settingsBox.set("disclaimer", true);
-        // Tips off, as someone who turned them off: an entry goes straight on to the diary.
-        app.settingsBox.set("tipsEnabled", false);
-        app.settingsBox.save();
-        app.sceneState.userFGS = budget;
-        app.sceneState.lastMealTime = meal;
+        h_->giveProfile({.budget = budget});
+        h_->app().sceneState.lastMealTime = meal;
     }
     // A field that still has the keyboard focus when the app goes would call back into it as the
     // engine takes the screen apart; the focus is released first, as leaving the screen does.

@@ -1,12 +1,11 @@
 #include <fstream>
 #include <iterator>
-#include <regex>
 
 #include "app/store/DbFunctions.h"
 #include "app/store/RecentLists.h"
 #include "engine/core/Clock.h"
 #include "engine/native/KeyValueBox.h"
-#include "../main/Spawn.h"
+#include "../support/Journey.h"
 #include "../support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -16,23 +15,13 @@ namespace {
 constexpr const char* kNowText = "2026-03-02T09:00:00";
 constexpr int64_t kNow = 1772442000;  // the same moment in UTC, the tests' zone
 
-int runApp(const fs::path& documents, const fs::path& script) {
-    return runToEnd({FG_APP_BINARY, "--headless", "--documents", documents.string(), "--resources", FG_RESOURCES_DIR,
-                     "--now", kNowText, "--script", script.string()});
-}
-
-fs::path writeScript(const fs::path& dir, const std::string& text) {
-    const fs::path p = dir / "journey.txt";
-    std::ofstream(p) << text;
-    return p;
-}
-
-// The journey's text with its placeholders filled in.
-std::string journey(const std::string& name, const std::vector<std::pair<std::string, std::string>>& values) {
-    std::ifstream in(fs::path(FG_SOURCE_DIR) / "tests/journeys" / name);
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    for (const auto& [key, value] : values) text = std::regex_replace(text, std::regex("@" + key + "@"), value);
-    return text;
+int runApp(const fs::path& documents, const fs::path& dir, const std::string& script, const std::string& language = "") {
+    return fgtest::runScript({.binary = FG_APP_BINARY,
+                              .documents = documents,
+                              .now = kNowText,
+                              .interfaceLanguage = language,
+                              .localeLanguage = language},
+                             dir / "journey.txt", script);
 }
 
 struct Language {
@@ -50,10 +39,7 @@ TEST_P(NewFoodJourney, AFoodFromItsLabelPer100gIsLoggedWithItsIconAndShownOnTheD
     const Language& lang = GetParam();
     const fs::path documents = dir_ / "documents";
     fs::create_directories(documents);
-    ASSERT_EQ(runToEnd({FG_APP_BINARY, "--headless", "--documents", documents.string(), "--resources",
-                        FG_RESOURCES_DIR, "--now", kNowText, "--interface-language", lang.code, "--locale-language", lang.code, "--script",
-                        writeScript(dir_, "quit\n").string()}),
-              0);
+    ASSERT_EQ(runApp(documents, dir_, "quit\n", lang.code), 0);
     {
         auto settings = eng::KeyValueBox::open(documents, "settings");
         settings.set("disclaimer", true);
@@ -66,11 +52,11 @@ TEST_P(NewFoodJourney, AFoodFromItsLabelPer100gIsLoggedWithItsIconAndShownOnTheD
     const std::string label = std::string(lang.name) + " 50 gr";
     const fs::path out = fs::path(FG_BINARY_DIR) / "journeys" / (std::string("newfood_label_") + lang.code);
     fs::create_directories(out);
-    const std::string script = journey("newfood_label.txt", {{"OUT", out.string()},
+    const std::string script = fgtest::journeyScript("newfood_label.txt", {{"OUT", out.string()},
                                                              {"Per100", lang.per100g},
                                                              {"Name", lang.name},
                                                              {"Label", label}});
-    ASSERT_EQ(runApp(documents, writeScript(dir_, script)), 0);
+    ASSERT_EQ(runApp(documents, dir_, script), 0);
     for (const char* shot : {"1_ways", "2_name", "3_kcal", "4_echo", "5_icons", "6_diary"})
         EXPECT_TRUE(fs::exists(out / (std::string(shot) + ".png"))) << shot;
 
@@ -105,7 +91,7 @@ TEST(NewFoodDecimalJourney, AMinusIsRefusedInWordsAndAShareOfTwoAndAHalfPercentI
     fs::remove_all(dir);
     const fs::path documents = dir / "documents";
     fs::create_directories(documents);
-    ASSERT_EQ(runApp(documents, writeScript(dir, "quit\n")), 0);
+    ASSERT_EQ(runApp(documents, dir, "quit\n"), 0);
     {
         auto settings = eng::KeyValueBox::open(documents, "settings");
         settings.set("disclaimer", true);
@@ -116,8 +102,8 @@ TEST(NewFoodDecimalJourney, AMinusIsRefusedInWordsAndAShareOfTwoAndAHalfPercentI
     }
     const fs::path out = fs::path(FG_BINARY_DIR) / "journeys" / "newfood_share_decimal";
     fs::create_directories(out);
-    const std::string script = journey("newfood_share_decimal.txt", {{"OUT", out.string()}});
-    ASSERT_EQ(runApp(documents, writeScript(dir, script)), 0);
+    const std::string script = fgtest::journeyScript("newfood_share_decimal.txt", {{"OUT", out.string()}});
+    ASSERT_EQ(runApp(documents, dir, script), 0);
     eng::VirtualClock clock(kNow);
     auto db = fg::dbFunctions::setUpDatabase(documents, "mydatabase.sqlite", clock);
     ASSERT_NE(db, nullptr);

@@ -2,6 +2,7 @@
 #include <iterator>
 
 #include "app/ui/Chrome.h"
+#include "engine/display/Text.h"
 #include "engine/net/RecordingHttpClient.h"
 #include "../support/AppHarness.h"
 #include "../support/TempDir.h"
@@ -67,4 +68,33 @@ TEST_F(StartUp, TheConfigurationOfTheDocumentsFolderOverridesTheShippedOneAndRea
     EXPECT_EQ(c.webPage, fg::AppConfig{}.webPage);  // from the shipped file
     // The headless app keeps the real network client.
     EXPECT_EQ(dynamic_cast<eng::RecordingHttpClient*>(h.app().services.http.get()), nullptr);
+}
+
+// A settings box cut short (or not JSON at all) is kept aside, never deleted, and the person is
+// told where before the first-run guide opens; the foods box likewise.
+TEST_F(StartUp, AnUnreadableBoxIsKeptAsideAndToldBeforeTheGuideOpens) {
+    const std::string full = [&] {
+        fgtest::AppHarness first(dir_, kNow);
+        first.app().settingsBox.set("userFGS", 26);
+        EXPECT_TRUE(first.app().settingsBox.save());
+        std::ifstream in(dir_ / "settings");
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }();
+    for (const std::string& broken : {full.substr(0, full.size() / 2), std::string("\x00\x01garbage", 9),
+                                      std::string("[1, 2, 3]")}) {
+        std::ofstream(dir_ / "settings", std::ios::binary | std::ios::trunc) << broken;
+        fgtest::AppHarness h(dir_, kNow);
+        const std::string kept = h.app().settingsBox.setAside().filename().string();
+        ASSERT_FALSE(kept.empty());
+        std::ifstream keptFile(dir_ / kept, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(keptFile), std::istreambuf_iterator<char>()), broken)
+            << "kept as it was";
+        const eng::Text* title = h.script().findText(h.app().tr("Could not read"));
+        const eng::Text* message = h.script().findText(kept);
+        ASSERT_TRUE(title && message);
+        const eng::Bounds t = title->contentBounds(), m = message->contentBounds();
+        EXPECT_LE(t.y + t.height, m.y) << "the alert's title lies above its message, not over it";
+        EXPECT_EQ(h.scene(), "startGuide");
+        std::filesystem::remove(dir_ / kept);
+    }
 }

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "../main/Spawn.h"
+#include "../support/Journey.h"
 #include "../support/TempDir.h"
 #include "app/store/DbFunctions.h"
 #include "engine/core/Clock.h"
@@ -16,10 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The binary on a journey of tests/journeys with a person who has a profile in `language`. The
 // shots stay in build/journeys/<name> to be looked at.
@@ -43,17 +39,11 @@ class MoreJourney : public fgtest::TempDirTest {
         out_ = fs::path(FG_BINARY_DIR) / "journeys" / name;
         fs::remove_all(out_);
         fs::create_directories(out_);
-        std::string script = readAll(fs::path(FG_SOURCE_DIR) / "tests/journeys" / (name + ".txt"));
+        const std::string script = fgtest::journeyScript(name + ".txt", {{"OUT", out_.string()}});
         EXPECT_FALSE(script.empty());
-        for (size_t at; (at = script.find("@OUT@")) != std::string::npos;)
-            script.replace(at, 5, out_.string());
-        const fs::path file = dir_ / (name + ".txt");
-        std::ofstream(file) << script;
-        std::vector<std::string> argv = {
-            FG_APP_BINARY,    "--headless", "--documents",         documents_.string(), "--resources",
-            FG_RESOURCES_DIR, "--now",      "2026-03-05T09:00:00", "--script",          file.string()};
-        argv.insert(argv.end(), extra.begin(), extra.end());
-        return runToEnd(argv);
+        return fgtest::runScript(
+            {.binary = FG_APP_BINARY, .documents = documents_, .now = "2026-03-05T09:00:00", .extra = std::move(extra)},
+            dir_ / (name + ".txt"), script);
     }
     void expectShots(std::initializer_list<const char*> shots) {
         for (const char* shot : shots) {
@@ -71,7 +61,7 @@ TEST_F(MoreJourney, everySubmenuAndEveryPanelInEnglish) {
                  "10-recalculate-alert.png", "11-reset-alert.png", "12-reset-panel.png", "13-support.png",
                  "14-about.png", "15-acknowledgments.png", "16-acknowledgments-credits.png",
                  "17-acknowledgments-software.png", "18-disclaimer.png", "19-back-home-menu.png"});
-    const auto settings = nlohmann::json::parse(readAll(documents_ / "settings"));
+    const auto settings = nlohmann::json::parse(fgtest::readAll(documents_ / "settings"));
     EXPECT_EQ(settings.value("notificationHour", 0), 21);
     EXPECT_DOUBLE_EQ(settings.value("volume", 0.0), 0.3);
     EXPECT_TRUE(settings.value("dedoAcknowledgments", false));
@@ -79,7 +69,7 @@ TEST_F(MoreJourney, everySubmenuAndEveryPanelInEnglish) {
     std::vector<fs::path> mails;
     for (const auto& e : fs::directory_iterator(documents_ / "outbox")) mails.push_back(e.path());
     ASSERT_EQ(mails.size(), 1u);
-    const std::string mail = readAll(mails[0]);
+    const std::string mail = fgtest::readAll(mails[0]);
     EXPECT_EQ(mail.find("\r\nTo:"), std::string::npos);
     EXPECT_NE(mail.find("filename=\"logoPromo.png\""), std::string::npos);
 }
@@ -92,7 +82,7 @@ TEST_F(MoreJourney, theFaqInGerman) {
 TEST_F(MoreJourney, aLanguageChangeToPortugueseEndsOnAPortugueseHomeScreen) {
     ASSERT_EQ(run("more_language_pt", "en"), 0);
     expectShots({"01-language-panel.png", "02-home-pt.png", "03-more-pt.png"});
-    const auto settings = nlohmann::json::parse(readAll(documents_ / "settings"));
+    const auto settings = nlohmann::json::parse(fgtest::readAll(documents_ / "settings"));
     EXPECT_EQ(settings.value("userDefinedLanguage", ""), "pt");
     EXPECT_EQ(settings.value("foodTableName", ""), "foodsPt");
 }
@@ -100,7 +90,7 @@ TEST_F(MoreJourney, aLanguageChangeToPortugueseEndsOnAPortugueseHomeScreen) {
 TEST_F(MoreJourney, aResetEndsOnTheGuideWithAnEmptyDiary) {
     ASSERT_EQ(run("more_reset", "en"), 0);
     expectShots({"01-reset-panel.png", "02-reset-question.png", "03-guide.png"});
-    const auto settings = nlohmann::json::parse(readAll(documents_ / "settings"));
+    const auto settings = nlohmann::json::parse(fgtest::readAll(documents_ / "settings"));
     EXPECT_FALSE(settings.value("disclaimer", true));
     EXPECT_EQ(settings.value("userFGS", -1), 0);
 }

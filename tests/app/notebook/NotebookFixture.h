@@ -29,14 +29,8 @@ class NotebookTest : public TempDirTest {
   protected:
     void start(const std::string& language = "en", int pixelWidth = 640, int pixelHeight = 960) {
         h_ = std::make_unique<AppHarness>(dir_, kNotebookNow, "en", "en", pixelWidth, pixelHeight);
-        fg::App& app = h_->app();
-        app.settingsBox.set("disclaimer", true);
-        app.settingsBox.set("userFGS", 100);
-        app.settingsBox.set("userPeso", "70.0");
-        app.settingsBox.set("userDefinedLanguage", language);
-        ASSERT_TRUE(app.settingsBox.save());
-        app.sceneState.userFGS = 100;
-        app.gotoScene("homeView");
+        h_->giveProfile({.budget = 100, .tipsEnabled = std::nullopt, .weight = "70.0", .language = language});
+        h_->app().gotoScene("homeView");
         h_->wait(100);
     }
     // Opens the book of `kind` and waits until its first pages are made.

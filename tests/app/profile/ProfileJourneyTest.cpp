@@ -8,17 +8,12 @@
 #include "app/core/SettingsDefaults.h"
 #include "app/store/Sqlite.h"
 #include "app/store/Tables.h"
-#include "../main/Spawn.h"
+#include "../support/Journey.h"
 #include "../support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::set<std::string> tablesOf(const fs::path& file) {
     std::set<std::string> out;
@@ -39,12 +34,8 @@ protected:
     int runJourney(const std::string& name, const fs::path& documents) {
         const fs::path shots = fs::path(FG_BINARY_DIR) / "shots" / "profile-journey";
         fs::create_directories(shots);
-        std::string script = slurp(fs::path(FG_SOURCE_DIR) / "tests" / "journeys" / name);
-        for (size_t at; (at = script.find("@SHOTS@")) != std::string::npos;) script.replace(at, 7, shots.string());
-        const fs::path file = dir_ / name;
-        std::ofstream(file) << script;
-        return runToEnd({FG_APP_BINARY, "--headless", "--documents", documents.string(), "--resources",
-                         FG_RESOURCES_DIR, "--now", "2026-03-02T09:00:00", "--script", file.string()});
+        return fgtest::runScript({.binary = FG_APP_BINARY, .documents = documents}, dir_ / name,
+                                 fgtest::journeyScript(name, {{"SHOTS", shots.string()}}));
     }
 };
 
@@ -54,7 +45,7 @@ TEST_F(ProfileJourney, AFirstRunFromTheGuideToHomeThenASecondStartGoesStraightHo
     ASSERT_EQ(runJourney("profile-first-run.txt", documents), 0);
     ASSERT_EQ(runJourney("profile-second-start.txt", documents), 0);
 
-    const auto settings = nlohmann::json::parse(slurp(documents / "settings"));
+    const auto settings = nlohmann::json::parse(fgtest::readAll(documents / "settings"));
     for (std::string_view key : fg::kDefaultedSettings) EXPECT_TRUE(settings.contains(key)) << key;
     EXPECT_EQ(settings["disclaimer"], true);
     EXPECT_EQ(settings["userFGS"], 31);

@@ -45,14 +45,11 @@ class OverlaySendReportTest : public fgtest::TempDirTest {
         std::ofstream(dir_ / "forkgauge-config.json") << R"({"reportServer": ")" + reportServer + R"("})";
         h_ = std::make_unique<fgtest::AppHarness>(dir_, kNow, language, language);
         fg::App& app = h_->app();
-        app.settingsBox.set("userFGS", 20);
-        app.settingsBox.set("disclaimer", true);
         app.settingsBox.set("userSex", "Female");
         app.settingsBox.set("userEdad", 30);
         app.settingsBox.set("userPeso", 70);
         app.settingsBox.set("userEstatura", 170);
-        ASSERT_TRUE(app.settingsBox.save());
-        app.sceneState.userFGS = 20;
+        h_->giveProfile({.budget = 20, .tipsEnabled = std::nullopt});
         log("breakfast", "Toast", 10, utc(2026, 3, 2, 8));
         log("lunch", "<script>", 4, utc(2026, 3, 5, 13));
         log("exercise", "Walk", 1.5, utc(2026, 2, 26, 18));

@@ -10,7 +10,7 @@
 #include "app/store/Tables.h"
 #include "engine/core/Clock.h"
 #include "engine/net/UrlEncoding.h"
-#include "tests/app/main/Spawn.h"
+#include "tests/app/support/Journey.h"
 #include "tests/app/support/TempDir.h"
 #include "tests/app/support/ZoneGuard.h"
 #include "tests/engine/net/LocalServer.h"
@@ -19,10 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class ReportJourney : public fgtest::TempDirTest, public ::testing::WithParamInterface<const char*> {};
 
@@ -69,15 +65,14 @@ TEST_P(ReportJourney, ThreeDaysOverTwoMonthsReachTheServerThroughTheBinary) {
     const fs::path out = fs::path(FG_BINARY_DIR) / "journeys" / ("report_" + language);
     fs::remove_all(out);
     fs::create_directories(out);
-    std::string script = readAll(fs::path(FG_SOURCE_DIR) / "tests/journeys/report.txt");
+    const std::string script = fgtest::journeyScript("report.txt", {{"OUT", out.string()}});
     ASSERT_FALSE(script.empty());
-    for (size_t at; (at = script.find("@OUT@")) != std::string::npos;) script.replace(at, 5, out.string());
-    const fs::path scriptFile = dir_ / "report.txt";
-    std::ofstream(scriptFile) << script;
-
-    const int code = runToEnd({FG_APP_BINARY, "--headless", "--documents", documents.string(), "--resources",
-                               FG_RESOURCES_DIR, "--now", "2026-03-10T10:00:00", "--interface-language",
-                               language, "--locale-language", language, "--script", scriptFile.string()});
+    const int code = fgtest::runScript({.binary = FG_APP_BINARY,
+                                        .documents = documents,
+                                        .now = "2026-03-10T10:00:00",
+                                        .interfaceLanguage = language,
+                                        .localeLanguage = language},
+                                       dir_ / "report.txt", script);
     ASSERT_EQ(code, 0);
     for (const char* shot : {"01-grid-hint.png", "02-february-selected.png", "03-march-kept.png",
                              "04-name.png", "05-email-ok.png", "06-reply.png", "07-great.png"})

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,15 @@ namespace fgtest {
 // The whole app, started in-process on the headless engine with a virtual clock, a fresh
 // documents folder and the build's resources. Tests drive it with the script runner's taps and
 // drags and read the stores and the scene state directly.
+// The profile a test's person has, as the profile entry leaves it in the settings.
+struct TestProfile {
+    double budget = 40;
+    // Off, as someone who turned them off: an entry goes straight on to the diary. Empty: unset.
+    std::optional<bool> tipsEnabled = false;
+    std::string weight;    // "userPeso" as the entry writes it ("70.0"); empty: unset
+    std::string language;  // "userDefinedLanguage"; empty: unset
+};
+
 class AppHarness {
 public:
     // `now` is epoch seconds; the documents folder is kept between harnesses of one test when
@@ -43,6 +53,19 @@ public:
     }
 
     fg::App& app() { return *fg::appOf(host_); }
+
+    // Gives the started app a person with `profile`: the disclaimer taken, the settings saved
+    // (other keys set before stay), the budget in the scene state.
+    void giveProfile(const TestProfile& profile = {}) {
+        fg::App& a = app();
+        a.settingsBox.set("disclaimer", true);
+        if (profile.tipsEnabled) a.settingsBox.set("tipsEnabled", *profile.tipsEnabled);
+        a.settingsBox.set("userFGS", profile.budget);
+        if (!profile.weight.empty()) a.settingsBox.set("userPeso", profile.weight);
+        if (!profile.language.empty()) a.settingsBox.set("userDefinedLanguage", profile.language);
+        ASSERT_TRUE(a.settingsBox.save());
+        a.sceneState.userFGS = profile.budget;
+    }
     eng::Engine& engine() { return *engine_; }
     eng::VirtualClock& clock() { return clock_; }
     eng::ScriptRunner& script() { return *runner_; }
