@@ -1,10 +1,13 @@
 #include "app/diary/CalendarOverlay.h"
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/store/DbFunctions.h"
 #include "app/store/Tables.h"
 #include "app/ui/Chrome.h"
+#include "app/ui/MonthGrid.h"
 #include "app/ui/Patterns.h"
 #include "engine/display/Image.h"
 #include "engine/display/Line.h"
@@ -15,23 +18,8 @@
 namespace fg {
 
 namespace {
-constexpr double kHeaderTop = 70;
-constexpr double kHeaderHeight = 47;
-constexpr double kGridTop = kHeaderTop + kHeaderHeight;
-constexpr double kColumnWidth = 320.0 / 7;
-constexpr const char* kColumnKeys[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-
-eng::Color cellColour(CellFill fill) {
-    switch (fill) {
-        case CellFill::neighbour: return eng::Color::rgb255(97, 77, 170, 0.4 * 255);
-        case CellFill::weekend: return eng::Color::rgb255(159, 194, 110, 0.4 * 255);
-        case CellFill::plain: break;
-    }
-    return eng::Color::rgb(1, 1, 1, 0.4);
-}
-
-eng::Button& button(App& app, eng::Group& g, const std::string& label, double width, double height, double left,
-                    double top, std::function<void()> action) {
+eng::Button& button(App& app, eng::Group& g, const std::string& label, double width, double height,
+                    double left, double top, std::function<void()> action) {
     eng::ButtonOptions o;
     o.label = label;
     o.font = "Bariol";
@@ -70,12 +58,17 @@ void CalendarOverlay::create(const eng::SceneParams&) {
         (void)app.settings.save();
     };
     eng::Handle<eng::Group> hint = hintBubble(app_, *g, o);
-    if (eng::Group* h = hint.get()) h->add<eng::Image>("assets/dedo.png", 178 * 0.6, 239 * 0.6).setPosition(-60, 120);
+    if (eng::Group* h = hint.get())
+        h->add<eng::Image>("assets/dedo.png", 178 * 0.6, 239 * 0.6).setPosition(-60, 120);
 }
 
-void CalendarOverlay::enter(const eng::SceneParams&) { showTabBar(app_, false); }
+void CalendarOverlay::enter(const eng::SceneParams&) {
+    showTabBar(app_, false);
+}
 
-void CalendarOverlay::exit() { showTabBar(app_, true); }
+void CalendarOverlay::exit() {
+    showTabBar(app_, true);
+}
 
 void CalendarOverlay::build() {
     if (auto* old = content_.get()) old->removeSelf();
@@ -92,59 +85,15 @@ void CalendarOverlay::build() {
     button(app_, g, "<<", 100, 50, 20, 480 - 55, [this] { stepMonth(false); });
     button(app_, g, ">>", 100, 50, 320 - 120, 480 - 55, [this] { stepMonth(true); });
 
-    eng::Rect& header = g.add<eng::Rect>(320, kHeaderHeight, eng::Color::rgb(0, 0, 0, 0.4));
-    header.setPosition(160, kHeaderTop + kHeaderHeight / 2);
-    const eng::Color white = eng::Color::white();
-    eng::Text& month = g.add<eng::Text>(app_.tr(monthKey(shown_.month)), "Bariol", 20, white);
-    month.setAnchorFraction(0, 0.5);
-    month.setPosition(10, kHeaderTop + 14);
-    eng::Text& year = g.add<eng::Text>(std::to_string(shown_.year), "Bariol", 20, white);
-    year.setAnchorFraction(1, 0.5);
-    year.setPosition(310, kHeaderTop + 14);
-    for (int c = 0; c < 7; ++c)
-        g.add<eng::Text>(app_.tr(kColumnKeys[c]), "Bariol", 14, white)
-            .setPosition(kColumnWidth * (c + 0.5), kHeaderTop + kHeaderHeight - 10);
-
-    buildGrid(g);
-}
-
-void CalendarOverlay::buildGrid(eng::Group& g) {
-    const CalendarGrid grid = calendarGrid(shown_.year, shown_.month);
-    const int64_t now = app_.engine.clock().epochSeconds();
-    for (const CalendarCell& cell : grid.cells) {
-        const double left = kColumnWidth * (cell.column - 1);
-        const double top = kGridTop + grid.rowHeight * (cell.row - 1);
-        eng::Rect& fill = g.add<eng::Rect>(kColumnWidth, grid.rowHeight, cellColour(cell.fill));
-        fill.setPosition(left + kColumnWidth / 2, top + grid.rowHeight / 2);
-        fill.setHitTestable(true);
-        fill.setTapListener([this, date = cell.date](const eng::TapEvent&) {
-            pick(date);
-            return true;
-        });
-
-        std::string label = std::to_string(cell.date.day);
-        if (cell.showsMonthName) label += " " + app_.tr(shortMonthKey(cell.date.month));
-        eng::Text& text = g.add<eng::Text>(label, "Bariol", 10, eng::Color::black());
-        text.setAnchorFraction(0, 0);
-        text.setPosition(left + 3, top + 2);
-
-        if (cell.row > 1) g.add<eng::Line>(eng::Point{left, top}, eng::Point{left + kColumnWidth, top}, 1, eng::Color::black());
-        if (cell.column > 1)
-            g.add<eng::Line>(eng::Point{left, top}, eng::Point{left, top + grid.rowHeight}, 1, eng::Color::black());
-
-        if (sameDate(cell.date, today_)) {
-            eng::Image& circle = g.add<eng::Image>("assets/circle.png", 30, 30);
-            circle.setScale(0.85, 0.85);
-            circle.setPosition(left + 8, top + 8);
-        }
-        const int64_t at = atTimeOfDay(cell.date, now);
-        for (std::string_view table : kMealTables) {
-            if (!dbFunctions::existData(table, at, *app_.db)) continue;
-            g.add<eng::Image>("assets/FGLogoLow.png", 30, 30)
-                .setPosition(left + kColumnWidth / 2, top + grid.rowHeight - 18);
-            break;
-        }
-    }
+    // The month grid the report draws too; the day marks come from one read per table.
+    const auto [first, last] = monthGridDays(shown_);
+    const std::vector<int64_t> marked = dbFunctions::daysWithEntries(first, last, *app_.db);
+    MonthGridOptions o;
+    o.shown = shown_;
+    o.today = today_;
+    o.marked = std::set<int64_t>(marked.begin(), marked.end());
+    o.onTap = [this](const CalendarCell& cell, eng::Rect&) { pick(cell.date); };
+    drawMonthGrid(app_, g, o);
 }
 
 void CalendarOverlay::stepMonth(bool forward) {

@@ -9,16 +9,15 @@ namespace fg {
 // circled and days with entries marked. A cell picks its own day, "Back" picks today; the day
 // goes back in the scene state's calendarDay, calendarMonth and calendarYear.
 class CalendarOverlay : public eng::Scene {
-public:
+  public:
     explicit CalendarOverlay(App& app) : app_(app) {}
 
     void create(const eng::SceneParams&) override;
     void enter(const eng::SceneParams&) override;
     void exit() override;
 
-private:
+  private:
     void build();
-    void buildGrid(eng::Group& g);
     void stepMonth(bool forward);
     void pick(const LocalDate& date);
 

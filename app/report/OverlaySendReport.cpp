@@ -128,7 +128,9 @@ void OverlaySendReport::buildGrid() {
     ok.sound = 2;
     ok.onRelease = [this] { gridOk(); };
     iconButton(app_, g, 260, 480 - 30, ok);
-    eng::Text& okText = g.add<eng::Text>("OK", "Bariol", 22, kBlue);
+    // A box of its own, so the longer "Select at least 1 day" keeps clear of ">>" and the edge.
+    eng::Text& okText = g.add<eng::Text>("OK", "Bariol", 22, 110, 50, eng::TextAlign::centre, kBlue);
+    okText.setMinSize(11);
     okText.setPosition(260, 480 - 30);
     okLabel_ = eng::handleOf(okText);
 }
@@ -218,8 +220,9 @@ void OverlaySendReport::buildHeader() {
 }
 
 eng::Text& OverlaySendReport::setPrompt(const std::string& key, bool pops) {
-    eng::Text& t = content().add<eng::Text>(app_.tr(key), "Bariol", 24, 300, 0, eng::TextAlign::centre,
+    eng::Text& t = content().add<eng::Text>(app_.tr(key), "Bariol", 24, 300, 80, eng::TextAlign::centre,
                                             eng::Color::black());
+    t.setMinSize(14);  // the refusal of an address is two lines in most languages
     t.setPosition(160, kPromptY);
     if (pops) {
         t.setScale(0.1, 0.1);
@@ -308,17 +311,18 @@ void OverlaySendReport::acceptText(bool withRibbon) {
 void OverlaySendReport::send() {
     step_ = Step::sending;
     // The cat comes up under the prompt: a light plate keeps the prompt readable over it.
-    eng::RoundedRect& plate = content().add<eng::RoundedRect>(310, 70, 10, eng::Color::rgb(1, 1, 1, 0.85));
+    eng::RoundedRect& plate = content().add<eng::RoundedRect>(310, 96, 10, eng::Color::rgb(1, 1, 1, 0.85));
     plate.setPosition(160, kPromptY);
     plate_ = eng::handleOf(plate);
-    eng::Text& prompt = content().add<eng::Text>(app_.tr("Sending the document."), "Bariol", 24, 300, 0,
+    eng::Text& prompt = content().add<eng::Text>(app_.tr("Sending the document."), "Bariol", 24, 300, 90,
                                                  eng::TextAlign::centre, eng::Color::black());
+    prompt.setMinSize(14);
     prompt.setPosition(160, kPromptY);
     prompt.setScale(0.1, 0.1);
     pulse(app_, prompt, kPulseForm, 0, /*stashed=*/false);
     prompt_ = eng::handleOf(prompt);
     eng::Spinner& spinner = content().add<eng::Spinner>(app_.widgets, 30);
-    spinner.setPosition(160, kPromptY + 70);
+    spinner.setPosition(160, kPromptY + 80);
     spinner.start();
     spinner_ = eng::handleOf(spinner);
 
