@@ -60,10 +60,14 @@ inline constexpr std::array<AchievementInfo, kAchievementCount> kAchievements = 
     {40, "You finished the ForkGauge game", 2, 5, true},
 }};
 
-inline const AchievementInfo& achievementInfo(int number) { return kAchievements.at(number - 1); }
+inline const AchievementInfo& achievementInfo(int number) {
+    return kAchievements.at(number - 1);
+}
 
 // "A" followed by the number: the icon id of the banner and the list.
-inline std::string achievementIconId(int number) { return "A" + std::to_string(number); }
+inline std::string achievementIconId(int number) {
+    return "A" + std::to_string(number);
+}
 inline std::string achievementIconPath(int number) {
     return "assets/icons/achievements/" + achievementIconId(number) + ".png";
 }

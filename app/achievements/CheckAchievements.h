@@ -35,8 +35,8 @@ struct CheckResult {
 CheckResult checkAchievements(const AchievementContext& ctx, std::string_view period, int count);
 
 struct Progress {
-    int points = 0;    // whole points of the completed achievements, 0-100
-    double share = 0;  // points / 100
+    int points = 0;        // whole points of the completed achievements, 0-100
+    double share = 0;      // points / 100
     std::string nextText;  // "<name> (+<points> %)" of the first open one; empty when all are done
 };
 

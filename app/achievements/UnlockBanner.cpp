@@ -7,7 +7,8 @@ std::vector<BannerObject> bannerObjects(const std::string& iconId) {
         {BannerPart::plate, kBannerPlateImage, "", 0, 320, 110, -180, false, 70, false},
         {BannerPart::heading, "", "Bariol", 26, 0, 0, -300, true, 30, true},
         {BannerPart::text, "", "Bariol", 18, 220, 100, -250, true, 60, true},
-        {BannerPart::icon, "assets/icons/achievements/" + iconId + ".png", "", 0, 50, 50, -280, false, 84, false},
+        {BannerPart::icon, "assets/icons/achievements/" + iconId + ".png", "", 0, 50, 50, -280, false, 84,
+         false},
     };
 }
 

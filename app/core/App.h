@@ -37,7 +37,7 @@ struct Chrome {
 // Everything the app shares between its scenes: the one object start-up builds and every scene
 // receives. There are no other globals.
 class App {
-public:
+  public:
     App(eng::Engine& engine, eng::Services& services);
     ~App();
 
@@ -95,7 +95,8 @@ public:
                    int64_t time = eng::kDefaultTransitionMs, eng::SceneParams params = {});
     // Goes to a scene that takes parameters, through its route: they must be of its type.
     template <class P>
-    void gotoScene(const eng::SceneRoute<P>& to, eng::SceneEffect effect, int64_t time, std::type_identity_t<P> params) {
+    void gotoScene(const eng::SceneRoute<P>& to, eng::SceneEffect effect, int64_t time,
+                   std::type_identity_t<P> params) {
         engine.scenes().gotoScene(to, effect, time, std::move(params));
     }
 
@@ -106,7 +107,7 @@ public:
     // Resources and documents folders.
     std::string resourcePath(std::string_view relative) const;
 
-private:
+  private:
     std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
     eng::Handle<eng::Group> appOwner_;
     std::array<eng::Audio::Sound, 7> sounds_{};

@@ -22,20 +22,28 @@ BmiClass bmiClass(double value) {
 
 const char* bmiBoxKey(BmiClass c) {
     switch (c) {
-        case BmiClass::under: return "BMI under";
-        case BmiClass::normal: return "BMI normal";
-        case BmiClass::over: return "BMI over";
-        case BmiClass::superover: return "BMI superover";
+        case BmiClass::under:
+            return "BMI under";
+        case BmiClass::normal:
+            return "BMI normal";
+        case BmiClass::over:
+            return "BMI over";
+        case BmiClass::superover:
+            return "BMI superover";
     }
     return "BMI normal";
 }
 
 const char* bmiClassKey(BmiClass c) {
     switch (c) {
-        case BmiClass::under: return "BMI range under";
-        case BmiClass::normal: return "BMI range normal";
-        case BmiClass::over: return "BMI range over";
-        case BmiClass::superover: return "BMI range superover";
+        case BmiClass::under:
+            return "BMI range under";
+        case BmiClass::normal:
+            return "BMI range normal";
+        case BmiClass::over:
+            return "BMI range over";
+        case BmiClass::superover:
+            return "BMI range superover";
     }
     return "BMI range normal";
 }
@@ -57,8 +65,10 @@ FillBmiResult fillMissingBmi(eng::KeyValueBox& settings, const Translations& t, 
     // `userPeso` is stored as a "%.1f" text; tolerate a number too.
     double weight = 0;
     if (const auto* w = settings.find("userPeso")) {
-        if (w->is_string()) weight = parseNumber(w->get<std::string>()).value_or(0);
-        else if (w->is_number()) weight = w->get<double>();
+        if (w->is_string())
+            weight = parseNumber(w->get<std::string>()).value_or(0);
+        else if (w->is_number())
+            weight = w->get<double>();
     }
     double heightCm = settings.getNumber("userEstatura", 0);
     if (!(weight > 0) || !(heightCm > 0) || !std::isfinite(heightCm)) return FillBmiResult::noProfile;

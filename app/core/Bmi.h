@@ -13,9 +13,9 @@ namespace fg {
 
 enum class BmiClass { under, normal, over, superover };
 
-inline constexpr double kBmiUnderLimit = 18.5;   // up to this: under
-inline constexpr double kBmiNormalLimit = 25;    // up to this: normal (25, not 24.9)
-inline constexpr double kBmiOverLimit = 30;      // up to this: over; above: superover
+inline constexpr double kBmiUnderLimit = 18.5;  // up to this: under
+inline constexpr double kBmiNormalLimit = 25;   // up to this: normal (25, not 24.9)
+inline constexpr double kBmiOverLimit = 30;     // up to this: over; above: superover
 inline constexpr double kIdealBmiLow = 18.5;
 inline constexpr double kIdealBmiHigh = 24.9;
 inline constexpr double kInchesPerMetre = 39.37;

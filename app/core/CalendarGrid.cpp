@@ -4,18 +4,26 @@ namespace fg {
 namespace {
 
 constexpr int kDaysPerWeek = 7;
-constexpr const char* kMonthKeys[] = {"January", "February", "March", "April", "May", "June", "July",
-                                      "August", "September", "October", "November", "December"};
+constexpr const char* kMonthKeys[] = {"January", "February", "March",     "April",   "May",      "June",
+                                      "July",    "August",   "September", "October", "November", "December"};
 constexpr const char* kShortMonthKeys[] = {"jan", "feb", "mar", "apr", "may", "jun",
                                            "jul", "aug", "sep", "oct", "nov", "dec"};
 
 }  // namespace
 
-YearMonth previousMonth(YearMonth ym) { return ym.month == 1 ? YearMonth{ym.year - 1, 12} : YearMonth{ym.year, ym.month - 1}; }
-YearMonth nextMonth(YearMonth ym) { return ym.month == 12 ? YearMonth{ym.year + 1, 1} : YearMonth{ym.year, ym.month + 1}; }
+YearMonth previousMonth(YearMonth ym) {
+    return ym.month == 1 ? YearMonth{ym.year - 1, 12} : YearMonth{ym.year, ym.month - 1};
+}
+YearMonth nextMonth(YearMonth ym) {
+    return ym.month == 12 ? YearMonth{ym.year + 1, 1} : YearMonth{ym.year, ym.month + 1};
+}
 
-std::string_view monthKey(int month) { return kMonthKeys[(month - 1 + 12) % 12]; }
-std::string_view shortMonthKey(int month) { return kShortMonthKeys[(month - 1 + 12) % 12]; }
+std::string_view monthKey(int month) {
+    return kMonthKeys[(month - 1 + 12) % 12];
+}
+std::string_view shortMonthKey(int month) {
+    return kShortMonthKeys[(month - 1 + 12) % 12];
+}
 
 CalendarGrid calendarGrid(int year, int month) {
     CalendarGrid grid;
@@ -45,8 +53,10 @@ CalendarGrid calendarGrid(int year, int month) {
             c.part = CellPart::nextMonth;
             c.showsMonthName = dayIndex == days + 1;
         }
-        if (c.part != CellPart::shownMonth) c.fill = CellFill::neighbour;
-        else c.fill = c.column >= 6 ? CellFill::weekend : CellFill::plain;
+        if (c.part != CellPart::shownMonth)
+            c.fill = CellFill::neighbour;
+        else
+            c.fill = c.column >= 6 ? CellFill::weekend : CellFill::plain;
         grid.cells.push_back(c);
     }
     return grid;

@@ -15,9 +15,9 @@ struct CalendarCell {
     LocalDate date;
     CellPart part;
     CellFill fill;
-    int row;               // 1-based
-    int column;            // 1 Monday ... 7 Sunday
-    bool showsMonthName;   // the first cell of each part: the day, a blank and the short month name
+    int row;              // 1-based
+    int column;           // 1 Monday ... 7 Sunday
+    bool showsMonthName;  // the first cell of each part: the day, a blank and the short month name
 };
 
 struct CalendarGrid {

@@ -6,9 +6,13 @@
 
 namespace fg {
 
-double leftPercent(double net, double budget) { return 100 - percentOfBudget(net, budget); }
+double leftPercent(double net, double budget) {
+    return 100 - percentOfBudget(net, budget);
+}
 
-std::string leftPercentText(double net, double budget) { return formatFixed0(leftPercent(net, budget)) + "%"; }
+std::string leftPercentText(double net, double budget) {
+    return formatFixed0(leftPercent(net, budget)) + "%";
+}
 
 std::string shareText(double fgs, double budget, const char* sign) {
     return std::string(sign) + formatFixed0(percentOfBudget(fgs, budget)) + "%";

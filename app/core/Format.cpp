@@ -16,21 +16,31 @@ std::string toChars(double value, std::chars_format fmt, int precision) {
     return std::string(buf, end);
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
 // std::to_chars is locale-independent and rounds as printf does in the C locale.
-std::string formatFixed0(double value) { return toChars(value, std::chars_format::fixed, 0); }
-std::string formatFixed1(double value) { return toChars(value, std::chars_format::fixed, 1); }
+std::string formatFixed0(double value) {
+    return toChars(value, std::chars_format::fixed, 0);
+}
+std::string formatFixed1(double value) {
+    return toChars(value, std::chars_format::fixed, 1);
+}
 
 std::string formatShortest(double value) {
     // "%.14g" already drops trailing zeros and a trailing point.
     return toChars(value, std::chars_format::general, kShortestDigits);
 }
 
-double roundHalfPoint(double x) { return std::floor(2 * x + 0.5) / 2; }
-double roundWhole(double x) { return std::floor(x + 0.5); }
+double roundHalfPoint(double x) {
+    return std::floor(2 * x + 0.5) / 2;
+}
+double roundWhole(double x) {
+    return std::floor(x + 0.5);
+}
 
 double percentOfBudget(double value, double budget) {
     if (!(budget > 0) || !std::isfinite(budget)) return 0;
@@ -63,10 +73,8 @@ std::optional<double> parseNumber(std::string_view text, Sign sign) {
     norm.append(text.substr(negative ? 1 : 0));
     if (norm.back() == '.') norm.pop_back();
     double value = 0;
-    auto [ptr, ec] = std::from_chars(norm.data(), norm.data() + norm.size(), value,
-                                     std::chars_format::fixed);
-    if (ec != std::errc{} || ptr != norm.data() + norm.size() || !std::isfinite(value))
-        return std::nullopt;
+    auto [ptr, ec] = std::from_chars(norm.data(), norm.data() + norm.size(), value, std::chars_format::fixed);
+    if (ec != std::errc{} || ptr != norm.data() + norm.size() || !std::isfinite(value)) return std::nullopt;
     return negative ? -value : value;
 }
 

@@ -12,8 +12,9 @@ std::string languageCode(std::string_view deviceLanguage) {
         code.push_back(c);
     }
     // "p" or "pt1": not a two-letter code.
-    if (code.size() != 2 || (deviceLanguage.size() > 2 && deviceLanguage[2] != '_' && deviceLanguage[2] != '-' &&
-                             deviceLanguage[2] != '.' && deviceLanguage[2] != '@'))
+    if (code.size() != 2 ||
+        (deviceLanguage.size() > 2 && deviceLanguage[2] != '_' && deviceLanguage[2] != '-' &&
+         deviceLanguage[2] != '.' && deviceLanguage[2] != '@'))
         return {};
     return code;
 }

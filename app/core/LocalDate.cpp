@@ -110,8 +110,10 @@ int64_t startOfLocalDay(const LocalDate& date) {
     int64_t hi = target * kSecondsPerDay + kZoneMargin;
     while (lo < hi) {
         const int64_t mid = lo + (hi - lo) / 2;
-        if (localDayNumber(mid) >= target) hi = mid;
-        else lo = mid + 1;
+        if (localDayNumber(mid) >= target)
+            hi = mid;
+        else
+            lo = mid + 1;
     }
     return lo;
 }

@@ -11,15 +11,22 @@ enum class MealPeriod { breakfast = 1, lunch = 2, dinner = 3, snack = 4, exercis
 inline constexpr MealPeriod kMealPeriods[] = {MealPeriod::breakfast, MealPeriod::lunch, MealPeriod::dinner,
                                               MealPeriod::snack, MealPeriod::exercise};
 
-constexpr int periodNumber(MealPeriod p) { return static_cast<int>(p); }
+constexpr int periodNumber(MealPeriod p) {
+    return static_cast<int>(p);
+}
 
 constexpr std::string_view periodName(MealPeriod p) {
     switch (p) {
-        case MealPeriod::breakfast: return "breakfast";
-        case MealPeriod::lunch: return "lunch";
-        case MealPeriod::dinner: return "dinner";
-        case MealPeriod::snack: return "snack";
-        case MealPeriod::exercise: return "exercise";
+        case MealPeriod::breakfast:
+            return "breakfast";
+        case MealPeriod::lunch:
+            return "lunch";
+        case MealPeriod::dinner:
+            return "dinner";
+        case MealPeriod::snack:
+            return "snack";
+        case MealPeriod::exercise:
+            return "exercise";
     }
     return "breakfast";
 }

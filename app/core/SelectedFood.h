@@ -11,8 +11,8 @@ struct SelectedFood {
     double quantityChosen = 0;
     std::string measureChosen;
     std::string measureDB;
-    double quantityDB = 1;    // the reference quantity of the measure
-    double FGSDB = 0;         // the points of the reference quantity
+    double quantityDB = 1;  // the reference quantity of the measure
+    double FGSDB = 0;       // the points of the reference quantity
     std::string imageDB;
 };
 

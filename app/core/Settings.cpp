@@ -36,9 +36,15 @@ std::string Settings::text(std::string_view key) const {
     return text(key, d.is_string() ? d.get<std::string>() : std::string());
 }
 
-bool Settings::flag(std::string_view key, bool def) const { return box_->getBool(key, def); }
-double Settings::number(std::string_view key, double def) const { return box_->getNumber(key, def); }
-std::string Settings::text(std::string_view key, const std::string& def) const { return box_->getString(key, def); }
+bool Settings::flag(std::string_view key, bool def) const {
+    return box_->getBool(key, def);
+}
+double Settings::number(std::string_view key, double def) const {
+    return box_->getNumber(key, def);
+}
+std::string Settings::text(std::string_view key, const std::string& def) const {
+    return box_->getString(key, def);
+}
 
 const nlohmann::json* Settings::entry(std::string_view key, int index) const {
     const auto* list = box_->find(key);
@@ -82,7 +88,11 @@ void Settings::setAt(std::string_view key, int index, nlohmann::json value, int6
     list[static_cast<size_t>(index - 1)] = std::move(value);
 }
 
-void Settings::set(std::string_view key, nlohmann::json value) { box_->set(key, std::move(value)); }
-bool Settings::save() const { return box_->save(); }
+void Settings::set(std::string_view key, nlohmann::json value) {
+    box_->set(key, std::move(value));
+}
+bool Settings::save() const {
+    return box_->save();
+}
 
 }  // namespace fg

@@ -18,7 +18,7 @@ namespace fg {
 // default, so a box that lacks a key never breaks a screen. Lists are indexed from 1 as the
 // app counts periods and badge groups.
 class Settings {
-public:
+  public:
     // `box` is not owned and must outlive this view.
     explicit Settings(eng::KeyValueBox& box) : box_(&box) {}
 
@@ -46,7 +46,7 @@ public:
     bool save() const;
     eng::KeyValueBox& box() const { return *box_; }
 
-private:
+  private:
     const nlohmann::json* entry(std::string_view key, int index) const;
     eng::KeyValueBox* box_;  // not owned
 };

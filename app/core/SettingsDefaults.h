@@ -9,16 +9,16 @@ namespace fg {
 
 // The settings keys that have a default, in the order in which they are given them.
 inline constexpr std::array<std::string_view, 26> kDefaultedSettings = {
-    "disclaimer",    "notifications",  "music",          "sounds",
-    "volume",        "notificationHour", "tablaFechaPeso", "userScore",
-    "userFGS",       "achievements",   "bocataDiario",   "bocataStarter",
-    "bocataCalendar", "mostRecentAchievement", "nFoods", "nExercises",
-    "nAchievements", "nPagesUnlocked", "tLastFood",      "timesPeriod",
-    "badges",        "unlockedBadges", "lastTimeFullDay", "nFullDays",
-    "dedoRewards",   "dedoAcknowledgments",
+    "disclaimer",     "notifications",         "music",           "sounds",
+    "volume",         "notificationHour",      "tablaFechaPeso",  "userScore",
+    "userFGS",        "achievements",          "bocataDiario",    "bocataStarter",
+    "bocataCalendar", "mostRecentAchievement", "nFoods",          "nExercises",
+    "nAchievements",  "nPagesUnlocked",        "tLastFood",       "timesPeriod",
+    "badges",         "unlockedBadges",        "lastTimeFullDay", "nFullDays",
+    "dedoRewards",    "dedoAcknowledgments",
 };
 
-inline constexpr int kPeriodCount = 5;   // breakfast, lunch, dinner, snack, exercise
+inline constexpr int kPeriodCount = 5;  // breakfast, lunch, dinner, snack, exercise
 inline constexpr int kBadgeGroupCount = 5;
 inline constexpr int kMaxPagesUnlocked = 50;
 inline constexpr int64_t kDaySeconds = 86400;

@@ -12,7 +12,7 @@ namespace fg {
 // has already finished does nothing.
 template <class Id>
 class Stash {
-public:
+  public:
     void add(Id id) { ids_.push_back(id); }
     void set(const std::string& name, Id id) { named_[name] = id; }
     void cancelAll(eng::Animator& animator) {
@@ -25,7 +25,7 @@ public:
     }
     size_t size() const { return ids_.size() + named_.size(); }
 
-private:
+  private:
     std::vector<Id> ids_;
     std::map<std::string, Id> named_;
 };

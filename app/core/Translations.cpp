@@ -11,7 +11,8 @@ Translations Translations::load(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read the translation table " + file.string());
     nlohmann::json table = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
-    if (table.is_discarded()) throw std::runtime_error("the translation table " + file.string() + " is not JSON");
+    if (table.is_discarded())
+        throw std::runtime_error("the translation table " + file.string() + " is not JSON");
     return fromJson(table);
 }
 

@@ -11,7 +11,7 @@ namespace fg {
 // The translation table: key -> text per language code ("en", "es", "de", "fr", "it", "pt").
 // Kept in one JSON file: { "key": { "en": "...", "es": "...", ... }, ... }.
 class Translations {
-public:
+  public:
     static constexpr const char* kLanguages[] = {"en", "es", "de", "fr", "it", "pt"};
 
     // Throws std::runtime_error when the file cannot be read or is not such a table.
@@ -23,7 +23,7 @@ public:
     bool has(std::string_view key, std::string_view language) const;
     size_t size() const { return table_.size(); }
 
-private:
+  private:
     const std::string* find(std::string_view key, std::string_view language) const;
     std::unordered_map<std::string, std::unordered_map<std::string, std::string>> table_;
 };

@@ -22,20 +22,28 @@ WeightChange weightChange(const std::vector<WeightEntry>& history) {
 
 const char* weightChangeTitleKey(WeightChange c) {
     switch (c) {
-        case WeightChange::first: return "First time weight register";
-        case WeightChange::lost: return "You lost weight";
-        case WeightChange::put: return "You put weight";
-        case WeightChange::kept: return "You kept weight";
+        case WeightChange::first:
+            return "First time weight register";
+        case WeightChange::lost:
+            return "You lost weight";
+        case WeightChange::put:
+            return "You put weight";
+        case WeightChange::kept:
+            return "You kept weight";
     }
     return "First time weight register";
 }
 
 const char* weightChangeAdviceKey(WeightChange c) {
     switch (c) {
-        case WeightChange::first: return "First time aware";
-        case WeightChange::lost: return "Lost weight aware";
-        case WeightChange::put: return "Put weight aware";
-        case WeightChange::kept: return "Kept weight aware";
+        case WeightChange::first:
+            return "First time aware";
+        case WeightChange::lost:
+            return "Lost weight aware";
+        case WeightChange::put:
+            return "Put weight aware";
+        case WeightChange::kept:
+            return "Kept weight aware";
     }
     return "First time aware";
 }

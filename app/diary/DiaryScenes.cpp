@@ -13,7 +13,8 @@ void registerDiaryScenes(App& app) {
     scenes.registerSceneWithState<DiaryModule>(
         "diaryView", [&app](DiaryModule& module) { return std::make_unique<DiaryView>(app, module); });
     scenes.registerOverlay("calendar", [&app] { return std::make_unique<CalendarOverlay>(app); });
-    scenes.registerScene(kEnterFoodAnotherDay.name, [&app] { return std::make_unique<EnterFoodAnotherDay>(app); });
+    scenes.registerScene(kEnterFoodAnotherDay.name,
+                         [&app] { return std::make_unique<EnterFoodAnotherDay>(app); });
     scenes.registerScene(kTimeTravelPeriod.name, [&app] { return std::make_unique<TimeTravelPeriod>(app); });
 }
 

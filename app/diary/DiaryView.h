@@ -18,7 +18,7 @@ struct DiaryModule {
 // The Diary tab: one day's entries period by period, the day's share of the budget, the week's
 // accumulation, day steps, the calendar, the delete mode and "+1" for logging on the shown day.
 class DiaryView : public eng::Scene {
-public:
+  public:
     DiaryView(App& app, DiaryModule& module) : app_(app), module_(module) {}
 
     void create(const eng::SceneParams&) override;
@@ -28,7 +28,7 @@ public:
     void overlayBegan(const std::string&) override;
     void overlayEnded(const std::string&) override;
 
-private:
+  private:
     void stepDay(int days);
     void showDay();
     void redraw();

@@ -106,7 +106,8 @@ void EnterFoodAnotherDay::enter(const EnterFoodAnotherDayParams&) {
     caption.setMaxWidth(kPlateTextWidth);
     caption.setPosition(0, -16);
     const DaySums sums = dbFunctions::daySums(chosenTime_, *app_.db);
-    eng::Text& value = left.add<eng::Text>(leftPercentText(sums.net(), app_.sceneState.userFGS), "Bariol", 32, white);
+    eng::Text& value =
+        left.add<eng::Text>(leftPercentText(sums.net(), app_.sceneState.userFGS), "Bariol", 32, white);
     value.setMinSize(kValueMinSize);
     value.setMaxWidth(kPlateValueWidth);
     value.setPosition(0, 14);

@@ -20,14 +20,14 @@ inline constexpr eng::SceneRoute<EnterFoodAnotherDayParams> kEnterFoodAnotherDay
 // epoch seconds) and its local date record (`var2`). It begins a trip to that day: the next
 // entry stored goes to it.
 class EnterFoodAnotherDay : public eng::SceneWith<EnterFoodAnotherDayParams> {
-public:
+  public:
     explicit EnterFoodAnotherDay(App& app) : app_(app) {}
 
     void create(const EnterFoodAnotherDayParams& params) override;
     void enter(const EnterFoodAnotherDayParams& params) override;
     void exit() override;
 
-private:
+  private:
     void showChecks();
 
     App& app_;

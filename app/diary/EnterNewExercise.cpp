@@ -82,7 +82,8 @@ eng::Button& EnterNewExercise::greenButton(const std::string& label, double x, d
 void EnterNewExercise::startNameStep() {
     prompt(app_.tr("Enter the name of the exercise"));
     field(eng::KeyboardType::defaultKeys);
-    form_->okHandle = eng::handleOf(greenButton("OK", 235, kFieldRowY, 120, 50, [this](eng::Button&) { acceptName(); }));
+    form_->okHandle =
+        eng::handleOf(greenButton("OK", 235, kFieldRowY, 120, 50, [this](eng::Button&) { acceptName(); }));
 }
 
 void EnterNewExercise::acceptName() {
@@ -136,8 +137,9 @@ void EnterNewExercise::startIntensityStep() {
     prompt(app_.tr("Intensity of exercise?"));
     for (size_t i = 0; i < 3; ++i) {
         const Intensity level = kIntensities[i];
-        eng::Button& b = greenButton(app_.tr(intensityKey(level)), 160, kIntensityTopY + kIntensityStep * static_cast<double>(i),
-                                     200, 60, [this, level](eng::Button&) { chooseIntensity(level); });
+        eng::Button& b = greenButton(app_.tr(intensityKey(level)), 160,
+                                     kIntensityTopY + kIntensityStep * static_cast<double>(i), 200, 60,
+                                     [this, level](eng::Button&) { chooseIntensity(level); });
         intensityButtons_[i] = eng::handleOf(b);
     }
 }
@@ -151,8 +153,9 @@ void EnterNewExercise::chooseIntensity(Intensity intensity) {
         if (b && kIntensities[i] == intensity) pulse(app_, *b, kPulseForm);
     }
     const auto button = [this](size_t i) { return eng::Handle<eng::Node>(intensityButtons_[i].life()); };
-    form_->leave({{1000, {form_->promptHandle}}, {1200, {button(0)}}, {1400, {button(1)}}, {1600, {button(2)}}},
-                 2000, [this] { showResult(); });
+    form_->leave(
+        {{1000, {form_->promptHandle}}, {1200, {button(0)}}, {1400, {button(1)}}, {1600, {button(2)}}}, 2000,
+        [this] { showResult(); });
 }
 
 void EnterNewExercise::showResult() {
@@ -166,24 +169,26 @@ void EnterNewExercise::showResult() {
     circle.setScale(0.1, 0.1);
     pulse(app_, circle, kPulseForm);
     const double share = percentOfBudget(fgs_, app_.sceneState.userFGS);
-    eng::Text& shareText = content_->add<eng::Text>(formatFixed0(share) + "%", "Bariol", 30, eng::Color::white());
+    eng::Text& shareText =
+        content_->add<eng::Text>(formatFixed0(share) + "%", "Bariol", 30, eng::Color::white());
     shareText.setPosition(160, 280);
     shareText.setScale(0.1, 0.1);
     pulse(app_, shareText, kPulseForm);
 
     eng::Handle<eng::Image> circleHandle = eng::handleOf(circle);
     eng::Handle<eng::Text> shareHandle = eng::handleOf(shareText);
-    form_->okHandle = eng::handleOf(greenButton(app_.tr("Let's go"), 160, 390, 120, 50, [this, circleHandle, shareHandle](eng::Button&) {
-        form_->take();
-        app_.playSound(5);
-        if (eng::Button* b = form_->okHandle.get()) pulse(app_, *b, kPulseForm);
-        app_.stashedTimer(view(), 1000, [this, circleHandle, shareHandle] {
-            if (auto* p = form_->promptHandle.get()) p->removeSelf();
-            if (auto* c = circleHandle.get()) c->removeSelf();
-            if (auto* s = shareHandle.get()) s->removeSelf();
-            letsGo();
-        });
-    }));
+    form_->okHandle = eng::handleOf(
+        greenButton(app_.tr("Let's go"), 160, 390, 120, 50, [this, circleHandle, shareHandle](eng::Button&) {
+            form_->take();
+            app_.playSound(5);
+            if (eng::Button* b = form_->okHandle.get()) pulse(app_, *b, kPulseForm);
+            app_.stashedTimer(view(), 1000, [this, circleHandle, shareHandle] {
+                if (auto* p = form_->promptHandle.get()) p->removeSelf();
+                if (auto* c = circleHandle.get()) c->removeSelf();
+                if (auto* s = shareHandle.get()) s->removeSelf();
+                letsGo();
+            });
+        }));
 }
 
 void EnterNewExercise::letsGo() {

@@ -16,7 +16,7 @@ namespace fg {
 // The exercise entry: name, minutes and intensity in three steps on one screen, then the FGS
 // earned back as a share of the budget, handed on to the icon picker.
 class EnterNewExercise : public eng::SceneWith<EnterNewExerciseParams> {
-public:
+  public:
     explicit EnterNewExercise(App& app) : app_(app) {}
 
     // Its last step and its table are always the icon picker and "exercise", whatever the list says.
@@ -24,7 +24,7 @@ public:
     void enter(const EnterNewExerciseParams&) override;
     void exit() override;
 
-private:
+  private:
     void startNameStep();
     void acceptName();
     void startMinutesStep();

@@ -12,7 +12,8 @@ namespace fg {
 void registerExerciseScenes(App& app) {
     eng::SceneManager& scenes = app.engine.scenes();
     scenes.registerScene(kEnterNewExercise.name, [&app] { return std::make_unique<EnterNewExercise>(app); });
-    scenes.registerScene(kIEnterNewExercise.name, [&app] { return std::make_unique<IEnterNewExercise>(app); });
+    scenes.registerScene(kIEnterNewExercise.name,
+                         [&app] { return std::make_unique<IEnterNewExercise>(app); });
     scenes.registerScene(kFoodTip.name, [&app] { return std::make_unique<FoodTip>(app); });
     scenes.registerSceneWithState<ExerciseTipModule>(
         kExerciseTip.name, [&app](ExerciseTipModule& m) { return std::make_unique<ExerciseTip>(app, m); });

@@ -17,14 +17,14 @@ struct ExerciseTipModule {
 // The tip after an exercise: a random one; its check button counts the exercise, checks the
 // achievements and opens the diary.
 class ExerciseTip : public eng::SceneWith<ExerciseTipParams> {
-public:
+  public:
     ExerciseTip(App& app, ExerciseTipModule& module) : app_(app), module_(module) {}
 
     void create(const ExerciseTipParams& params) override;
     void enter(const ExerciseTipParams&) override;
     void exit() override;
 
-private:
+  private:
     void check();
 
     App& app_;

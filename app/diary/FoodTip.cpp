@@ -16,7 +16,8 @@ void FoodTip::create(const FoodTipParams& params) {
     const int number = foodTipNumber(static_cast<int>(app_.settings.number("nFoods")),
                                      [this](int low, int high) { return drawWhole(app_, low, high); });
     const std::string language = app_.settings.text("userDefinedLanguage", app_.language);
-    buildTipPage(app_, view(), "Food tip", 22, tipText(app_, "foodTips", number, language), [this] { check(); });
+    buildTipPage(app_, view(), "Food tip", 22, tipText(app_, "foodTips", number, language),
+                 [this] { check(); });
 }
 
 void FoodTip::enter(const FoodTipParams&) {

@@ -4,8 +4,8 @@
 #include "app/store/DbFunctions.h"
 #include "app/store/RecentLists.h"
 #include "app/store/Tables.h"
-#include "app/ui/EntryStore.h"
 #include "app/ui/Chrome.h"
+#include "app/ui/EntryStore.h"
 #include "app/ui/Patterns.h"
 #include "app/ui/Routes.h"
 
@@ -32,10 +32,11 @@ void IEnterNewExercise::create(const IEnterNewExerciseParams& params) {
 
     eng::Group& v = view();
     // The same words in every language.
-    eng::Text& header = v.add<eng::Text>("Selecciona un icono para " + name_, "Bariol-Light", kHeaderSize, 280,
-                                         0, eng::TextAlign::centre, kHeaderGreen);
+    eng::Text& header = v.add<eng::Text>("Selecciona un icono para " + name_, "Bariol-Light", kHeaderSize,
+                                         280, 0, eng::TextAlign::centre, kHeaderGreen);
     // A long name would run into the first row of icons: the text gets smaller until it fits.
-    for (double size = kHeaderSize - 1; header.measured().height > kHeaderRoom && size >= kHeaderMinSize; --size)
+    for (double size = kHeaderSize - 1; header.measured().height > kHeaderRoom && size >= kHeaderMinSize;
+         --size)
         header.setFont("Bariol-Light", size);
     header.setAnchorFraction(0.5, 0);
     header.setPosition(160, kHeaderTop);
@@ -72,9 +73,10 @@ void IEnterNewExercise::pick(const std::string& icon) {
     const bool stored = storeEntry(
         app_, kExerciseTable,
         [&] {
-            return trip && s.timeTravelDate ? dbFunctions::insertDataTimeTravel(kExerciseTable, label, fgs_, icon,
-                                                                                *s.timeTravelDate, *app_.db)
-                                            : dbFunctions::insertData(kExerciseTable, label, fgs_, icon, *app_.db);
+            return trip && s.timeTravelDate
+                       ? dbFunctions::insertDataTimeTravel(kExerciseTable, label, fgs_, icon,
+                                                           *s.timeTravelDate, *app_.db)
+                       : dbFunctions::insertData(kExerciseTable, label, fgs_, icon, *app_.db);
         },
         [&] {
             addToFront(*recentList(app_.foodBox, kExerciseTable),

@@ -15,13 +15,13 @@ inline constexpr eng::SceneRoute<IEnterNewExerciseParams> kIEnterNewExercise{"iE
 // The last step of an exercise entry: one of 24 sport icons; the pick stores the exercise in
 // the recent list and the diary, then the exercise tip follows.
 class IEnterNewExercise : public eng::SceneWith<IEnterNewExerciseParams> {
-public:
+  public:
     explicit IEnterNewExercise(App& app) : app_(app) {}
 
     void create(const IEnterNewExerciseParams& params) override;
     void enter(const IEnterNewExerciseParams&) override;
 
-private:
+  private:
     void pick(const std::string& icon);
 
     App& app_;
@@ -32,10 +32,10 @@ private:
 
 // The sport icons, row by row.
 inline constexpr const char* kExerciseIcons[24] = {
-    "archery",   "cycling",      "football",  "running",    "tennis",    "triathlon", "canoa",     "sailing",
-    "swimming",  "synchronized", "waterpolo", "weightlift", "fencing",   "judo",      "mountainbike",
-    "tabletennis", "taekwondo",  "volleyball", "badminton", "balonmano", "basket",    "gymart",    "gymrhyt",
-    "hockey"};
+    "archery",   "cycling",   "football",     "running",      "tennis",    "triathlon",
+    "canoa",     "sailing",   "swimming",     "synchronized", "waterpolo", "weightlift",
+    "fencing",   "judo",      "mountainbike", "tabletennis",  "taekwondo", "volleyball",
+    "badminton", "balonmano", "basket",       "gymart",       "gymrhyt",   "hockey"};
 
 // The label of an exercise entry: "<name> <minutes> min", the minutes in their shortest form.
 std::string exerciseLabel(const std::string& name, double minutes);

@@ -29,7 +29,8 @@ void TimeTravelPeriod::create(const TimeTravelPeriodParams& params) {
 
 void TimeTravelPeriod::onNew() {
     // `lastMealTime` was set on entering; the New button leaves it as it is.
-    app_.gotoScene(meal_ == "exercise" ? "enterNewExercise" : "enterNewFood", eng::SceneEffect::slideLeft, 400);
+    app_.gotoScene(meal_ == "exercise" ? "enterNewExercise" : "enterNewFood", eng::SceneEffect::slideLeft,
+                   400);
 }
 
 void TimeTravelPeriod::enter(const TimeTravelPeriodParams& params) {

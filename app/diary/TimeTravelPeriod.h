@@ -19,14 +19,14 @@ inline constexpr eng::SceneRoute<TimeTravelPeriodParams> kTimeTravelPeriod{"time
 // The meal list for another day: the meal's recent list (a tap stores the item on the chosen
 // day and ends the trip) and "New", with the chosen date on the ribbon.
 class TimeTravelPeriod : public eng::SceneWith<TimeTravelPeriodParams> {
-public:
+  public:
     explicit TimeTravelPeriod(App& app) : app_(app) {}
 
     void create(const TimeTravelPeriodParams& params) override;
     void enter(const TimeTravelPeriodParams& params) override;
     void exit() override;
 
-private:
+  private:
     void onNew();
 
     App& app_;

@@ -8,7 +8,9 @@ int foodTipNumber(int nFoods, const RandomDraw& draw) {
     return draw(1, kFoodTipsShown);
 }
 
-int exerciseTipNumber(const RandomDraw& draw) { return draw(1, kExerciseTipsShown); }
+int exerciseTipNumber(const RandomDraw& draw) {
+    return draw(1, kExerciseTipsShown);
+}
 
 TipColumn tipColumn(std::string_view language) {
     if (language == "es") return TipColumn::spanish;

@@ -12,12 +12,18 @@ constexpr double kHeadingRoom = kTipTop - kHeadingTop - 2;
 
 const std::string& column(const TipRecord& r, TipColumn c) {
     switch (c) {
-        case TipColumn::english: return r.english;
-        case TipColumn::spanish: return r.spanish;
-        case TipColumn::french: return r.french;
-        case TipColumn::italian: return r.italian;
-        case TipColumn::german: return r.german;
-        case TipColumn::portuguese: return r.portuguese;
+        case TipColumn::english:
+            return r.english;
+        case TipColumn::spanish:
+            return r.spanish;
+        case TipColumn::french:
+            return r.french;
+        case TipColumn::italian:
+            return r.italian;
+        case TipColumn::german:
+            return r.german;
+        case TipColumn::portuguese:
+            return r.portuguese;
     }
     return r.english;
 }
@@ -34,15 +40,16 @@ TipPageTexts buildTipPage(App& app, eng::Group& view, const std::string& heading
                           const std::string& tip, std::function<void()> onCheck) {
     view.add<eng::Image>("assets/bgNotebook4.jpg", 320, 480 + 90).setPosition(160, 240);
 
-    eng::EmbossedText& heading = view.add<eng::EmbossedText>(app.tr(headingKey), "Bariol", headingSize, 190, 300,
-                                                             eng::TextAlign::left, eng::Color::black());
+    eng::EmbossedText& heading = view.add<eng::EmbossedText>(app.tr(headingKey), "Bariol", headingSize, 190,
+                                                             300, eng::TextAlign::left, eng::Color::black());
     // A long heading (two lines in some languages) would run into the tip: it gets smaller until
     // it fits above it.
-    for (double size = headingSize - 1; heading.measured().height > kHeadingRoom && size >= kHeadingMinSize; --size)
+    for (double size = headingSize - 1; heading.measured().height > kHeadingRoom && size >= kHeadingMinSize;
+         --size)
         heading.setFont("Bariol", size);
     placeTopLeft(heading, 70, kHeadingTop);
-    eng::EmbossedText& text = view.add<eng::EmbossedText>(tip, "alliewriting!", 16, 220, 300, eng::TextAlign::left,
-                                                          eng::Color::black());
+    eng::EmbossedText& text = view.add<eng::EmbossedText>(tip, "alliewriting!", 16, 220, 300,
+                                                          eng::TextAlign::left, eng::Color::black());
     placeTopLeft(text, 60, kTipTop);
 
     eng::Image& check = view.add<eng::Image>("assets/checkIcon.png", 50, 50);

@@ -1,9 +1,9 @@
 #include "app/logging/BEnterNewFood.h"
 
 #include "app/logging/NewFoodStore.h"
-#include "app/ui/EntryStore.h"
 #include "app/ui/Chrome.h"
 #include "app/ui/EntryFlow.h"
+#include "app/ui/EntryStore.h"
 #include "app/ui/Patterns.h"
 
 namespace fg {
@@ -47,8 +47,8 @@ void BEnterNewFood::create(const BEnterNewFoodParams& params) {
         o.sound = 6;
         o.soundOnPress = true;
         o.onRelease = [this, icon = o.image] { pick(icon); };
-        iconButton(app_, v, left + kColumns[i % 4] * screen.screenWidth(), top + kRows[i / 4] * screen.screenHeight(),
-                   o);
+        iconButton(app_, v, left + kColumns[i % 4] * screen.screenWidth(),
+                   top + kRows[i / 4] * screen.screenHeight(), o);
     }
 }
 

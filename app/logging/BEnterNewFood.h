@@ -18,19 +18,19 @@ inline constexpr eng::SceneRoute<BEnterNewFoodParams> kBEnterNewFood{"bEnterNewF
 // The icon picker that ends a food entered by hand: one tap on one of the 24 food icons logs
 // the food to the meal, puts it first in the meal's recent list and keeps it as the user's own.
 class BEnterNewFood : public eng::SceneWith<BEnterNewFoodParams> {
-public:
+  public:
     // The icons, four to a row, in reading order.
     static constexpr const char* kIcons[24] = {
-        "pasta", "soup",   "fish",      "meat",   "chips",    "hamburger", "pincho", "pizza",
-        "apple", "cherry", "strawberry", "pineapple", "muffin", "candy",   "sundae", "icecream",
-        "beer",  "lemonSoda", "bottle", "cup",    "chefsHat", "spoon",     "plate",  "tray"};
+        "pasta", "soup",      "fish",       "meat",      "chips",    "hamburger", "pincho", "pizza",
+        "apple", "cherry",    "strawberry", "pineapple", "muffin",   "candy",     "sundae", "icecream",
+        "beer",  "lemonSoda", "bottle",     "cup",       "chefsHat", "spoon",     "plate",  "tray"};
 
     explicit BEnterNewFood(App& app) : app_(app) {}
 
     void create(const BEnterNewFoodParams& params) override;
     void enter(const BEnterNewFoodParams&) override;
 
-private:
+  private:
     void pick(const std::string& icon);
 
     App& app_;

@@ -44,11 +44,12 @@ const Subcategories& subcategoriesOf(int category) {
     return lists[category];
 }
 
-constexpr const char* kCookingKeys[] = {"Raw",     "Roasted", "Fried",  "Baked",  "Steamed", "Baked in salt",
+constexpr const char* kCookingKeys[] = {"Raw",     "Roasted",  "Fried",  "Baked",  "Steamed", "Baked in salt",
                                         "Grilled", "Battered", "Cooked", "Boiled", "Smoked",  "Canned"};
 
-constexpr const char* kCookingSubcategories[] = {"Pork", "Lamb", "Veal",  "Chicken",    "Turkey",     "Cooked pork meat",
-                                                 "Fish", "Seafood", "Pasta", "Eggs", "Vegetables", "Legumes"};
+constexpr const char* kCookingSubcategories[] = {
+    "Pork", "Lamb",    "Veal",  "Chicken", "Turkey",     "Cooked pork meat",
+    "Fish", "Seafood", "Pasta", "Eggs",    "Vegetables", "Legumes"};
 
 }  // namespace
 

@@ -9,8 +9,8 @@ class Translations;
 
 // A category tile of the chooser's first step.
 struct Category {
-    const char* key;       // the label passed on (a translation key)
-    const char* viewKey;   // the label shown in the label view
+    const char* key;      // the label passed on (a translation key)
+    const char* viewKey;  // the label shown in the label view
     const char* icon;
     bool ownFoods = false;  // the user's own foods: no subcategory step
 };

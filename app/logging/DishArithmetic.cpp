@@ -7,9 +7,23 @@ namespace fg {
 namespace {
 
 constexpr const char* kLeftOutSubcategories[] = {
-    "Entered by the user", "Meat meals", "Fish meals", "Rice meals", "Pasta meals", "Other kind of meals",
-    "Desserts", "Sweets", "Fruit", "Nuts", "Vegetables", "Legumes", "Alcoholic drinks", "Chinese food",
-    "Mexican food", "Fish", "Seafood",
+    "Entered by the user",
+    "Meat meals",
+    "Fish meals",
+    "Rice meals",
+    "Pasta meals",
+    "Other kind of meals",
+    "Desserts",
+    "Sweets",
+    "Fruit",
+    "Nuts",
+    "Vegetables",
+    "Legumes",
+    "Alcoholic drinks",
+    "Chinese food",
+    "Mexican food",
+    "Fish",
+    "Seafood",
 };
 
 constexpr size_t kCutTwo = 14;
@@ -62,7 +76,8 @@ std::string dishName(const std::vector<SelectedFood>& dish, std::string_view one
     return name;
 }
 
-EntryQuantity entryQuantity(const std::vector<SelectedFood>& dish, const Translations& t, std::string_view language) {
+EntryQuantity entryQuantity(const std::vector<SelectedFood>& dish, const Translations& t,
+                            std::string_view language) {
     if (dish.size() == 1) return {formatShortest(dish[0].quantityChosen), dish[0].measureChosen};
     return {"1", t.get("se", language)};
 }

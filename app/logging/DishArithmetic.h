@@ -37,7 +37,8 @@ struct EntryQuantity {
     std::string measure;
 };
 // One element: its quantity in the shortest form and its measure; several: "1" and the text of "se".
-EntryQuantity entryQuantity(const std::vector<SelectedFood>& dish, const Translations& t, std::string_view language);
+EntryQuantity entryQuantity(const std::vector<SelectedFood>& dish, const Translations& t,
+                            std::string_view language);
 // The dish name, a blank, the quantity, a blank, the measure.
 std::string entryLabel(std::string_view name, const EntryQuantity& q);
 // The line of one element in the dish list.

@@ -31,20 +31,21 @@ bool storeDish(App& app, const std::string& period, const DishEntry& entry, size
     const bool ok = storeEntry(
         app, period,
         [&] {
-            const bool row =
-                trip ? dbFunctions::insertDataTimeTravel(period, entry.label, entry.total, entry.image,
-                                                         *s.timeTravelDate, db)
-                     : dbFunctions::insertData(period, entry.label, entry.total, entry.image, db);
+            const bool row = trip
+                                 ? dbFunctions::insertDataTimeTravel(period, entry.label, entry.total,
+                                                                     entry.image, *s.timeTravelDate, db)
+                                 : dbFunctions::insertData(period, entry.label, entry.total, entry.image, db);
             if (!row || foodCount < 2) return row;
             const std::string table = app.settings.text("foodTableName");
             const std::string own = app.tr("Entered by the user");
             for (const FoodRecord& r : dbFunctions::searchFoodType(own, table, db))
                 if (r.name == entry.name) return true;
-            return dbFunctions::insertFood(table, entry.name, own, entry.image, 1, app.tr("se"), "1", entry.total,
-                                           db);
+            return dbFunctions::insertFood(table, entry.name, own, entry.image, 1, app.tr("se"), "1",
+                                           entry.total, db);
         },
         firstOfItsLabel ? std::function<void()>([&] {
-            addToFront(*recentList(app.foodBox, period), RecentItem{entry.label, entry.total, entry.image, now});
+            addToFront(*recentList(app.foodBox, period),
+                       RecentItem{entry.label, entry.total, entry.image, now});
         })
                         : std::function<void()>());
     if (ok && trip) s.timeTravelActive = false;

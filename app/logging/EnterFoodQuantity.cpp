@@ -3,8 +3,8 @@
 #include "app/core/Format.h"
 #include "app/logging/MeasureParser.h"
 #include "app/logging/NewFoodStore.h"
-#include "app/ui/EntryStore.h"
 #include "app/ui/Chrome.h"
+#include "app/ui/EntryStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Stepper.h"
 
@@ -44,12 +44,14 @@ void EnterFoodQuantity::create(const EnterFoodQuantityParams& params) {
     auto& quantity = v.add<eng::Text>("", "Bariol-Bold", 24, 170, 0, eng::TextAlign::right, Color::black());
     quantity.setPosition(110, 290);
     quantityText_ = eng::handleOf(quantity);
-    v.add<eng::Stepper>(app_.widgets, 0, QuantityStepper::kMaxValue, 0, [this](eng::Stepper&, eng::Stepper::Phase p) {
-         const bool changed = p == eng::Stepper::Phase::increment   ? stepper_->up()
-                              : p == eng::Stepper::Phase::decrement ? stepper_->down()
-                                                                     : false;
-         if (changed) refresh();
-     }).setPosition(260, 290);
+    v.add<eng::Stepper>(app_.widgets, 0, QuantityStepper::kMaxValue, 0,
+                        [this](eng::Stepper&, eng::Stepper::Phase p) {
+                            const bool changed = p == eng::Stepper::Phase::increment   ? stepper_->up()
+                                                 : p == eng::Stepper::Phase::decrement ? stepper_->down()
+                                                                                       : false;
+                            if (changed) refresh();
+                        })
+        .setPosition(260, 290);
 
     eng::ButtonOptions b;
     b.label = app_.tr("Save FGS");

@@ -27,13 +27,13 @@ struct FoodQuantityChosen {
 // Logs one food of a food table with a quantity set by a stepper rather than typed, then opens
 // the scene it was told to.
 class EnterFoodQuantity : public eng::SceneWith<EnterFoodQuantityParams> {
-public:
+  public:
     explicit EnterFoodQuantity(App& app) : app_(app) {}
 
     void create(const EnterFoodQuantityParams& params) override;
     void enter(const EnterFoodQuantityParams&) override;
 
-private:
+  private:
     void refresh();
     void save();
 

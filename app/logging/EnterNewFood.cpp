@@ -1,7 +1,7 @@
 #include "app/logging/EnterNewFood.h"
 
-#include "app/logging/BEnterNewFood.h"
 #include "app/core/Format.h"
+#include "app/logging/BEnterNewFood.h"
 #include "app/logging/NewFoodFgs.h"
 #include "app/ui/Chrome.h"
 #include "app/ui/Patterns.h"
@@ -123,8 +123,9 @@ void EnterNewFood::enter(const eng::SceneParams&) {
     ribbon.setPosition(400, top + 45);
     ribbon.add<eng::Image>("assets/ribbonVerde.png", 240, 75);
     // The ribbon runs past the right edge: its text keeps to the part that shows.
-    ribbon.add<eng::Text>(app_.tr("How are you going to calculate") + "\n" + app_.tr("the FGS?"), "Bariol", 18, 190,
-                          0, eng::TextAlign::centre, Color::white())
+    ribbon
+        .add<eng::Text>(app_.tr("How are you going to calculate") + "\n" + app_.tr("the FGS?"), "Bariol", 18,
+                        190, 0, eng::TextAlign::centre, Color::white())
         .setPosition(5, 0);
     app_.stashedTransition(ribbon, {.time = 300, .easing = eng::Easing::inOutQuad, .x = 215.0});
 
@@ -184,7 +185,8 @@ void EnterNewFood::chooseWay(Way way) {
     app_.playSound(5);
     // The first-timer bubble has said its piece: it would lie over the steps that follow. Its
     // timer still sets the flag when its time is up.
-    if (eng::Group* bubble = firstTimer_.get()) app_.engine.transitionTo(*bubble, {.time = 300, .alpha = 0.0});
+    if (eng::Group* bubble = firstTimer_.get())
+        app_.engine.transitionTo(*bubble, {.time = 300, .alpha = 0.0});
     if (auto* g = ways_[static_cast<size_t>(way)].get()) pulse(app_, *g, kPulseForm);
     removeNode(helpImage_);
     removeNode(helpPressed_);
@@ -212,7 +214,8 @@ void EnterNewFood::startAnswers() {
     eng::Group& plate = view().add<eng::Group>();
     plate.setPosition(70, 125);
     plate.add<eng::Image>("assets/roundedBackLila.png", 250, 60);
-    const char* key = way_ == Way::manual ? "You need to use your intuition" : "You need to use the nutrition facts label";
+    const char* key =
+        way_ == Way::manual ? "You need to use your intuition" : "You need to use the nutrition facts label";
     plate.add<eng::Text>(app_.tr(key), "Bariol", 14, 170, 50, eng::TextAlign::left, Color::white())
         .setPosition(30, 0);
     hintPlate_ = eng::handleOf(plate);
@@ -235,12 +238,13 @@ void EnterNewFood::showTypedStep(const TypedStepLook& look, std::function<void()
     o.overFile = "assets/blankBtnVerdeDown.png";
     o.width = look.okWidth;
     o.height = 50;
-    form_->okHandle = eng::handleOf(
-        form_->button(o, 310 - look.okWidth / 2, kFieldY, [onOk = std::move(onOk)](eng::Button&) { onOk(); }));
+    form_->okHandle = eng::handleOf(form_->button(o, 310 - look.okWidth / 2, kFieldY,
+                                                  [onOk = std::move(onOk)](eng::Button&) { onOk(); }));
 }
 
 void EnterNewFood::nameStep() {
-    showTypedStep({app_.tr("Name of the food?"), eng::KeyboardType::defaultKeys, 24, 80, 26}, [this] { onNameOk(); });
+    showTypedStep({app_.tr("Name of the food?"), eng::KeyboardType::defaultKeys, 24, 80, 26},
+                  [this] { onNameOk(); });
 }
 
 void EnterNewFood::onNameOk() {
@@ -255,9 +259,9 @@ void EnterNewFood::onNameOk() {
     removeNode(form_->okHandle);
     // The plate's slide is not stashed: it finishes even when the screen is left.
     if (eng::Group* plate = hintPlate_.get()) {
-        app_.engine.transitionTo(*plate, {.time = 1000, .x = -150.0, .onComplete = [](eng::Handle<eng::Node> h) {
-                                              removeNode(h);
-                                          }});
+        app_.engine.transitionTo(
+            *plate,
+            {.time = 1000, .x = -150.0, .onComplete = [](eng::Handle<eng::Node> h) { removeNode(h); }});
     }
     if (way_ != Way::manual) {
         numberStep(0);
@@ -307,7 +311,8 @@ void EnterNewFood::leaveTypedStep(std::function<void()> next) {
     form_->take();
     if (auto* f = form_->fieldHandle.get()) f->releaseFocus();
     if (auto* ok = form_->okHandle.get()) pulse(app_, *ok, kPulseForm);
-    form_->leave({{800, {form_->promptHandle}}, {1000, {form_->fieldHandle, form_->okHandle}}}, 2000, std::move(next));
+    form_->leave({{800, {form_->promptHandle}}, {1000, {form_->fieldHandle, form_->okHandle}}}, 2000,
+                 std::move(next));
 }
 
 void EnterNewFood::measureStep() {
@@ -318,7 +323,8 @@ void EnterNewFood::measureStep() {
         eng::Group& g = view().add<eng::Group>();
         g.setPosition(160, kUnits[i].y);
         auto& button = g.add<eng::Image>("assets/blankBtnLila.png", 200, 60);
-        g.add<eng::Text>(app_.tr(kUnits[i].labelKey), "Bariol-Light", 22, 190, 0, eng::TextAlign::centre, kBlue);
+        g.add<eng::Text>(app_.tr(kUnits[i].labelKey), "Bariol-Light", 22, 190, 0, eng::TextAlign::centre,
+                         kBlue);
         button.setTapListener([this, i](const eng::TapEvent&) {
             onMeasure(i);
             return true;
@@ -336,7 +342,11 @@ void EnterNewFood::onMeasure(size_t index) {
     unit_ = u.code;
     echo(u.echoIsKey ? app_.tr(u.echo) : std::string(u.echo));
     const auto unit = [this](size_t i) { return eng::Handle<eng::Node>(units_[i].life()); };
-    form_->leave({{800, {form_->promptHandle}}, {1000, {unit(0)}}, {1200, {unit(1)}}, {1400, {unit(2)}}, {1600, {unit(3)}}},
+    form_->leave({{800, {form_->promptHandle}},
+                  {1000, {unit(0)}},
+                  {1200, {unit(1)}},
+                  {1400, {unit(2)}},
+                  {1600, {unit(3)}}},
                  2000, [this] { quantityStep(); });
 }
 

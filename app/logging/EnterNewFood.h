@@ -18,7 +18,7 @@ namespace fg {
 // chooser; the other three ask their answers one step at a time, echo them on a ribbon and end
 // in the icon picker with the name, quantity, unit and FGS.
 class EnterNewFood : public eng::Scene {
-public:
+  public:
     enum class Way { select = 0, perServing, per100g, manual };
 
     explicit EnterNewFood(App& app) : app_(app) {}
@@ -29,7 +29,7 @@ public:
     void overlayBegan(const std::string&) override;
     void overlayEnded(const std::string&) override;
 
-private:
+  private:
     void buildWays();
     void buildHelp();
     void chooseWay(Way way);

@@ -15,14 +15,14 @@ inline constexpr const char* kStoreIdentifier = "com.forkgauge.app";
 // Tab 1: what is left of today's budget, one icon per meal period with a check mark when the
 // period has an entry today, the first-timer bubble and now and then the rating prompt.
 class HomeView : public eng::Scene {
-public:
+  public:
     explicit HomeView(App& app) : app_(app) {}
 
     void create(const eng::SceneParams&) override;
     void enter(const eng::SceneParams&) override;
     void exit() override;
 
-private:
+  private:
     void buildTitlePlate();
     void buildTodayLeft();
     void showCheckMarks();

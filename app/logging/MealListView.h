@@ -31,14 +31,14 @@ std::string mealListHeading(const App& app, const MealListSpec& design);
 // `breakfastView` ... `exerciseView`: the period's share of today and what is left, its recent
 // list (one tap logs again), "New" and the hints. The five share this one design.
 class MealListView : public eng::Scene {
-public:
+  public:
     MealListView(App& app, const MealListSpec& design) : app_(app), spec_(design) {}
 
     void create(const eng::SceneParams&) override;
     void enter(const eng::SceneParams&) override;
     void exit() override;
 
-private:
+  private:
     void buildRibbon();
     void showHints(double newButtonY);
     void onNew();

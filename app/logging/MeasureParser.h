@@ -11,7 +11,7 @@ namespace fg {
 struct Measure {
     std::string name;
     std::string referenceText = "1";  // as the record writes it ("100", "1.0")
-    double reference = 1;       // never 0: a reference of 0 or one that cannot be read counts as 1
+    double reference = 1;             // never 0: a reference of 0 or one that cannot be read counts as 1
 };
 
 inline constexpr int kMaxMeasures = 4;
@@ -22,8 +22,12 @@ std::vector<Measure> parseMeasures(int nMeasure, std::string_view measure, std::
 
 // The chooser opens on the last measure and a tap moves to the next, from the last back to the
 // first. Positions are 1-based.
-inline int firstMeasureShown(int count) { return count < 1 ? 1 : count; }
-inline int nextMeasure(int position, int count) { return count < 1 ? 1 : position % count + 1; }
+inline int firstMeasureShown(int count) {
+    return count < 1 ? 1 : count;
+}
+inline int nextMeasure(int position, int count) {
+    return count < 1 ? 1 : position % count + 1;
+}
 
 // The quantity eaten: the decimal rule, from 0 to kMaxEnteredAmount (else refused).
 std::optional<double> readQuantity(std::string_view text);

@@ -7,13 +7,17 @@
 
 namespace fg {
 
-double servingFgs(double kcal, double fatGrams) { return labelFgsPerServing(kcal, fatGrams); }
+double servingFgs(double kcal, double fatGrams) {
+    return labelFgsPerServing(kcal, fatGrams);
+}
 
 double per100gFgs(double grams, double kcalPer100g, double fatPer100g) {
     return labelFgsPerServing(kcalPer100g * grams / 100, fatPer100g * grams / 100);
 }
 
-double manualShareFgs(double percent, double budget) { return roundHalfPoint(percent * budget / 100); }
+double manualShareFgs(double percent, double budget) {
+    return roundHalfPoint(percent * budget / 100);
+}
 
 std::optional<double> readSharePercent(std::string_view text) {
     auto n = parseDecimal(text);

@@ -10,9 +10,11 @@ namespace fg {
 void registerNewFoodScenes(App& app) {
     eng::SceneManager& scenes = app.engine.scenes();
     scenes.registerScene("enterNewFood", [&app] { return std::make_unique<EnterNewFood>(app); });
-    scenes.registerOverlay("overlayNewFoodHelp", [&app] { return std::make_unique<OverlayNewFoodHelp>(app); });
+    scenes.registerOverlay("overlayNewFoodHelp",
+                           [&app] { return std::make_unique<OverlayNewFoodHelp>(app); });
     scenes.registerScene(kBEnterNewFood.name, [&app] { return std::make_unique<BEnterNewFood>(app); });
-    scenes.registerScene(kEnterFoodQuantity.name, [&app] { return std::make_unique<EnterFoodQuantity>(app); });
+    scenes.registerScene(kEnterFoodQuantity.name,
+                         [&app] { return std::make_unique<EnterFoodQuantity>(app); });
 }
 
 }  // namespace fg

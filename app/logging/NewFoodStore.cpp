@@ -8,7 +8,6 @@
 
 namespace fg {
 
-
 std::optional<MealPeriod> foodMealFromName(std::string_view name) {
     const std::optional<MealPeriod> p = periodFromName(name);
     if (!p || *p == MealPeriod::exercise) return std::nullopt;
@@ -41,12 +40,15 @@ bool storeNewFood(App& app, MealPeriod meal, const NewFoodPick& pick) {
                                                   app.tr("Entered by the user"), pick.icon, 1, pick.unit,
                                                   formatShortest(pick.quantity), pick.FGS, db);
         },
-        [&] { addToFront(*recentList(app.foodBox, table), {label, pick.FGS, pick.icon, now}); });
+        [&] {
+            addToFront(*recentList(app.foodBox, table), {label, pick.FGS, pick.icon, now});
+        });
     if (ok && trip) s.timeTravelActive = false;
     return ok;
 }
 
-bool storeSteppedEntry(App& app, MealPeriod meal, const std::string& label, double FGS, const std::string& image) {
+bool storeSteppedEntry(App& app, MealPeriod meal, const std::string& label, double FGS,
+                       const std::string& image) {
     const std::string_view table = periodName(meal);
     const int64_t now = app.engine.clock().epochSeconds();
     return storeEntry(

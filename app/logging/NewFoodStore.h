@@ -34,6 +34,7 @@ bool storeNewFood(App& app, MealPeriod meal, const NewFoodPick& pick);
 // Logs a food with a stepped quantity, dated now: the diary entry, then the recent list, where
 // every item of that label moves to the front (in list order) or, when there is none, a new one
 // is put first. False when a write failed.
-bool storeSteppedEntry(App& app, MealPeriod meal, const std::string& label, double FGS, const std::string& image);
+bool storeSteppedEntry(App& app, MealPeriod meal, const std::string& label, double FGS,
+                       const std::string& image);
 
 }  // namespace fg

@@ -37,8 +37,8 @@ void OverlayNewFoodHelp::create(const eng::SceneParams&) {
     scroll.insert<eng::Image>("assets/label.png", 315, 265).setPosition(160, 740);
     for (size_t i = 0; i < 3; ++i) {
         // Sized to the text itself, so only the button bounds the page.
-        auto& t = scroll.insert<eng::EmbossedText>(app_.tr(kTextKeys[i]), "Bariol", 16, 300, 0, eng::TextAlign::left,
-                                                   Color::black());
+        auto& t = scroll.insert<eng::EmbossedText>(app_.tr(kTextKeys[i]), "Bariol", 16, 300, 0,
+                                                   eng::TextAlign::left, Color::black());
         t.setAnchorFraction(0.5, 0);
         t.setPosition(160, kTextTops[i]);
     }
@@ -61,6 +61,8 @@ void OverlayNewFoodHelp::create(const eng::SceneParams&) {
     scroll.insert<eng::Button>(app_.widgets, b).setPosition(160, 1420);
 }
 
-void OverlayNewFoodHelp::enter(const eng::SceneParams&) { showBackButton(app_, false); }
+void OverlayNewFoodHelp::enter(const eng::SceneParams&) {
+    showBackButton(app_, false);
+}
 
 }  // namespace fg

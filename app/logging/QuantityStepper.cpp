@@ -5,7 +5,9 @@
 namespace fg {
 namespace {
 
-bool isBulkMeasure(std::string_view m) { return m == "gr" || m == "ml"; }
+bool isBulkMeasure(std::string_view m) {
+    return m == "gr" || m == "ml";
+}
 
 }  // namespace
 

@@ -8,7 +8,7 @@ namespace fg {
 // for grams and millilitres (from 0) and by 0.5 for any other measure (from 1). The quantity is
 // worked out from the value, so it stays exact after any number of presses.
 class QuantityStepper {
-public:
+  public:
     static constexpr int kMaxValue = 99;
 
     explicit QuantityStepper(std::string_view measure);
@@ -22,7 +22,7 @@ public:
     // 0 or less counts as 1).
     double fgsEaten(double recordFgs, double reference) const;
 
-private:
+  private:
     double start_;
     double step_;
     int value_ = 0;

@@ -5,8 +5,12 @@
 
 namespace fg {
 
-DaySums todaySums(App& app) { return app.db ? dbFunctions::daySums(std::nullopt, *app.db) : DaySums{}; }
+DaySums todaySums(App& app) {
+    return app.db ? dbFunctions::daySums(std::nullopt, *app.db) : DaySums{};
+}
 
-std::string todayLeftText(App& app) { return leftPercentText(todaySums(app).net(), app.sceneState.userFGS); }
+std::string todayLeftText(App& app) {
+    return leftPercentText(todaySums(app).net(), app.sceneState.userFGS);
+}
 
 }  // namespace fg

@@ -39,7 +39,8 @@ void V1Elements::create(const eng::SceneParams&) {
         label.setVisible(false);
         labels_.push_back(eng::handleOf(label));
     }
-    ribbon_ = buildRibbon(app_, v, "assets/ribbonLila.png", app_.tr("Choose your"), app_.tr(*app_.sceneState.lastMealTime));
+    ribbon_ = buildRibbon(app_, v, "assets/ribbonLila.png", app_.tr("Choose your"),
+                          app_.tr(*app_.sceneState.lastMealTime));
     // Over the ribbon, beside the back button: swaps icons and names.
     eng::Rect& swap = v.add<eng::Rect>(150, 60, eng::Color::clear());
     swap.setPosition(150 + 75, kTitleBarCentreY - 25 + 30);
@@ -54,7 +55,9 @@ void V1Elements::enter(const eng::SceneParams&) {
     showHint();
 }
 
-void V1Elements::exit() { exitChooserStep(app_); }
+void V1Elements::exit() {
+    exitChooserStep(app_);
+}
 
 void V1Elements::showHint() {
     bool show = false;

@@ -10,7 +10,7 @@ namespace fg {
 // Step 1 of the food chooser: the twelve categories, as icons or, after a tap over the ribbon,
 // as names.
 class V1Elements : public eng::Scene {
-public:
+  public:
     explicit V1Elements(App& app) : app_(app) {}
     void create(const eng::SceneParams& params) override;
     void enter(const eng::SceneParams& params) override;
@@ -18,7 +18,7 @@ public:
 
     bool labelView() const { return labelView_; }
 
-private:
+  private:
     void pick(int category);
     void setLabelView(bool on);
     void showHint();

@@ -14,13 +14,13 @@ inline constexpr eng::SceneRoute<V2TypeFoodParams> kV2TypeFood{"v2TypeFood"};
 
 // Step 2 of the food chooser: the subcategories of the category in `var1`.
 class V2TypeFood : public eng::SceneWith<V2TypeFoodParams> {
-public:
+  public:
     explicit V2TypeFood(App& app) : app_(app) {}
     void create(const V2TypeFoodParams& params) override;
     void enter(const V2TypeFoodParams&) override { enterChooserStep(app_, ribbon_); }
     void exit() override { exitChooserStep(app_); }
 
-private:
+  private:
     App& app_;
     StepRibbon ribbon_;
     bool picked_ = false;

@@ -20,14 +20,15 @@ void V3ConcreteFood::create(const V3ConcreteFoodParams& params) {
     table_ = app_.settings.text("foodTableName");
     eng::Group& v = view();
 
-    eng::ScrollView& list = v.insertAt<eng::ScrollView>(0, app_.widgets,
-                                                        eng::ScrollViewOptions{.left = 0,
-                                                                               .top = kListTop,
-                                                                               .width = 320,
-                                                                               .height = 480,
-                                                                               .scrollHeight = kListContentHeight,
-                                                                               .bottomPadding = kListExtraBelow,
-                                                                               .maskFile = "assets/mask-320x481.png"});
+    eng::ScrollView& list =
+        v.insertAt<eng::ScrollView>(0, app_.widgets,
+                                    eng::ScrollViewOptions{.left = 0,
+                                                           .top = kListTop,
+                                                           .width = 320,
+                                                           .height = 480,
+                                                           .scrollHeight = kListContentHeight,
+                                                           .bottomPadding = kListExtraBelow,
+                                                           .maskFile = "assets/mask-320x481.png"});
     list.setListener([this](const eng::ScrollEvent& e) { onScroll(e); });
     list_ = eng::handleOf(list);
 
@@ -43,8 +44,8 @@ void V3ConcreteFood::create(const V3ConcreteFoodParams& params) {
             return true;
         });
         const std::string share = formatFixed0(percentOfBudget(foods[i].FGS, app_.sceneState.userFGS));
-        eng::Text& t = list.insert<eng::Text>(share + "% " + name, "Bariol", 14, 90, 0, eng::TextAlign::centre,
-                                              eng::Color::black());
+        eng::Text& t = list.insert<eng::Text>(share + "% " + name, "Bariol", 14, 90, 0,
+                                              eng::TextAlign::centre, eng::Color::black());
         t.setPosition(x, y);
         fitToBox(t, 90, 40);
     }

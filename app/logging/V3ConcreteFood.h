@@ -16,7 +16,7 @@ inline constexpr eng::SceneRoute<V3ConcreteFoodParams> kV3ConcreteFood{"v3Concre
 // Step 3 of the food chooser: the foods of the subcategory in `var1`, each with its share of the
 // budget. Among the user's own foods a pull beyond the top switches a delete mode on and off.
 class V3ConcreteFood : public eng::SceneWith<V3ConcreteFoodParams> {
-public:
+  public:
     explicit V3ConcreteFood(App& app) : app_(app) {}
     void create(const V3ConcreteFoodParams& params) override;
     void enter(const V3ConcreteFoodParams&) override { enterChooserStep(app_, ribbon_); }
@@ -25,7 +25,7 @@ public:
     bool deleteMode() const { return deleteMode_; }
     eng::ScrollView* list() const { return list_.get(); }
 
-private:
+  private:
     void onScroll(const eng::ScrollEvent& e);
     void choose(const std::string& name);
 

@@ -17,13 +17,13 @@ inline constexpr eng::SceneRoute<V4CookingTypeParams> kV4CookingType{"v4CookingT
 
 // Step 4 of the food chooser: how the chosen food is cooked.
 class V4CookingType : public eng::SceneWith<V4CookingTypeParams> {
-public:
+  public:
     explicit V4CookingType(App& app) : app_(app) {}
     void create(const V4CookingTypeParams& params) override;
     void enter(const V4CookingTypeParams&) override { enterChooserStep(app_, ribbon_); }
     void exit() override { exitChooserStep(app_); }
 
-private:
+  private:
     App& app_;
     StepRibbon ribbon_;
     bool picked_ = false;

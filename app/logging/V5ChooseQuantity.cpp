@@ -37,8 +37,9 @@ void V5ChooseQuantity::create(const V5ChooseQuantityParams& params) {
     // The field may outlive the app object when everything is torn down at the end of a run, so its
     // keyboard host holds the engine, which outlives every display object.
     eng::Engine& engine = app_.engine;
-    const eng::TextInputHost host{[&engine](std::weak_ptr<eng::TextInputSink> s) { engine.focusTextInput(std::move(s)); },
-                                  [&engine] { engine.clearTextInput(); }};
+    const eng::TextInputHost host{
+        [&engine](std::weak_ptr<eng::TextInputSink> s) { engine.focusTextInput(std::move(s)); },
+        [&engine] { engine.clearTextInput(); }};
     eng::TextField& field = v.add<eng::TextField>(app_.widgets, host, 80, 40, eng::KeyboardType::decimal);
     field.setPosition(kFieldX, kRowY);
     field.onSubmitted = [this](eng::TextField&) { ok(); };
@@ -83,17 +84,18 @@ void V5ChooseQuantity::create(const V5ChooseQuantityParams& params) {
                                 .fontSize = 18,
                                 .textWidth = 220,
                                 .displayMs = kHintMs,
-                                .onTimeUp =
-                                    [&app = app_] {
-                                        app.settings.set("bocadilloCantidad", true);
-                                        app.settings.save();
-                                    }});
+                                .onTimeUp = [&app = app_] {
+                                    app.settings.set("bocadilloCantidad", true);
+                                    app.settings.save();
+                                }});
         if (eng::Group* g = hint.get(); g && g->numChildren() > 0) g->child(0).setScale(-1, -1);
     }
     field.focus();
 }
 
-void V5ChooseQuantity::enter(const V5ChooseQuantityParams&) { enterChooserStep(app_, ribbon_); }
+void V5ChooseQuantity::enter(const V5ChooseQuantityParams&) {
+    enterChooserStep(app_, ribbon_);
+}
 
 void V5ChooseQuantity::exit() {
     if (auto* f = field_.get()) f->releaseFocus();

@@ -21,7 +21,7 @@ inline constexpr eng::SceneRoute<V5ChooseQuantityParams> kV5ChooseQuantity{"v5Ch
 // Step 5 of the food chooser: the measure (cycled through the record's measures) and the
 // quantity eaten.
 class V5ChooseQuantity : public eng::SceneWith<V5ChooseQuantityParams> {
-public:
+  public:
     explicit V5ChooseQuantity(App& app) : app_(app) {}
     void create(const V5ChooseQuantityParams& params) override;
     void enter(const V5ChooseQuantityParams&) override;
@@ -30,7 +30,7 @@ public:
     eng::TextField* field() const { return field_.get(); }
     std::string measureShown() const;
 
-private:
+  private:
     void nextMeasure();
     void ok();
 

@@ -6,8 +6,8 @@
 #include "app/logging/DishLog.h"
 #include "app/store/DbFunctions.h"
 #include "app/store/Records.h"
-#include "app/ui/EntryStore.h"
 #include "app/ui/EntryFlow.h"
+#include "app/ui/EntryStore.h"
 #include "app/ui/Patterns.h"
 #include "engine/widgets/Theme.h"
 
@@ -56,12 +56,12 @@ void V6Summary::create(const V6SummaryParams& params) {
 
     v.add<eng::Image>("assets/roundedBackVerde.png", 320, 150).setPosition(160, kPanelTop + 75);
     // The dish's lines from the top left of their box.
-    eng::Text& lines = v.add<eng::Text>(*s.textoTotal, "Bariol", 18, 300, 300, eng::TextAlign::left,
-                                        eng::Color::white());
+    eng::Text& lines =
+        v.add<eng::Text>(*s.textoTotal, "Bariol", 18, 300, 300, eng::TextAlign::left, eng::Color::white());
     lines.setPosition(10 + 150, kPanelTop + 6 + 150);
 
-    auto button = [&](double x, const std::string& key, eng::Handle<eng::Image>& image, eng::Handle<eng::Text>& text,
-                      void (V6Summary::*act)()) {
+    auto button = [&](double x, const std::string& key, eng::Handle<eng::Image>& image,
+                      eng::Handle<eng::Text>& text, void (V6Summary::*act)()) {
         eng::Image& b = v.add<eng::Image>("assets/blankBtnVerde.png", 150, 55);
         b.setPosition(x, kButtonsY);
         b.setTapListener([this, act](const eng::TapEvent&) {
@@ -69,7 +69,8 @@ void V6Summary::create(const V6SummaryParams& params) {
             return true;
         });
         image = eng::handleOf(b);
-        eng::Text& t = v.add<eng::Text>(app_.tr(key), "Bariol", 24, 140, 0, eng::TextAlign::centre, eng::theme::kBlue);
+        eng::Text& t =
+            v.add<eng::Text>(app_.tr(key), "Bariol", 24, 140, 0, eng::TextAlign::centre, eng::theme::kBlue);
         t.setPosition(x, kButtonsY);
         fitToBox(t, 140, 50);
         text = eng::handleOf(t);
@@ -83,7 +84,8 @@ void V6Summary::create(const V6SummaryParams& params) {
 
 void V6Summary::showFigures() {
     const SceneState& s = app_.sceneState;
-    const double total = dishTotal(s.selectedFoods.value_or(std::vector<SelectedFood>{}), app_.translations, app_.language);
+    const double total =
+        dishTotal(s.selectedFoods.value_or(std::vector<SelectedFood>{}), app_.translations, app_.language);
     std::optional<int64_t> day;
     if (s.timeTravelActive.value_or(false) && s.timeTravelDate) day = s.timeTravelDate;
     const DishFigures f = dishFigures(total, dbFunctions::daySums(day, *app_.db).net(), s.userFGS);
@@ -98,7 +100,8 @@ void V6Summary::thatsAll() {
     SceneState& s = app_.sceneState;
     const std::string period = s.lastMealTime.value_or("");
     // Check-only (or a period that is no meal table): the figures again, nothing stored.
-    if (s.consultando.value_or(false) || !periodFromName(period) || !s.selectedFoods || s.selectedFoods->empty()) {
+    if (s.consultando.value_or(false) || !periodFromName(period) || !s.selectedFoods ||
+        s.selectedFoods->empty()) {
         showFigures();
         return;
     }

@@ -26,13 +26,13 @@ inline constexpr eng::SceneRoute<V6SummaryParams> kV6Summary{"v6Summary"};
 // Step 6 of the food chooser: adds this pass's food to the dish, lists the dish with its share of
 // the budget and the day's change, and offers another food or the end of the dish.
 class V6Summary : public eng::SceneWith<V6SummaryParams> {
-public:
+  public:
     explicit V6Summary(App& app) : app_(app) {}
     void create(const V6SummaryParams& params) override;
     void enter(const V6SummaryParams&) override { enterChooserStep(app_, ribbon_); }
     void exit() override { exitChooserStep(app_); }
 
-private:
+  private:
     void showFigures();
     void thatsAll();
     void oneMore();

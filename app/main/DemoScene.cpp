@@ -111,7 +111,8 @@ class DemoDetails : public eng::SceneWith<DemoDetailsParams> {
 
 void startDemo(eng::Engine& engine) {
     engine.scenes().registerScene("demoHome", [&engine] { return std::make_unique<DemoHome>(engine); });
-    engine.scenes().registerScene(kDemoDetails.name, [&engine] { return std::make_unique<DemoDetails>(engine); });
+    engine.scenes().registerScene(kDemoDetails.name,
+                                  [&engine] { return std::make_unique<DemoDetails>(engine); });
     engine.keys().addListener([&engine](const eng::KeyEvent& e) {
         if (e.key != eng::Key::back || engine.scenes().currentSceneName() != "demoDetails") return false;
         if (e.phase == eng::KeyPhase::up)

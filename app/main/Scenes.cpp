@@ -1,5 +1,6 @@
 #include "app/main/Scenes.h"
 
+#include "app/community/CommunityScenes.h"
 #include "app/core/App.h"
 #include "app/diary/DiaryScenes.h"
 #include "app/diary/ExerciseScenes.h"
@@ -9,9 +10,8 @@
 #include "app/more/MoreScenes.h"
 #include "app/notebook/NotebookScenes.h"
 #include "app/profile/ProfileScenes.h"
-#include "app/rewards/RewardsScenes.h"
 #include "app/report/ReportScenes.h"
-#include "app/community/CommunityScenes.h"
+#include "app/rewards/RewardsScenes.h"
 
 namespace fg {
 

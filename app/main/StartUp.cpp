@@ -14,9 +14,9 @@
 #include "app/store/RecentLists.h"
 #include "app/store/Tables.h"
 #include "app/ui/Chrome.h"
+#include "engine/native/DesktopMailComposer.h"
 #include "engine/net/CurlHttpClient.h"
 #include "engine/net/OAuthTwitterClient.h"
-#include "engine/native/DesktopMailComposer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/widgets/AlertDialog.h"
 #include "engine/widgets/DrawnAlerts.h"
@@ -161,7 +161,8 @@ std::shared_ptr<void> startForkGauge(eng::Engine& engine) {
         std::string text = app.tr("File kept aside");
         const std::string name = box->setAside().filename().string();
         if (const size_t at = text.find("{file}"); at != std::string::npos) text.replace(at, 6, name);
-        std::fprintf(stderr, "forkgauge: %s was unreadable and is kept as %s\n", box->name().c_str(), name.c_str());
+        std::fprintf(stderr, "forkgauge: %s was unreadable and is kept as %s\n", box->name().c_str(),
+                     name.c_str());
         services.alerts->show({app.tr("Could not read"), text, {"OK"}}, [](std::optional<size_t>) {});
     }
 

@@ -1,4 +1,6 @@
 #include "app/main/StartUp.h"
 #include "engine/launcher/RunApp.h"
 
-int main(int argc, char** argv) { return eng::runApp(argc, argv, fg::startForkGauge); }
+int main(int argc, char** argv) {
+    return eng::runApp(argc, argv, fg::startForkGauge);
+}

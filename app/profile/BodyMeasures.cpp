@@ -24,9 +24,15 @@ WeightReading readWeight(std::string_view text, WeightUnit unit) {
     return r;
 }
 
-bool acceptHeightCm(double cm) { return cm > 90 && cm < 230; }
-bool acceptFeet(double feet) { return feet > 2 && feet < 10; }
-bool acceptInches(double inches) { return inches >= 0 && inches < 100; }
+bool acceptHeightCm(double cm) {
+    return cm > 90 && cm < 230;
+}
+bool acceptFeet(double feet) {
+    return feet > 2 && feet < 10;
+}
+bool acceptInches(double inches) {
+    return inches >= 0 && inches < 100;
+}
 
 double heightCmFromFeetInches(double feet, double inches) {
     return std::floor(std::floor(feet * kCmPerFoot) + inches * kCmPerInch);

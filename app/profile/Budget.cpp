@@ -16,7 +16,9 @@ int ageTerm(double age) {
     return 1;
 }
 
-int weightTerm(int wholeKg) { return wholeKg < 0 ? 0 : wholeKg / 10; }
+int weightTerm(int wholeKg) {
+    return wholeKg < 0 ? 0 : wholeKg / 10;
+}
 
 int heightTerm(double heightCm) {
     if (heightCm < 160) return 1;
@@ -27,19 +29,26 @@ int heightTerm(double heightCm) {
 
 int activityTerm(Activity a) {
     switch (a) {
-        case Activity::sedentary: return 0;
-        case Activity::light: return 2;
-        case Activity::moderate: return 4;
-        case Activity::intense: return 6;
+        case Activity::sedentary:
+            return 0;
+        case Activity::light:
+            return 2;
+        case Activity::moderate:
+            return 4;
+        case Activity::intense:
+            return 6;
     }
     return 0;
 }
 
 int purposeTerm(Purpose p) {
     switch (p) {
-        case Purpose::lose: return 0;
-        case Purpose::keep: return 6;
-        case Purpose::gain: return 12;
+        case Purpose::lose:
+            return 0;
+        case Purpose::keep:
+            return 6;
+        case Purpose::gain:
+            return 12;
     }
     return 0;
 }
@@ -51,19 +60,26 @@ int dailyBudget(const BudgetInputs& in) {
 
 const char* activityKey(Activity a) {
     switch (a) {
-        case Activity::sedentary: return "Sedentary";
-        case Activity::light: return "Light";
-        case Activity::moderate: return "Moderate";
-        case Activity::intense: return "Intense";
+        case Activity::sedentary:
+            return "Sedentary";
+        case Activity::light:
+            return "Light";
+        case Activity::moderate:
+            return "Moderate";
+        case Activity::intense:
+            return "Intense";
     }
     return "Sedentary";
 }
 
 const char* purposeKey(Purpose p) {
     switch (p) {
-        case Purpose::lose: return "Lose weight";
-        case Purpose::keep: return "Keep weight";
-        case Purpose::gain: return "Gain weight";
+        case Purpose::lose:
+            return "Lose weight";
+        case Purpose::keep:
+            return "Keep weight";
+        case Purpose::gain:
+            return "Gain weight";
     }
     return "Lose weight";
 }

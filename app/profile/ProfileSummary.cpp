@@ -7,8 +7,8 @@ namespace fg {
 
 std::string profileSummary(const SummaryInputs& in, const Translations& t, std::string_view language) {
     auto tr = [&](std::string_view key) { return t.get(key, language); };
-    std::string line1 = tr("BMI") + ": " + formatFixed1(in.bmi) + " (" + tr("BMI") + " " + tr("ideal") +
-                        " = 18.5-24.9)";
+    std::string line1 =
+        tr("BMI") + ": " + formatFixed1(in.bmi) + " (" + tr("BMI") + " " + tr("ideal") + " = 18.5-24.9)";
     std::string weight = in.unit == WeightUnit::kilos ? formatShortest(in.wholeKg) + "kg ("
                                                       : formatShortest(in.pounds) + "lb (";
     std::string line2 = tr("Your current weight") + ": " + weight + tr(bmiClassKey(in.bmiClass)) + ")";

@@ -38,10 +38,13 @@ DatabaseCopyResult ensureDatabaseCopy(const fs::path& shipped, const fs::path& d
     if (std::ifstream(documentsCopy, std::ios::binary).is_open()) return {S::alreadyThere, ""};
 
     std::ifstream in(shipped, std::ios::binary);
-    if (!in) return {S::shippedUnreadable, "The food database that comes with the app cannot be read: " + shipped.string()};
+    if (!in)
+        return {S::shippedUnreadable,
+                "The food database that comes with the app cannot be read: " + shipped.string()};
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad() || bytes.empty())
-        return {S::shippedUnreadable, "The food database that comes with the app is empty or unreadable: " + shipped.string()};
+        return {S::shippedUnreadable,
+                "The food database that comes with the app is empty or unreadable: " + shipped.string()};
 
     fs::path tmp = documentsCopy;
     tmp += ".copying";
@@ -49,7 +52,8 @@ DatabaseCopyResult ensureDatabaseCopy(const fs::path& shipped, const fs::path& d
         const std::string why = std::strerror(errno);
         std::error_code ec;
         fs::remove(tmp, ec);
-        return {S::copyFailed, "The diary database cannot be written to " + documentsCopy.string() + ": " + why};
+        return {S::copyFailed,
+                "The diary database cannot be written to " + documentsCopy.string() + ": " + why};
     }
     return {S::copied, ""};
 }

@@ -89,7 +89,8 @@ std::vector<DiaryEntry> dailyTable(std::string_view table, int64_t time, Db& db)
     auto meal = mealTable(table);
     if (!meal) return rows;
     const int64_t day = localDayNumber(time);
-    diaryRows::forEntriesOnDays(db, *meal, day, day, [&](const DiaryEntry& e, int64_t) { rows.push_back(e); });
+    diaryRows::forEntriesOnDays(db, *meal, day, day,
+                                [&](const DiaryEntry& e, int64_t) { rows.push_back(e); });
     return rows;
 }
 
@@ -116,7 +117,8 @@ std::string nDaysUsingForkGauge(Db& db) {
     for (std::string_view table : kMealTables) {
         auto stmt = db.sql.prepare("SELECT introDate FROM " + std::string(table));
         while (stmt.step() == SqliteStatement::Step::row) {
-            if (const auto date = diaryRows::numberColumn(stmt, 0)) seconds.insert(static_cast<int64_t>(std::floor(*date)));
+            if (const auto date = diaryRows::numberColumn(stmt, 0))
+                seconds.insert(static_cast<int64_t>(std::floor(*date)));
         }
     }
     std::unordered_set<int64_t> days;

@@ -29,7 +29,8 @@ std::optional<RecentItem> recentItemFromJson(const nlohmann::json& value) {
     item.FGS = value[1].get<double>();
     item.icon = value[2].get<std::string>();
     // Nothing reads the creation time; a missing or odd one is read as 0.
-    if (value.size() > 3 && value[3].is_number()) item.created = static_cast<int64_t>(std::floor(value[3].get<double>()));
+    if (value.size() > 3 && value[3].is_number())
+        item.created = static_cast<int64_t>(std::floor(value[3].get<double>()));
     return item;
 }
 

@@ -88,8 +88,9 @@ void SqliteStatement::bindResult(int rc, int index) {
 SqliteStatement& SqliteStatement::bind(int index, std::string_view text) {
     if (!stmt_) return *this;
     // SQLITE_TRANSIENT: SQLite copies the text, so the caller's buffer may go away.
-    bindResult(sqlite3_bind_text64(stmt_.get(), index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8),
-               index);
+    bindResult(
+        sqlite3_bind_text64(stmt_.get(), index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8),
+        index);
     return *this;
 }
 
@@ -123,7 +124,8 @@ bool SqliteStatement::run() {
 std::string SqliteStatement::text(int column) const {
     const auto* p = sqlite3_column_text(stmt_.get(), column);
     if (!p) return {};
-    return std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(sqlite3_column_bytes(stmt_.get(), column)));
+    return std::string(reinterpret_cast<const char*>(p),
+                       static_cast<size_t>(sqlite3_column_bytes(stmt_.get(), column)));
 }
 
 int64_t SqliteStatement::integer(int column) const {

@@ -20,7 +20,7 @@ class SqliteStatement;
 
 // One open SQLite connection, closed when the object goes away.
 class SqliteDatabase {
-public:
+  public:
     // Opens (creating when missing) the database file. Empty on failure, which is logged.
     static std::optional<SqliteDatabase> open(const std::filesystem::path& file);
 
@@ -38,7 +38,7 @@ public:
     std::string lastError() const;
     sqlite3* handle() const { return db_.get(); }
 
-private:
+  private:
     struct Closer {
         void operator()(sqlite3* db) const;
     };
@@ -58,7 +58,7 @@ private:
 
 // A prepared statement. Bind values (1-based, as SQLite counts), then step through the rows.
 class SqliteStatement {
-public:
+  public:
     enum class Step { row, done, error };
 
     bool valid() const { return stmt_ != nullptr; }
@@ -82,7 +82,7 @@ public:
     // True when the value is stored as an integer or a real rather than as text.
     bool isNumeric(int column) const;
 
-private:
+  private:
     friend class SqliteDatabase;
     // Finalizes a statement of its own; a kept one is reset and handed back instead.
     struct Finalizer {
@@ -102,13 +102,13 @@ private:
 // instead of once per statement. Changes nothing that is read; inside another transaction it
 // does nothing.
 class SqliteReadTransaction {
-public:
+  public:
     explicit SqliteReadTransaction(SqliteDatabase& db);
     ~SqliteReadTransaction();
     SqliteReadTransaction(const SqliteReadTransaction&) = delete;
     SqliteReadTransaction& operator=(const SqliteReadTransaction&) = delete;
 
-private:
+  private:
     SqliteDatabase& db_;
     bool began_ = false;
 };
@@ -117,7 +117,7 @@ private:
 // without one (or the commit fails). Takes the write lock at once, so a database that another
 // writer holds is refused before anything is changed.
 class SqliteWriteTransaction {
-public:
+  public:
     explicit SqliteWriteTransaction(SqliteDatabase& db);
     ~SqliteWriteTransaction();
     SqliteWriteTransaction(const SqliteWriteTransaction&) = delete;
@@ -126,7 +126,7 @@ public:
     bool began() const { return began_; }
     [[nodiscard]] bool commit();
 
-private:
+  private:
     SqliteDatabase& db_;
     bool began_ = false;
     bool done_ = false;

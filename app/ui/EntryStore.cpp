@@ -39,7 +39,11 @@ void tell(App& app, const char* key) {
 }
 }  // namespace
 
-void tellEntryNotSaved(App& app) { tell(app, "Entry not saved"); }
-void tellProfileNotSaved(App& app) { tell(app, "Profile not saved"); }
+void tellEntryNotSaved(App& app) {
+    tell(app, "Entry not saved");
+}
+void tellProfileNotSaved(App& app) {
+    tell(app, "Profile not saved");
+}
 
 }  // namespace fg

@@ -10,7 +10,8 @@ constexpr int64_t kHintFadeMs = 1000;
 }  // namespace
 
 void pulse(App& app, eng::Node& node, double scale, int64_t delayMs, bool stashed, eng::Easing easing) {
-    eng::TransitionSpec up{.time = kPulseUpMs, .delay = delayMs, .easing = easing, .xScale = scale, .yScale = scale};
+    eng::TransitionSpec up{
+        .time = kPulseUpMs, .delay = delayMs, .easing = easing, .xScale = scale, .yScale = scale};
     up.onComplete = [&app, stashed](eng::Handle<eng::Node> h) {
         eng::Node* n = h.get();
         if (!n) return;
@@ -35,8 +36,9 @@ void shrinkToTenth(App& app, eng::Node& node, bool stashed) {
 }
 
 bool ReleaseBox::contains(double rx, double ry, double X, double Y) const {
-    const bool inX = (xFrom == 1 && xTo == 1 && (xMinus > 0 || xPlus > 0)) ? (rx >= X - xMinus && rx <= X + xPlus)
-                                                                          : (rx >= X * xFrom && rx <= X * xTo);
+    const bool inX = (xFrom == 1 && xTo == 1 && (xMinus > 0 || xPlus > 0))
+                         ? (rx >= X - xMinus && rx <= X + xPlus)
+                         : (rx >= X * xFrom && rx <= X * xTo);
     if (!inX) return false;
     if (!yFrom) return true;
     if (yToBottom) return ry >= Y * *yFrom;
@@ -49,7 +51,8 @@ IconButton iconButton(App& app, eng::Group& parent, double x, double y, IconButt
     pressed.setVisible(false);
     eng::Image& image = parent.add<eng::Image>(o.image, o.width, o.height);
     image.setPosition(x, y);
-    IconButton b{eng::Handle<eng::Image>(image.handle().life()), eng::Handle<eng::Image>(pressed.handle().life())};
+    IconButton b{eng::Handle<eng::Image>(image.handle().life()),
+                 eng::Handle<eng::Image>(pressed.handle().life())};
     eng::attachPress(image, app.widgets,
                      {.inside =
                           [b, box = o.box](double x, double y) {

@@ -24,7 +24,7 @@ void shrinkToTenth(App& app, eng::Node& node, bool stashed = true);
 
 // The release box of an icon button, worked out from the image's centre (X, Y) on the screen.
 struct ReleaseBox {
-    double xFrom, xTo;  // multiples of X
+    double xFrom, xTo;                 // multiples of X
     std::optional<double> yFrom, yTo;  // multiples of Y; absent: not tested
     bool yToBottom = false;            // from yFrom * Y down to the bottom of the screen
     double xMinus = 0, xPlus = 0;      // with xFrom = xTo = 1: X - xMinus to X + xPlus
@@ -32,10 +32,10 @@ struct ReleaseBox {
 };
 // The boxes the screens use.
 namespace boxes {
-inline constexpr ReleaseBox wide{0.5, 1.5, 0.75, 1.2};           // meal and picker icons
-inline constexpr ReleaseBox tile{1.0 / 3, 5.0 / 3, 0.75, 1.2};   // chooser tiles, Help, community
+inline constexpr ReleaseBox wide{0.5, 1.5, 0.75, 1.2};          // meal and picker icons
+inline constexpr ReleaseBox tile{1.0 / 3, 5.0 / 3, 0.75, 1.2};  // chooser tiles, Help, community
 inline constexpr ReleaseBox plusOne{0.5, 1.5, 0.75, std::nullopt, true};
-inline constexpr ReleaseBox tileX{1.0 / 3, 5.0 / 3};             // x only
+inline constexpr ReleaseBox tileX{1.0 / 3, 5.0 / 3};  // x only
 inline constexpr ReleaseBox plusMinus70{1, 1, std::nullopt, std::nullopt, false, 70, 70};
 }  // namespace boxes
 
@@ -43,8 +43,8 @@ struct IconButtonOptions {
     std::string image, pressedImage;
     double width = 0, height = 0;
     ReleaseBox box = boxes::wide;
-    int sound = 0;              // 0: none
-    bool soundOnPress = false;  // the pickers play it on the press as well
+    int sound = 0;                    // 0: none
+    bool soundOnPress = false;        // the pickers play it on the press as well
     std::function<void()> onRelease;  // runs only for a release inside the box
 };
 
@@ -66,7 +66,7 @@ struct HintOptions {
     double textWidth = 130;
     std::optional<double> pulseScale;  // pop in with the pulse
     int64_t displayMs = 3000;
-    std::function<void()> onTimeUp;    // sets the bubble's settings flag, if it has one
+    std::function<void()> onTimeUp;  // sets the bubble's settings flag, if it has one
 };
 // A speech bubble with a translated text. After its display time it fades out in 1000 ms. Its
 // timer and fades stay out of the stashes: they run on, and onTimeUp runs, after the screen has

@@ -14,10 +14,13 @@ int64_t steadyNanos() {
 
 SystemClock::SystemClock() : startNanos_(steadyNanos()) {}
 
-int64_t SystemClock::millis() const { return (steadyNanos() - startNanos_) / 1'000'000; }
+int64_t SystemClock::millis() const {
+    return (steadyNanos() - startNanos_) / 1'000'000;
+}
 
 int64_t SystemClock::epochSeconds() const {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 

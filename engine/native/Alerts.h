@@ -15,7 +15,7 @@ struct AlertRequest {
 // A modal alert with ordered buttons. The listener hears the index of the button chosen, or
 // nullopt when the alert was dismissed without a choice. The engine's widgets draw it.
 class Alerts {
-public:
+  public:
     using Listener = std::function<void(std::optional<size_t> button)>;
     virtual ~Alerts() = default;
     virtual void show(AlertRequest request, Listener listener) = 0;
@@ -23,7 +23,7 @@ public:
 
 // Keeps the alerts shown, in order; a test answers the oldest one still open.
 class RecordingAlerts final : public Alerts {
-public:
+  public:
     struct Shown {
         AlertRequest request;
         Listener listener;

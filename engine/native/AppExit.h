@@ -5,7 +5,7 @@ namespace eng {
 
 // Leaves the app, as the phone's home button would.
 class AppExit {
-public:
+  public:
     virtual ~AppExit() = default;
     virtual void leave() = 0;
 };
@@ -13,7 +13,7 @@ public:
 // Leaves by calling what the engine's loop gave (on the desktop: a request to quit the loop);
 // a recording counts the requests.
 class CallbackAppExit final : public AppExit {
-public:
+  public:
     explicit CallbackAppExit(std::function<void()> requestQuit = {}) : requestQuit_(std::move(requestQuit)) {}
     void leave() override {
         ++requests_;
@@ -21,7 +21,7 @@ public:
     }
     int requests() const { return requests_; }
 
-private:
+  private:
     std::function<void()> requestQuit_;
     int requests_ = 0;
 };

@@ -5,7 +5,7 @@ namespace eng {
 
 // Short sounds (button clicks, the reminder tone) and one master volume.
 class Audio {
-public:
+  public:
     // 0 means no sound: loading failed, and playing it does nothing.
     using Sound = int;
 
@@ -18,6 +18,8 @@ public:
     virtual double volume() const = 0;
 };
 
-inline double clampVolume(double v) { return v != v ? 0.0 : v < 0 ? 0.0 : v > 1 ? 1.0 : v; }
+inline double clampVolume(double v) {
+    return v != v ? 0.0 : v < 0 ? 0.0 : v > 1 ? 1.0 : v;
+}
 
 }  // namespace eng

@@ -42,7 +42,8 @@ fs::path makePrivateTemporaryFolder(const EnvironmentLookup& env) {
     if (std::optional<std::string> tmp = env("TMPDIR"); tmp && !tmp->empty() && (*tmp)[0] == '/') base = *tmp;
     std::string pattern = (base / "forkgauge-XXXXXX").string();
     // mkdtemp makes the folder with mode 0700, under a name no one else can guess or take first.
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder in " + base.string());
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot make a temporary folder in " + base.string());
     return pattern;
 }
 
@@ -60,7 +61,9 @@ DesktopDeviceInfo::DesktopDeviceInfo(const DeviceOverrides& overrides, const Env
 
     std::error_code ec;
     const bool made = fs::create_directories(documents_, ec);
-    if (ec) throw std::runtime_error("cannot make the documents folder " + documents_.string() + ": " + ec.message());
+    if (ec)
+        throw std::runtime_error("cannot make the documents folder " + documents_.string() + ": " +
+                                 ec.message());
     // A folder we made is the user's alone; one that existed keeps the mode its owner gave it.
     if (made) ::chmod(documents_.c_str(), 0700);
     temporary_ = makePrivateTemporaryFolder(env);

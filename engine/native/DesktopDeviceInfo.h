@@ -19,7 +19,7 @@ struct DeviceOverrides {
 // ("$XDG_DATA_HOME/forkgauge", else "~/.local/share/forkgauge"), resources beside the binary
 // unless given, and a private temporary folder that is removed when this object goes.
 class DesktopDeviceInfo final : public DeviceInfo {
-public:
+  public:
     // The size the app's layout assumes until the window reports its own (a 2x phone screen).
     static constexpr PixelSize defaultScreen{640, 960};
 
@@ -39,7 +39,7 @@ public:
     // The engine reports the drawable's size once the window exists (unless an override fixed it).
     void setScreenPixelSize(PixelSize size);
 
-private:
+  private:
     std::string interfaceLanguage_;
     std::string localeLanguage_;
     std::filesystem::path documents_;

@@ -80,7 +80,8 @@ bool DesktopMailComposer::compose(const MailRequest& request) {
     if (!request.attachment.empty()) {
         attachment = fs::absolute(request.attachment);
         if (!readFile(attachment, parts.attachmentBytes)) {
-            std::fprintf(stderr, "forkgauge: mail refused: cannot read the attachment %s\n", attachment.c_str());
+            std::fprintf(stderr, "forkgauge: mail refused: cannot read the attachment %s\n",
+                         attachment.c_str());
             return false;
         }
     }
@@ -102,7 +103,8 @@ bool DesktopMailComposer::compose(const MailRequest& request) {
     lastMessage_ = file;
     if (program_.empty()) return true;
 
-    std::vector<std::string> argv = {program_, "--utf8", "--subject", request.subject, "--body", request.body};
+    std::vector<std::string> argv = {program_,        "--utf8", "--subject",
+                                     request.subject, "--body", request.body};
     if (!attachment.empty()) argv.insert(argv.end(), {"--attach", attachment.string()});
     // Checked above: an address cannot start with "-", so it is never read as an option.
     if (!request.to.empty()) argv.push_back(request.to);

@@ -11,8 +11,9 @@ namespace eng {
 // vector: --utf8 --subject S --body B [--attach FILE] [ADDRESS]. With no program (a run without a
 // desktop) only the message is written, for a script to read.
 class DesktopMailComposer final : public MailComposer {
-public:
-    DesktopMailComposer(std::filesystem::path documentsFolder, const Clock& clock, std::string program = "xdg-email");
+  public:
+    DesktopMailComposer(std::filesystem::path documentsFolder, const Clock& clock,
+                        std::string program = "xdg-email");
     bool compose(const MailRequest& request) override;
 
     // The message file written by the last compose, empty when it was refused.
@@ -20,7 +21,7 @@ public:
     // The exit status of the last mail program started (tests wait on it).
     const std::shared_future<int>& lastLaunch() const { return lastLaunch_; }
 
-private:
+  private:
     std::filesystem::path outbox_;
     const Clock& clock_;  // not owned
     std::string program_;

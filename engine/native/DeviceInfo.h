@@ -12,7 +12,7 @@ struct PixelSize {
 // Facts about the device the app runs on. Languages are lower-case two-letter codes ("pt"),
 // empty when the device names none (the "C" locale); the app then chooses its own fallback.
 class DeviceInfo {
-public:
+  public:
     virtual ~DeviceInfo() = default;
     virtual std::string interfaceLanguage() const = 0;
     virtual std::string localeLanguage() const = 0;

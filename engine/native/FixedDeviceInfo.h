@@ -14,7 +14,7 @@ struct DeviceFacts {
 
 // Device facts set by a test or a headless run; nothing is read from the machine.
 class FixedDeviceInfo final : public DeviceInfo {
-public:
+  public:
     explicit FixedDeviceInfo(DeviceFacts facts) : facts_(std::move(facts)) {}
 
     std::string interfaceLanguage() const override { return facts_.interfaceLanguage; }
@@ -26,7 +26,7 @@ public:
     // A test changes a fact (another language, a taller screen) between steps.
     DeviceFacts& facts() { return facts_; }
 
-private:
+  private:
     DeviceFacts facts_;
 };
 

@@ -18,7 +18,7 @@ struct JsonResult {
 // Decodes JSON text from outside (a server's reply, a file). Malformed, truncated or absurdly
 // nested input gives an error, never an exception or a crash.
 class JsonReader {
-public:
+  public:
     // Deeper nesting than this is refused: writing such a value back out would recurse that deep.
     static constexpr int maxDepth = 512;
 

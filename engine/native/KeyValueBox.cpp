@@ -24,7 +24,8 @@ fs::path setAsideUnreadable(const fs::path& path) {
     for (int n = 0; n < 1000; ++n) {
         fs::path target = path;
         target += ".unreadable-" + std::to_string(stamp) + (n == 0 ? "" : "-" + std::to_string(n));
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+            return target;
         if (errno == EEXIST) continue;
         if (errno != EINVAL && errno != ENOSYS) return {};
         // A file system without RENAME_NOREPLACE: check, then rename.
@@ -72,7 +73,9 @@ std::optional<KeyValueBox::Value> KeyValueBox::fromText(std::string_view text) {
     return std::move(parsed.value);
 }
 
-bool KeyValueBox::has(std::string_view key) const { return find(key) != nullptr; }
+bool KeyValueBox::has(std::string_view key) const {
+    return find(key) != nullptr;
+}
 
 const KeyValueBox::Value* KeyValueBox::find(std::string_view key) const {
     auto it = values_.find(key);
@@ -94,11 +97,17 @@ std::string KeyValueBox::getString(std::string_view key, const std::string& def)
     return v && v->is_string() ? v->get<std::string>() : def;
 }
 
-void KeyValueBox::set(std::string_view key, Value value) { values_[std::string(key)] = std::move(value); }
+void KeyValueBox::set(std::string_view key, Value value) {
+    values_[std::string(key)] = std::move(value);
+}
 
-void KeyValueBox::erase(std::string_view key) { values_.erase(std::string(key)); }
+void KeyValueBox::erase(std::string_view key) {
+    values_.erase(std::string(key));
+}
 
-KeyValueBox::Value& KeyValueBox::at(std::string_view key) { return values_[std::string(key)]; }
+KeyValueBox::Value& KeyValueBox::at(std::string_view key) {
+    return values_[std::string(key)];
+}
 
 bool KeyValueBox::save() const {
     const std::string text = values_.dump(1, ' ', false, Value::error_handler_t::replace);

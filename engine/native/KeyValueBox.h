@@ -13,7 +13,7 @@ namespace eng {
 // one-based indexing is done by its own accessors), records and date records (objects).
 // An absent key is distinct from false. Saves are whole and atomic.
 class KeyValueBox {
-public:
+  public:
     using Value = nlohmann::json;
 
     // Opens the box `name` in `folder`. A missing file gives an empty box. A file that cannot
@@ -49,7 +49,7 @@ public:
     // Where an unreadable file was moved on open, empty when nothing was moved.
     const std::filesystem::path& setAside() const { return setAside_; }
 
-private:
+  private:
     std::string name_;
     std::filesystem::path path_;
     std::filesystem::path setAside_;

@@ -6,7 +6,9 @@ namespace eng {
 
 namespace {
 
-bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // The first of `names` that is set to a non-empty value decides, as in POSIX; an unusable value
 // there (such as "C") means no language rather than a look further down.
@@ -49,6 +51,8 @@ std::string interfaceLanguageFrom(const EnvironmentLookup& env) {
     return firstSet(env, {"LC_ALL", "LC_MESSAGES", "LANG"});
 }
 
-std::string localeLanguageFrom(const EnvironmentLookup& env) { return firstSet(env, {"LC_ALL", "LC_CTYPE", "LANG"}); }
+std::string localeLanguageFrom(const EnvironmentLookup& env) {
+    return firstSet(env, {"LC_ALL", "LC_CTYPE", "LANG"});
+}
 
 }  // namespace eng

@@ -11,10 +11,14 @@ bool isMailAddress(std::string_view address) {
     if (local.empty() || domain.empty() || address.find("..") != std::string_view::npos) return false;
     // Neither part may start or end with a dot; a leading "-" could pass for an option.
     if (local.front() == '.' || local.front() == '-' || local.back() == '.') return false;
-    if (domain.front() == '.' || domain.front() == '-' || domain.back() == '.' || domain.back() == '-') return false;
-    auto isAlnum = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
+    if (domain.front() == '.' || domain.front() == '-' || domain.back() == '.' || domain.back() == '-')
+        return false;
+    auto isAlnum = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
     for (char c : local)
-        if (!isAlnum(c) && std::string_view("!#$%&'*+/=?^_`{|}~.-").find(c) == std::string_view::npos) return false;
+        if (!isAlnum(c) && std::string_view("!#$%&'*+/=?^_`{|}~.-").find(c) == std::string_view::npos)
+            return false;
     for (char c : domain)
         if (!isAlnum(c) && c != '.' && c != '-') return false;
     return true;

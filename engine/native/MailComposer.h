@@ -15,7 +15,7 @@ struct MailRequest {
 // back to the app. False when the mail was refused (an address that is not one, an attachment
 // that cannot be read) or could not be handed over.
 class MailComposer {
-public:
+  public:
     virtual ~MailComposer() = default;
     virtual bool compose(const MailRequest& request) = 0;
 };

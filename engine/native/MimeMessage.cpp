@@ -29,7 +29,8 @@ std::string encodedHeaderText(std::string_view text) {
     size_t i = 0;
     while (i < clean.size()) {
         size_t end = std::min(clean.size(), i + 39);
-        while (end < clean.size() && end > i + 1 && (static_cast<unsigned char>(clean[end]) & 0xc0) == 0x80) --end;
+        while (end < clean.size() && end > i + 1 && (static_cast<unsigned char>(clean[end]) & 0xc0) == 0x80)
+            --end;
         if (!out.empty()) out += "\r\n ";
         out += "=?UTF-8?B?" + base64Encode(std::string_view(clean).substr(i, end - i)) + "?=";
         i = end;
@@ -82,9 +83,10 @@ std::string buildMimeMessage(const MailRequest& request, const MimeParts& parts)
     m += "MIME-Version: 1.0\r\n";
     // Mail programs open a message marked so as a draft to send, not as one received.
     m += "X-Unsent: 1\r\n";
-    const std::string textPart = "Content-Type: text/plain; charset=UTF-8\r\n"
-                                 "Content-Transfer-Encoding: base64\r\n\r\n" +
-                                 base64Encode(request.body, 76) + "\r\n";
+    const std::string textPart =
+        "Content-Type: text/plain; charset=UTF-8\r\n"
+        "Content-Transfer-Encoding: base64\r\n\r\n" +
+        base64Encode(request.body, 76) + "\r\n";
     if (request.attachment.empty()) return m + textPart;
 
     const std::string& b = parts.boundary;

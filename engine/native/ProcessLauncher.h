@@ -8,7 +8,7 @@ namespace eng {
 // Starts desktop helpers (xdg-open, xdg-email) from an argument vector, never through a shell,
 // so no argument is ever parsed as a command. The child is reaped in the background.
 class ProcessLauncher {
-public:
+  public:
     static constexpr int notStarted = -1;
     static constexpr int killedBySignal = -2;
 

@@ -22,7 +22,7 @@ struct RatingPromptView {
 // Draws the rating modal over everything and reports the button chosen (its index) or that the
 // modal was dismissed without a choice (nullopt).
 class RatingPromptPresenter {
-public:
+  public:
     using Answer = std::function<void(std::optional<size_t> button)>;
     virtual ~RatingPromptPresenter() = default;
     virtual void present(const RatingPromptView& view, Answer answer) = 0;
@@ -33,7 +33,7 @@ public:
 // first button is "rated" (and the store's page for the app opens), the second "later", the
 // third "neverRate"; a dismissal is "dismissed".
 class RatingPrompt {
-public:
+  public:
     struct Config {
         std::string storeIdentifier;
         AppStore store = AppStore::googlePlay;
@@ -56,7 +56,7 @@ public:
     // The store's page for `identifier`; empty when the identifier is not a plain package name.
     static std::string storePage(AppStore store, const std::string& identifier);
 
-private:
+  private:
     void answer(std::optional<size_t> button);
 
     Config config_;
@@ -71,7 +71,7 @@ private:
 
 // A presenter for tests and headless runs: keeps what was shown and answers on command.
 class RecordingRatingPresenter final : public RatingPromptPresenter {
-public:
+  public:
     void present(const RatingPromptView& view, Answer answer) override {
         shown.push_back(view);
         pending_ = std::move(answer);
@@ -86,7 +86,7 @@ public:
 
     std::vector<RatingPromptView> shown;
 
-private:
+  private:
     Answer pending_;
 };
 

@@ -8,7 +8,7 @@ namespace eng {
 // The headless sound device: loads succeed for files that exist; every play is kept with the
 // volume it played at.
 class RecordingAudio final : public Audio {
-public:
+  public:
     struct Played {
         std::filesystem::path file;
         double volume;
@@ -31,7 +31,7 @@ public:
     std::vector<std::filesystem::path> loaded;
     std::vector<Played> played;
 
-private:
+  private:
     double volume_ = 1.0;
 };
 

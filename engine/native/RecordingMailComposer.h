@@ -7,7 +7,7 @@ namespace eng {
 
 // Keeps every mail asked for; refuses, as the desktop does, a recipient that is not an address.
 class RecordingMailComposer final : public MailComposer {
-public:
+  public:
     bool compose(const MailRequest& request) override {
         if (!request.to.empty() && !isMailAddress(request.to)) return false;
         mails.push_back(request);

@@ -7,7 +7,7 @@ namespace eng {
 
 // Keeps every notification shown, in order.
 class RecordingNotificationPresenter final : public NotificationPresenter {
-public:
+  public:
     void present(const LocalNotification& n) override { shown.push_back(n); }
     std::vector<LocalNotification> shown;
 };

@@ -7,7 +7,7 @@ namespace eng {
 
 // Keeps every address asked for, opened or refused by the same rule as the desktop.
 class RecordingUrlOpener final : public UrlOpener {
-public:
+  public:
     bool openUrl(const std::string& url) override {
         (isWebAddress(url) ? opened : refused).push_back(url);
         return isWebAddress(url);

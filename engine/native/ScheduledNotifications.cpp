@@ -10,8 +10,8 @@ namespace {
 using Json = nlohmann::json;
 
 Json toJson(const LocalNotification& n) {
-    return {{"id", n.id}, {"at", n.fireAtEpochSeconds}, {"alert", n.alert},
-            {"badge", n.badge}, {"sound", n.sound}, {"custom", n.custom}, {"desktop", n.desktopName}};
+    return {{"id", n.id},       {"at", n.fireAtEpochSeconds}, {"alert", n.alert},        {"badge", n.badge},
+            {"sound", n.sound}, {"custom", n.custom},         {"desktop", n.desktopName}};
 }
 
 // A stored entry read back; one that is not a proper entry is skipped, not fatal.

@@ -17,9 +17,9 @@ class ScheduledNotifications final : public LocalNotifications {
   public:
     static constexpr const char* boxName = "notifications";
 
-    ScheduledNotifications(const std::filesystem::path& documentsFolder, std::filesystem::path resourcesFolder,
-                           NotificationPresenter& presenter, Audio& audio,
-                           NotificationHandOver* desktop = nullptr);
+    ScheduledNotifications(const std::filesystem::path& documentsFolder,
+                           std::filesystem::path resourcesFolder, NotificationPresenter& presenter,
+                           Audio& audio, NotificationHandOver* desktop = nullptr);
 
     std::string schedule(LocalNotification notification) override;
     void cancelAll() override;

@@ -17,9 +17,12 @@ bool isWebAddress(std::string_view url) {
     for (unsigned char c : url)
         if (c <= 0x20 || c == 0x7f) return false;
     std::string_view rest;
-    if (startsWithNoCase(url, "https://")) rest = url.substr(8);
-    else if (startsWithNoCase(url, "http://")) rest = url.substr(7);
-    else return false;
+    if (startsWithNoCase(url, "https://"))
+        rest = url.substr(8);
+    else if (startsWithNoCase(url, "http://"))
+        rest = url.substr(7);
+    else
+        return false;
     const size_t hostEnd = rest.find_first_of("/?#");
     std::string_view authority = rest.substr(0, hostEnd);
     const size_t at = authority.rfind('@');

@@ -11,7 +11,7 @@ bool isWebAddress(std::string_view url);
 // Opens a web address in the user's browser. Only http and https are opened; anything else is
 // refused: openUrl returns false and nothing runs.
 class UrlOpener {
-public:
+  public:
     virtual ~UrlOpener() = default;
     virtual bool openUrl(const std::string& url) = 0;
 };

@@ -31,13 +31,15 @@ using HttpCompletion = std::function<void(const HttpResponse&)>;
 using HttpReceiver = std::weak_ptr<const void>;
 
 // True for a receiver given by the caller (alive or gone), false for the empty default.
-inline bool isBound(const HttpReceiver& r) { return r.owner_before(HttpReceiver{}) || HttpReceiver{}.owner_before(r); }
+inline bool isBound(const HttpReceiver& r) {
+    return r.owner_before(HttpReceiver{}) || HttpReceiver{}.owner_before(r);
+}
 
 // Asynchronous HTTP. Completions always run on the event thread, from MainThreadQueue::drain,
 // never inside the call that made the request. Plain http is allowed only to loopback
 // addresses; https always checks certificates.
 class HttpClient {
-public:
+  public:
     virtual ~HttpClient() = default;
     virtual void request(HttpRequest request, HttpCompletion done, HttpReceiver receiver = {}) = 0;
     // Stores the body of a successful (2xx) GET of `url` in `file`; on any failure the file is

@@ -35,7 +35,8 @@ std::string OAuth1Signer::baseStringUri(const std::string& url) {
     const size_t colon = authority.rfind(':');
     if (colon != std::string::npos && authority.find(']', colon) == std::string::npos) {
         const std::string port = authority.substr(colon + 1);
-        if ((scheme == "http" && port == "80") || (scheme == "https" && port == "443")) authority.resize(colon);
+        if ((scheme == "http" && port == "80") || (scheme == "https" && port == "443"))
+            authority.resize(colon);
     }
     return scheme + "://" + authority + path;
 }
@@ -43,7 +44,8 @@ std::string OAuth1Signer::baseStringUri(const std::string& url) {
 std::string OAuth1Signer::signatureBaseString(const std::string& method, const std::string& url,
                                               const Parameters& parameters) {
     std::vector<std::pair<std::string, std::string>> encoded;
-    for (const auto& [key, value] : parameters) encoded.emplace_back(percentEncode(key), percentEncode(value));
+    for (const auto& [key, value] : parameters)
+        encoded.emplace_back(percentEncode(key), percentEncode(value));
     std::sort(encoded.begin(), encoded.end());
     std::string joined;
     for (const auto& [key, value] : encoded) {
@@ -61,8 +63,9 @@ std::string OAuth1Signer::hmacSha1Signature(const std::string& baseString, const
     const std::string key = percentEncode(consumerSecret) + '&' + percentEncode(tokenSecret);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (HMAC(EVP_sha1(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(baseString.data()),
-             baseString.size(), digest, &length) == nullptr)
+    if (HMAC(EVP_sha1(), key.data(), static_cast<int>(key.size()),
+             reinterpret_cast<const unsigned char*>(baseString.data()), baseString.size(), digest,
+             &length) == nullptr)
         throw std::runtime_error("HMAC-SHA1 failed");
     return base64Encode(std::string_view(reinterpret_cast<const char*>(digest), length));
 }
@@ -80,8 +83,9 @@ Parameters OAuth1Signer::protocolParameters(const std::string& method, const std
     if (!credentials_.token.empty()) oauth.emplace_back("oauth_token", credentials_.token);
     Parameters all = parameters;
     all.insert(all.end(), oauth.begin(), oauth.end());
-    oauth.emplace_back("oauth_signature", hmacSha1Signature(signatureBaseString(method, url, all),
-                                                            credentials_.consumerSecret, credentials_.tokenSecret));
+    oauth.emplace_back("oauth_signature",
+                       hmacSha1Signature(signatureBaseString(method, url, all), credentials_.consumerSecret,
+                                         credentials_.tokenSecret));
     return oauth;
 }
 
@@ -89,7 +93,8 @@ std::string OAuth1Signer::authorizationHeader(const Parameters& protocolParamete
     std::string header = "OAuth ";
     for (size_t i = 0; i < protocolParameters.size(); ++i) {
         if (i > 0) header += ", ";
-        header += percentEncode(protocolParameters[i].first) + "=\"" + percentEncode(protocolParameters[i].second) + '"';
+        header += percentEncode(protocolParameters[i].first) + "=\"" +
+                  percentEncode(protocolParameters[i].second) + '"';
     }
     return header;
 }

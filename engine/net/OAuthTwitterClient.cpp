@@ -20,26 +20,29 @@ void OAuthTwitterClient::setAccessToken(const std::string& token, const std::str
 }
 
 void OAuthTwitterClient::searchTweets(const std::string& query, Done done, HttpReceiver receiver) {
-    send(HttpRequest::Method::get, "/search/tweets.json", {{"q", query}}, std::move(done), std::move(receiver));
+    send(HttpRequest::Method::get, "/search/tweets.json", {{"q", query}}, std::move(done),
+         std::move(receiver));
 }
 
 void OAuthTwitterClient::listFavourites(const std::string& userId, Done done, HttpReceiver receiver) {
-    send(HttpRequest::Method::get, "/favorites/list.json", {{"user_id", userId}}, std::move(done), std::move(receiver));
+    send(HttpRequest::Method::get, "/favorites/list.json", {{"user_id", userId}}, std::move(done),
+         std::move(receiver));
 }
 
 void OAuthTwitterClient::postTweet(const std::string& text, Done done, HttpReceiver receiver) {
-    send(HttpRequest::Method::post, "/statuses/update.json", {{"status", text}}, std::move(done), std::move(receiver));
+    send(HttpRequest::Method::post, "/statuses/update.json", {{"status", text}}, std::move(done),
+         std::move(receiver));
 }
 
-void OAuthTwitterClient::send(HttpRequest::Method method, const std::string& path, const Parameters& parameters,
-                              Done done, HttpReceiver receiver) {
+void OAuthTwitterClient::send(HttpRequest::Method method, const std::string& path,
+                              const Parameters& parameters, Done done, HttpReceiver receiver) {
     HttpRequest req;
     req.method = method;
     req.url = apiBase_ + path;
     const bool post = method == HttpRequest::Method::post;
     const OAuth1Signer signer(credentials_);
-    const Parameters oauth =
-        signer.protocolParameters(post ? "POST" : "GET", req.url, parameters, oauthNonce(), clock_.epochSeconds());
+    const Parameters oauth = signer.protocolParameters(post ? "POST" : "GET", req.url, parameters,
+                                                       oauthNonce(), clock_.epochSeconds());
     req.headers = {{"Authorization", OAuth1Signer::authorizationHeader(oauth)}};
     if (post) {
         req.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");

@@ -7,14 +7,15 @@ namespace eng {
 
 // The Twitter REST API (1.1 paths) over the HTTP service, every request signed with OAuth 1.0a.
 class OAuthTwitterClient final : public TwitterClient {
-public:
+  public:
     static constexpr const char* defaultApiBase = "https://api.twitter.com/1.1";
 
     OAuthTwitterClient(HttpClient& http, const Clock& clock, std::string apiBase = defaultApiBase);
     OAuthTwitterClient(const OAuthTwitterClient&) = delete;
     OAuthTwitterClient& operator=(const OAuthTwitterClient&) = delete;
 
-    void init(const std::string& consumerKey, const std::string& consumerSecret, const std::string& callbackUrl) override;
+    void init(const std::string& consumerKey, const std::string& consumerSecret,
+              const std::string& callbackUrl) override;
     // The user's access token, once the user has signed in; without it requests are signed by
     // the consumer alone.
     void setAccessToken(const std::string& token, const std::string& tokenSecret);
@@ -24,7 +25,7 @@ public:
     const std::string& lastResponse() const override { return lastResponse_; }
     const std::string& callbackUrl() const { return callbackUrl_; }
 
-private:
+  private:
     void send(HttpRequest::Method method, const std::string& path, const Parameters& parameters, Done done,
               HttpReceiver receiver);
 

@@ -24,7 +24,8 @@ void RecordingHttpClient::download(std::string url, std::filesystem::path file, 
 void RecordingHttpClient::complete(size_t index, HttpResponse response, const std::string& fileBytes) {
     if (index >= calls.size() || calls[index].answered) throw std::logic_error("no such unanswered call");
     Call& call = calls[index];
-    if (!call.downloadFile.empty() && !response.isError) std::ofstream(call.downloadFile, std::ios::binary) << fileBytes;
+    if (!call.downloadFile.empty() && !response.isError)
+        std::ofstream(call.downloadFile, std::ios::binary) << fileBytes;
     post(call, std::move(response));
 }
 

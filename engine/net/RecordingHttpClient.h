@@ -10,7 +10,7 @@ namespace eng {
 // reaches the completion through the event queue, like a real reply. Refuses what the real
 // client refuses.
 class RecordingHttpClient final : public HttpClient {
-public:
+  public:
     struct Call {
         HttpRequest request;
         std::filesystem::path downloadFile;  // empty for a plain request
@@ -31,7 +31,7 @@ public:
 
     std::vector<Call> calls;
 
-private:
+  private:
     void post(Call& call, HttpResponse response);
     MainThreadQueue& queue_;  // not owned
 };

@@ -10,7 +10,7 @@ namespace eng {
 // Keeps each call; a test or headless run answers it with answer(), which reaches the call's
 // completion through the event queue, as a real reply would.
 class RecordingTwitterClient final : public TwitterClient {
-public:
+  public:
     struct Call {
         std::string operation;  // "search", "favourites" or "post"
         std::string argument;
@@ -25,11 +25,15 @@ public:
         consumerSecret = secret;
         callbackUrl = callback;
     }
-    void searchTweets(const std::string& q, Done done, HttpReceiver r = {}) override { record("search", q, done, r); }
+    void searchTweets(const std::string& q, Done done, HttpReceiver r = {}) override {
+        record("search", q, done, r);
+    }
     void listFavourites(const std::string& id, Done done, HttpReceiver r = {}) override {
         record("favourites", id, done, r);
     }
-    void postTweet(const std::string& text, Done done, HttpReceiver r = {}) override { record("post", text, done, r); }
+    void postTweet(const std::string& text, Done done, HttpReceiver r = {}) override {
+        record("post", text, done, r);
+    }
     const std::string& lastResponse() const override { return *lastResponse_; }
 
     // Answers call `index`: sets the last response to `json` (empty: no answer) and reports `ok`.
@@ -47,7 +51,7 @@ public:
     std::string consumerKey, consumerSecret, callbackUrl;
     std::vector<Call> calls;
 
-private:
+  private:
     void record(const char* op, const std::string& arg, Done& done, HttpReceiver& r) {
         calls.push_back({op, arg, std::move(done), std::move(r)});
     }

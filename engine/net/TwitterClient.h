@@ -11,7 +11,7 @@ namespace eng {
 // (empty when no answer came). Completions run on the event thread and are dropped once their
 // receiver is gone.
 class TwitterClient {
-public:
+  public:
     using Done = std::function<void(bool ok)>;
 
     virtual ~TwitterClient() = default;

@@ -5,8 +5,8 @@ namespace eng {
 namespace {
 
 bool isUnreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
 }
 
 int hexValue(char c) {
@@ -49,7 +49,8 @@ std::string percentDecode(std::string_view text, bool plusIsSpace) {
         const char c = text[i];
         if (c == '+' && plusIsSpace) {
             out += ' ';
-        } else if (c == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
+        } else if (c == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
+                   hexValue(text[i + 2]) >= 0) {
             out += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
             i += 2;
         } else {
@@ -66,8 +67,9 @@ Parameters decodeParameters(std::string_view text, bool plusIsSpace) {
         std::string_view pair = text.substr(0, amp);
         if (!pair.empty()) {
             const size_t eq = pair.find('=');
-            out.emplace_back(percentDecode(pair.substr(0, eq), plusIsSpace),
-                             eq == std::string_view::npos ? "" : percentDecode(pair.substr(eq + 1), plusIsSpace));
+            out.emplace_back(
+                percentDecode(pair.substr(0, eq), plusIsSpace),
+                eq == std::string_view::npos ? "" : percentDecode(pair.substr(eq + 1), plusIsSpace));
         }
         text = amp == std::string_view::npos ? std::string_view{} : text.substr(amp + 1);
     }

@@ -209,12 +209,12 @@ void Renderer::Impl::drawMasked(cairo_t* cr, const Node& n, const Affine& m, dou
             // exactly what the mask would, drawn straight into the frame and only where the
             // object and the rectangle meet.
             const Bounds& r = mask.maskRectangle;
-            const DeviceRect reach = DeviceRect::of(mapBounds(m * toLocal, r))
-                                         .meet(DeviceRect::of(mapBounds(m, inkBounds(n))));
+            const DeviceRect reach =
+                DeviceRect::of(mapBounds(m * toLocal, r)).meet(DeviceRect::of(mapBounds(m, inkBounds(n))));
             // Outward to whole pixels, so that the edge pixels the clip shares are drawn.
-            const DeviceRect inner =
-                DeviceRect{std::floor(reach.x0), std::floor(reach.y0), std::ceil(reach.x1), std::ceil(reach.y1)}.meet(
-                    clip.meet(contentArea));
+            const DeviceRect inner = DeviceRect{std::floor(reach.x0), std::floor(reach.y0),
+                                                std::ceil(reach.x1), std::ceil(reach.y1)}
+                                         .meet(clip.meet(contentArea));
             if (inner.empty()) return;
             cairo_save(cr);
             clipTo(cr, inner);

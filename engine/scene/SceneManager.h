@@ -57,7 +57,8 @@ class SceneManager {
                    int64_t time = kDefaultTransitionMs, SceneParams params = {});
     // The same through a scene's route: the parameters must be of the type the scene takes.
     template <class P>
-    void gotoScene(const SceneRoute<P>& to, SceneEffect effect, int64_t time, std::type_identity_t<P> params) {
+    void gotoScene(const SceneRoute<P>& to, SceneEffect effect, int64_t time,
+                   std::type_identity_t<P> params) {
         gotoScene(std::string(to.name), effect, time, SceneParams::of<P>(std::move(params)));
     }
     // Discards every scene but the current one; with reset, their modules start afresh next time.
@@ -65,8 +66,8 @@ class SceneManager {
     void showOverlay(const std::string& name, SceneEffect effect = SceneEffect::fromTop,
                      int64_t time = kOverlayTimeMs, SceneParams params = {});
     template <class P>
-    void showOverlay(const SceneRoute<P>& to, std::type_identity_t<P> params, SceneEffect effect = SceneEffect::fromTop,
-                     int64_t time = kOverlayTimeMs) {
+    void showOverlay(const SceneRoute<P>& to, std::type_identity_t<P> params,
+                     SceneEffect effect = SceneEffect::fromTop, int64_t time = kOverlayTimeMs) {
         showOverlay(std::string(to.name), effect, time, SceneParams::of<P>(std::move(params)));
     }
     void hideOverlay(OverlayHide how = OverlayHide::animated, int64_t time = kOverlayTimeMs);

@@ -25,13 +25,15 @@ RatingPrompt Services::makeRatingPrompt(RatingPrompt::Config config) const {
     return RatingPrompt(std::move(config), *ratingPresenter, *urls);
 }
 
-Services makeDesktopServices(const DesktopServiceOptions& options, MainThreadQueue& queue, const Clock& clock) {
+Services makeDesktopServices(const DesktopServiceOptions& options, MainThreadQueue& queue,
+                             const Clock& clock) {
     Services s;
     s.device = std::make_unique<DesktopDeviceInfo>(options.device);
     s.audio = std::make_unique<MixerAudio>();
     s.http = std::make_unique<CurlHttpClient>(queue);
     s.twitter = std::make_unique<OAuthTwitterClient>(
-        *s.http, clock, options.twitterApiBase.empty() ? OAuthTwitterClient::defaultApiBase : options.twitterApiBase);
+        *s.http, clock,
+        options.twitterApiBase.empty() ? OAuthTwitterClient::defaultApiBase : options.twitterApiBase);
     s.urls = std::make_unique<DesktopUrlOpener>();
     s.mail = std::make_unique<DesktopMailComposer>(s.device->documentsFolder(), clock);
     s.appExit = std::make_unique<CallbackAppExit>(options.requestQuit ? options.requestQuit : requestSdlQuit);
@@ -39,9 +41,9 @@ Services makeDesktopServices(const DesktopServiceOptions& options, MainThreadQue
     // Reminders reach the user while the app is closed too, through the user's service manager.
     s.desktopScheduler = std::make_unique<SystemdUserTimers>(SystemdUserTimers::Options{
         SystemdUserTimers::prefixFor(s.device->documentsFolder()), s.device->resourcesFolder()});
-    s.notifications = std::make_unique<ScheduledNotifications>(s.device->documentsFolder(), s.device->resourcesFolder(),
-                                                               *s.notificationPresenter, *s.audio,
-                                                               s.desktopScheduler.get());
+    s.notifications = std::make_unique<ScheduledNotifications>(
+        s.device->documentsFolder(), s.device->resourcesFolder(), *s.notificationPresenter, *s.audio,
+        s.desktopScheduler.get());
     return s;
 }
 
@@ -55,8 +57,8 @@ Services makeRecordingServices(const RecordingServiceOptions& options, MainThrea
     s.mail = std::make_unique<RecordingMailComposer>();
     s.appExit = std::make_unique<CallbackAppExit>();
     s.notificationPresenter = std::make_unique<RecordingNotificationPresenter>();
-    s.notifications = std::make_unique<ScheduledNotifications>(s.device->documentsFolder(), s.device->resourcesFolder(),
-                                                               *s.notificationPresenter, *s.audio);
+    s.notifications = std::make_unique<ScheduledNotifications>(
+        s.device->documentsFolder(), s.device->resourcesFolder(), *s.notificationPresenter, *s.audio);
     s.alerts = std::make_unique<RecordingAlerts>();
     s.ratingPresenter = std::make_unique<RecordingRatingPresenter>();
     return s;

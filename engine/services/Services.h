@@ -50,7 +50,8 @@ struct DesktopServiceOptions {
 
 // The real thing: desktop helpers, libcurl, libnotify, SDL2_mixer. Throws std::runtime_error
 // when the documents or temporary folder cannot be made.
-Services makeDesktopServices(const DesktopServiceOptions& options, MainThreadQueue& queue, const Clock& clock);
+Services makeDesktopServices(const DesktopServiceOptions& options, MainThreadQueue& queue,
+                             const Clock& clock);
 
 struct RecordingServiceOptions {
     DeviceFacts device;  // the folders must exist

@@ -14,25 +14,29 @@ constexpr double kTitleSize = 17, kMessageSize = 13;
 constexpr double kDimSize = 4000;
 }  // namespace
 
-AlertDialog::AlertDialog(const WidgetEnv& env, AlertOptions options) : env_(env), options_(std::move(options)) {
+AlertDialog::AlertDialog(const WidgetEnv& env, AlertOptions options)
+    : env_(env), options_(std::move(options)) {
     Rect& dim = add<Rect>(kDimSize, kDimSize, theme::kDimmed);
     dim.setTouchListener([](const TouchEvent&) { return true; });  // modal: nothing beneath gets it
     dim.setTapListener([](const TapEvent&) { return true; });
 
     Group& card = add<Group>();
     plate_ = &card.add<RoundedRect>(kCardWidth, 10, 12, Color::rgb255(250, 250, 250));
-    title_ = &card.add<Text>(options_.title, "Bariol-Bold", kTitleSize, kCardWidth - 2 * kPad, 0, TextAlign::centre);
-    message_ = &card.add<Text>(options_.message, theme::kFont, kMessageSize, kCardWidth - 2 * kPad, 0, TextAlign::centre);
+    title_ = &card.add<Text>(options_.title, "Bariol-Bold", kTitleSize, kCardWidth - 2 * kPad, 0,
+                             TextAlign::centre);
+    message_ = &card.add<Text>(options_.message, theme::kFont, kMessageSize, kCardWidth - 2 * kPad, 0,
+                               TextAlign::centre);
     buttons_ = &card.add<Group>();
     for (size_t i = 0; i < options_.buttons.size(); ++i) {
         const double rowTop = kButtonHeight * static_cast<double>(i);
-        buttons_->add<Line>(Point{-kCardWidth / 2, rowTop}, Point{kCardWidth / 2, rowTop}, 1, theme::kHairline);
+        buttons_->add<Line>(Point{-kCardWidth / 2, rowTop}, Point{kCardWidth / 2, rowTop}, 1,
+                            theme::kHairline);
         Group& row = buttons_->add<Group>();
         row.setPosition(0, rowTop + kButtonHeight / 2);
         Rect& hit = row.add<Rect>(kCardWidth, kButtonHeight, Color::clear());
         hit.setHitTestable(true);
-        row.add<Text>(options_.buttons[i], i + 1 == options_.buttons.size() ? "Bariol-Bold" : theme::kFont, 17,
-                      theme::kBlue);
+        row.add<Text>(options_.buttons[i], i + 1 == options_.buttons.size() ? "Bariol-Bold" : theme::kFont,
+                      17, theme::kBlue);
         const int number = static_cast<int>(i) + 1;
         row.setTouchListener([this, &hit, number](const TouchEvent& e) {
             if (e.phase == TouchPhase::began) {
@@ -72,7 +76,9 @@ Point AlertDialog::buttonCentre(int buttonNumber) const {
     return row ? row->contentBounds().centre() : Point{};
 }
 
-void AlertDialog::dismiss() { finish({AlertResult::Action::dismissed, 0}); }
+void AlertDialog::dismiss() {
+    finish({AlertResult::Action::dismissed, 0});
+}
 
 void AlertDialog::finish(AlertResult result) {
     if (finished_) return;

@@ -28,7 +28,7 @@ struct AlertOptions {
 // A modal dialog drawn by the engine over everything: a dimmed screen that swallows every touch,
 // a card with the title, the message and one row per button. It removes itself when it ends.
 class AlertDialog : public Group {
-public:
+  public:
     static constexpr double kCardWidth = 270;
     static constexpr double kButtonHeight = 44;
 
@@ -41,7 +41,7 @@ public:
     // Sizes the card to its wrapped texts (again, once it is on the stage).
     void layout();
 
-private:
+  private:
     void finish(AlertResult result);
     RoundedRect* plate_ = nullptr;  // these four are owned by the card
     Text* title_ = nullptr;

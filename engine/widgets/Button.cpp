@@ -21,15 +21,17 @@ Button::Button(const WidgetEnv& env, ButtonOptions options) : env_(env), options
                 {.enabled = [this] { return enabled_; },
                  .inside = [this](double x, double y) { return inside(x, y); },
                  .show = [this](bool on) { showPressed(on); },
-                 .onPress = [this] {
-                     if (options_.onPress) options_.onPress(*this);
-                 },
-                 .onLift = [this](bool released) {
-                     if (!released || !options_.onRelease) return;
-                     // A copy: the handler may remove this button.
-                     ButtonHandler h = options_.onRelease;
-                     h(*this);
-                 }});
+                 .onPress =
+                     [this] {
+                         if (options_.onPress) options_.onPress(*this);
+                     },
+                 .onLift =
+                     [this](bool released) {
+                         if (!released || !options_.onRelease) return;
+                         // A copy: the handler may remove this button.
+                         ButtonHandler h = options_.onRelease;
+                         h(*this);
+                     }});
 }
 
 void Button::setLabel(std::string label) {

@@ -30,7 +30,7 @@ struct ButtonOptions {
 // finger lands on it; onRelease when the finger lifts still inside it. Dragging it inside a scroll
 // view hands the touch to the scroll view.
 class Button : public Group {
-public:
+  public:
     Button(const WidgetEnv& env, ButtonOptions options);
 
     const std::string& label() const { return options_.label; }
@@ -43,7 +43,7 @@ public:
     void setOnRelease(ButtonHandler h) { options_.onRelease = std::move(h); }
     void setOnPress(ButtonHandler h) { options_.onPress = std::move(h); }
 
-private:
+  private:
     bool inside(double x, double y) const;
     void showPressed(bool on);
 

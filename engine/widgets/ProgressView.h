@@ -6,12 +6,12 @@ namespace eng {
 
 // A thin bar showing a share from 0 to 1, centred on its origin.
 class ProgressView : public Group {
-public:
+  public:
     explicit ProgressView(double width);
     double progress() const { return progress_; }
     void setProgress(double p);
 
-private:
+  private:
     double width_;
     double progress_ = 0;
     RoundedRect* bar_ = nullptr;  // owned by this group

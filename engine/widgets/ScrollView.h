@@ -35,7 +35,7 @@ struct ScrollViewOptions {
 // inserted into its content in the view's own coordinates. Vertical only: horizontal scrolling
 // is always off, and there is no scroll bar.
 class ScrollView : public Group, public DragTaker {
-public:
+  public:
     static constexpr int64_t kBounceBackMs = 300;
     static constexpr int64_t kMomentumMs = 800;
 
@@ -65,12 +65,12 @@ public:
 
     bool takeDrag(const TouchEvent& e) override;
 
-protected:
+  protected:
     // Called whenever the offset may have changed or is about to run to `target` (momentum,
     // scrollTo); a table view draws the rows that come into sight there.
     virtual void willShowOffsets(double from, double to) { (void)from, (void)to; }
 
-private:
+  private:
     bool onTouch(const TouchEvent& e);
     void beginDrag(const TouchEvent& e);
     void dragTo(const TouchEvent& e);
@@ -83,7 +83,7 @@ private:
 
     WidgetEnv env_;  // a copy: it names the engine's parts, which outlive every widget
     ScrollViewOptions options_;
-    Rect* hitArea_ = nullptr;  // owned by this group
+    Rect* hitArea_ = nullptr;   // owned by this group
     Group* content_ = nullptr;  // owned by this group
     bool locked_ = false;
     bool dragging_ = false;

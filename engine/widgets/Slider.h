@@ -10,7 +10,7 @@ namespace eng {
 // A horizontal slider from 0 to 100, centred on its origin. It reports its value while the
 // finger moves and when it lifts.
 class Slider : public Group {
-public:
+  public:
     enum class Phase { began, moved, ended };
     using Listener = std::function<void(Slider&, Phase)>;
 
@@ -19,7 +19,7 @@ public:
     double value() const { return value_; }
     void setValue(double v);
 
-private:
+  private:
     bool onTouch(const TouchEvent& e);
     void follow(double contentX, double contentY);
 
@@ -27,8 +27,8 @@ private:
     double width_;
     double value_;
     Listener listener_;
-    Rect* fill_ = nullptr;          // owned by this group
-    RoundedRect* knob_ = nullptr;   // owned by this group
+    Rect* fill_ = nullptr;         // owned by this group
+    RoundedRect* knob_ = nullptr;  // owned by this group
 };
 
 }  // namespace eng

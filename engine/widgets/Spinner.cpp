@@ -15,14 +15,17 @@ Spinner::Spinner(const WidgetEnv& env, double size) : env_(env) {
     const double inner = size * 0.25, outer = size * 0.5;
     for (int i = 0; i < kSpokes; ++i) {
         const double a = 2 * M_PI * i / kSpokes;
-        Line& spoke = add<Line>(Point{inner * std::sin(a), -inner * std::cos(a)},
-                                Point{outer * std::sin(a), -outer * std::cos(a)}, size / 12, theme::kHairline);
+        Line& spoke =
+            add<Line>(Point{inner * std::sin(a), -inner * std::cos(a)},
+                      Point{outer * std::sin(a), -outer * std::cos(a)}, size / 12, theme::kHairline);
         spoke.setAlpha(0.25 + 0.75 * i / (kSpokes - 1));
     }
     setVisible(false);
 }
 
-Spinner::~Spinner() { stop(); }
+Spinner::~Spinner() {
+    stop();
+}
 
 void Spinner::start() {
     if (timer_) return;

@@ -8,7 +8,7 @@ namespace eng {
 
 // A turning activity indicator, centred on its origin; it turns only between start() and stop().
 class Spinner : public Group {
-public:
+  public:
     static constexpr int64_t kStepMs = 80;
 
     Spinner(const WidgetEnv& env, double size = 30);
@@ -17,7 +17,7 @@ public:
     void stop();
     bool isSpinning() const { return timer_.has_value(); }
 
-private:
+  private:
     void step();
 
     WidgetEnv env_;  // a copy: it names the engine's parts, which outlive every widget

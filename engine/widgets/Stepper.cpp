@@ -10,7 +10,10 @@
 namespace eng {
 
 Stepper::Stepper(const WidgetEnv& env, int minimum, int maximum, int initial, Listener listener)
-    : env_(env), min_(minimum), max_(std::max(minimum, maximum)), value_(std::clamp(initial, min_, max_)),
+    : env_(env),
+      min_(minimum),
+      max_(std::max(minimum, maximum)),
+      value_(std::clamp(initial, min_, max_)),
       listener_(std::move(listener)) {
     RoundedRect& frame = add<RoundedRect>(kWidth, kHeight, 5, Color::white());
     frame.setStroke(theme::kBlue, 1);
@@ -21,7 +24,9 @@ Stepper::Stepper(const WidgetEnv& env, int minimum, int maximum, int initial, Li
     setTouchListener([this](const TouchEvent& e) { return onTouch(e); });
 }
 
-void Stepper::setValue(int v) { value_ = std::clamp(v, min_, max_); }
+void Stepper::setValue(int v) {
+    value_ = std::clamp(v, min_, max_);
+}
 
 bool Stepper::onTouch(const TouchEvent& e) {
     if (e.phase != TouchPhase::began) return true;

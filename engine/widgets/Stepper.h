@@ -10,7 +10,7 @@ namespace eng {
 // half steps the value by one and reports increment or decrement; a press that would pass a limit
 // leaves the value and reports minLimit or maxLimit.
 class Stepper : public Group {
-public:
+  public:
     static constexpr double kWidth = 94, kHeight = 29;
     enum class Phase { increment, decrement, minLimit, maxLimit };
     using Listener = std::function<void(Stepper&, Phase)>;
@@ -22,7 +22,7 @@ public:
     int minimum() const { return min_; }
     int maximum() const { return max_; }
 
-private:
+  private:
     bool onTouch(const TouchEvent& e);
 
     WidgetEnv env_;  // a copy: it names the engine's parts, which outlive every widget

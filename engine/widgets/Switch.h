@@ -16,7 +16,7 @@ enum class Notify { no, yes };
 // again when it lifts (after the switch has flipped), so the state after the release is the one
 // that stays.
 class Switch : public Group {
-public:
+  public:
     static constexpr double kWidth = 51, kHeight = 31;
 
     Switch(const WidgetEnv& env, bool initiallyOn, std::function<void(Switch&)> handler);
@@ -24,7 +24,7 @@ public:
     bool isOn() const { return on_; }
     void setState(bool on, Notify notify = Notify::no);
 
-private:
+  private:
     bool onTouch(const TouchEvent& e);
     void paint();
     void call();

@@ -20,7 +20,7 @@ struct TabButtonOptions {
 // A bar of icon-only tabs spread evenly across its width; its origin is its top-left corner.
 // The selected tab shows its pressed image.
 class TabBar : public Group {
-public:
+  public:
     static constexpr double kHeight = 50;
 
     TabBar(const WidgetEnv& env, double width, std::vector<TabButtonOptions> buttons);
@@ -31,7 +31,7 @@ public:
     std::optional<size_t> selected() const { return selected_; }
     size_t numButtons() const { return buttons_.size(); }
 
-private:
+  private:
     bool onTouch(const TouchEvent& e);
     void paint();
 

@@ -37,7 +37,8 @@ void TableView::render(size_t index) {
     row.setPosition(0, rowTop(index));
     Rect& background = row.add<Rect>(width, info.height, options_.rowColorDefault);
     background.setPosition(width / 2, info.height / 2);
-    if (!options_.noLines) row.add<Line>(Point{0, info.height}, Point{width, info.height}, 1, options_.lineColor);
+    if (!options_.noLines)
+        row.add<Line>(Point{0, info.height}, Point{width, info.height}, 1, options_.lineColor);
     info.group = Handle<Group>(row.handle().life());
     row.setTouchListener([this, &row](const TouchEvent& e) { return onRowTouch(indexOf(&row), e); });
     if (options_.onRowRender) {
@@ -86,7 +87,8 @@ bool TableView::onRowTouch(size_t index, const TouchEvent& e) {
     Group* row = rows_[index].group.get();
     auto paint = [&](bool pressed) {
         if (row && row->numChildren() > 0)
-            static_cast<Rect&>(row->child(0)).setFill(pressed ? options_.rowColorOver : options_.rowColorDefault);
+            static_cast<Rect&>(row->child(0))
+                .setFill(pressed ? options_.rowColorOver : options_.rowColorDefault);
     };
     auto tell = [this](RowTouchEvent::Phase phase, size_t i) {
         if (!options_.onRowTouch) return;

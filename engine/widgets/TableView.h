@@ -10,7 +10,7 @@ namespace eng {
 
 // A row as it is drawn: the app adds its objects to `group`, whose origin is the row's top-left.
 struct TableRow {
-    size_t index = 0;  // 0-based, re-indexed when a row above is deleted
+    size_t index = 0;        // 0-based, re-indexed when a row above is deleted
     Group* group = nullptr;  // non-owning: the table owns its rows
     double width = 0, height = 0;
 };
@@ -34,7 +34,7 @@ struct TableViewOptions {
 // A scrolling list of rows drawn lazily as they come into sight. A row reports press, a left or
 // right swipe, and release; a vertical drag scrolls the table and ends in no release.
 class TableView : public ScrollView {
-public:
+  public:
     // A horizontal move at least this long, and longer than it is high, is a swipe.
     static constexpr double kSwipeDistance = 40;
 
@@ -48,10 +48,10 @@ public:
     // The top of a row within the content.
     double rowTop(size_t index) const;
 
-protected:
+  protected:
     void willShowOffsets(double from, double to) override;
 
-private:
+  private:
     struct RowInfo {
         double height;
         Handle<Group> group;

@@ -13,7 +13,9 @@ constexpr double kCaretRoom = 4;
 constexpr int64_t kRefusedFlashMs = 600;
 const Color kRefusedRed = Color::rgb255(220, 40, 40);
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 }  // namespace
 
 bool acceptsInput(KeyboardType type, std::string_view current, std::string_view input) {
@@ -48,20 +50,24 @@ bool acceptsInput(KeyboardType type, std::string_view current, std::string_view 
 }
 
 class TextField::Sink : public TextInputSink {
-public:
+  public:
     explicit Sink(TextField& field) : field_(field) {}
     void onText(std::string_view utf8) override { field_.type(utf8); }
     void onBackspace() override { field_.backspace(); }
     void onReturn() override { field_.submit(); }
     const Node* inputNode() const override { return &field_; }
 
-private:
+  private:
     TextField& field_;  // the field owns this sink and outlives it
 };
 
-TextField::TextField(const WidgetEnv& env, TextInputHost host, double width, double height, KeyboardType keyboard,
-                     double fontSize)
-    : env_(env), host_(std::move(host)), keyboard_(keyboard), width_(width), sink_(std::make_shared<Sink>(*this)) {
+TextField::TextField(const WidgetEnv& env, TextInputHost host, double width, double height,
+                     KeyboardType keyboard, double fontSize)
+    : env_(env),
+      host_(std::move(host)),
+      keyboard_(keyboard),
+      width_(width),
+      sink_(std::make_shared<Sink>(*this)) {
     frame_ = &add<RoundedRect>(width, height, 5, Color::white());
     frame_->setStroke(theme::kHairline, 1);
     label_ = &add<Text>("", theme::kFont, fontSize, Color::black());
@@ -146,7 +152,9 @@ void TextField::refuse() {
     }
 }
 
-std::string_view TextField::shownText() const { return label_->text(); }
+std::string_view TextField::shownText() const {
+    return label_->text();
+}
 
 void TextField::refresh() {
     // The text scrolls to keep its end and the caret in the frame: the shown part is the longest

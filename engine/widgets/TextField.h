@@ -35,7 +35,7 @@ bool acceptsInput(KeyboardType type, std::string_view current, std::string_view 
 // frame flashes red; it loses the focus when told or when it is removed. A text wider than the
 // field shows its end, where the caret is, and never runs out of the frame.
 class TextField : public Group {
-public:
+  public:
     TextField(const WidgetEnv& env, TextInputHost host, double width, double height,
               KeyboardType keyboard = KeyboardType::defaultKeys, double fontSize = 18);
     ~TextField() override;
@@ -58,7 +58,7 @@ public:
     // The part of the text on show: the whole text, or its end when the text is wider than the field.
     std::string_view shownText() const;
 
-private:
+  private:
     class Sink;
     void type(std::string_view utf8);
     void backspace();

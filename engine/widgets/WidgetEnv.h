@@ -17,7 +17,7 @@ struct WidgetEnv {
 // Something that can take over a touch that began on one of its children, such as a scroll view
 // when a button inside it starts to be dragged.
 class DragTaker {
-public:
+  public:
     virtual ~DragTaker() = default;
     // Takes the rest of the touch as a drag that began at e.xStart, e.yStart. False when it won't.
     virtual bool takeDrag(const TouchEvent& e) = 0;

@@ -10,7 +10,8 @@
 namespace fg::tools {
 namespace {
 
-TipTable tipTable(const std::string& name, const std::optional<std::filesystem::path>& file, BuildReport& report) {
+TipTable tipTable(const std::string& name, const std::optional<std::filesystem::path>& file,
+                  BuildReport& report) {
     if (!file) {
         report.warnings.push_back("no source for " + name + ": the table is shipped empty");
         return {name, {}};

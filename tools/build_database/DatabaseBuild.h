@@ -9,13 +9,13 @@
 namespace fg::tools {
 
 struct BuildInputs {
-    std::filesystem::path foodsFolder;   // data/foods: one *.tsv per category
-    std::filesystem::path measureWords;  // data/food_measures.tsv
-    std::filesystem::path iconList;      // data/food_icons.txt
-    std::filesystem::path translations;  // data/translations.json
+    std::filesystem::path foodsFolder;                  // data/foods: one *.tsv per category
+    std::filesystem::path measureWords;                 // data/food_measures.tsv
+    std::filesystem::path iconList;                     // data/food_icons.txt
+    std::filesystem::path translations;                 // data/translations.json
     std::optional<std::filesystem::path> foodTips;      // data/tips/foodTips.tsv, when present
     std::optional<std::filesystem::path> exerciseTips;  // data/tips/exerciseTips.tsv, when present
-    std::filesystem::path output;        // mydatabase.sqlite
+    std::filesystem::path output;                       // mydatabase.sqlite
     FoodLimits limits;
 };
 

@@ -41,7 +41,8 @@ void bindText(sqlite3_stmt* statement, int index, const std::string& text) {
 }
 
 void step(sqlite3* db, sqlite3_stmt* statement) {
-    if (sqlite3_step(statement) != SQLITE_DONE) throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(db));
+    if (sqlite3_step(statement) != SQLITE_DONE)
+        throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(db));
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
 }
@@ -61,7 +62,8 @@ void writeFoodTable(sqlite3* db, const FoodTable& table) {
                 " (id INTEGER PRIMARY KEY, name TEXT, foodType TEXT, image TEXT, nMeasure INTEGER,"
                 " measure TEXT, quantity TEXT, FGS REAL)");
     const Statement insert = prepare(
-        db, "INSERT INTO " + table.name + " (name, foodType, image, nMeasure, measure, quantity, FGS) VALUES (?, ?, ?, ?, ?, ?, ?)");
+        db, "INSERT INTO " + table.name +
+                " (name, foodType, image, nMeasure, measure, quantity, FGS) VALUES (?, ?, ?, ?, ?, ?, ?)");
     for (const auto& row : table.rows) {
         bindText(insert.get(), 1, row.name);
         bindText(insert.get(), 2, row.foodType);
@@ -75,14 +77,18 @@ void writeFoodTable(sqlite3* db, const FoodTable& table) {
 }
 
 void writeTipTable(sqlite3* db, const TipTable& table) {
-    if (table.name != "foodTips" && table.name != "exerciseTips") throw std::runtime_error("not a tip table name: " + table.name);
+    if (table.name != "foodTips" && table.name != "exerciseTips")
+        throw std::runtime_error("not a tip table name: " + table.name);
     run(db, "CREATE TABLE " + table.name +
-                " (Id INTEGER PRIMARY KEY, English TEXT, Spanish TEXT, French TEXT, Italian TEXT, German TEXT, Portuguese TEXT)");
+                " (Id INTEGER PRIMARY KEY, English TEXT, Spanish TEXT, French TEXT, Italian TEXT, German "
+                "TEXT, Portuguese TEXT)");
     const Statement insert = prepare(
-        db, "INSERT INTO " + table.name + " (Id, English, Spanish, French, Italian, German, Portuguese) VALUES (?, ?, ?, ?, ?, ?, ?)");
+        db, "INSERT INTO " + table.name +
+                " (Id, English, Spanish, French, Italian, German, Portuguese) VALUES (?, ?, ?, ?, ?, ?, ?)");
     for (const auto& tip : table.rows) {
         sqlite3_bind_int64(insert.get(), 1, tip.id);
-        for (size_t i = 0; i < tip.texts.size(); ++i) bindText(insert.get(), static_cast<int>(i) + 2, tip.texts[i]);
+        for (size_t i = 0; i < tip.texts.size(); ++i)
+            bindText(insert.get(), static_cast<int>(i) + 2, tip.texts[i]);
         step(db, insert.get());
     }
 }
@@ -96,11 +102,14 @@ void writeDatabase(const std::filesystem::path& target, const std::vector<FoodTa
     std::filesystem::remove(temporary);
     try {
         sqlite3* raw = nullptr;
-        const int opened = sqlite3_open_v2(temporary.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const int opened =
+            sqlite3_open_v2(temporary.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         Database db(raw);
         if (opened != SQLITE_OK)
-            throw std::runtime_error("cannot create " + temporary.string() + ": " + (raw ? sqlite3_errmsg(raw) : "out of memory"));
-        // A fixed page size and a rollback journal that leaves nothing behind keep the bytes the same on every build.
+            throw std::runtime_error("cannot create " + temporary.string() + ": " +
+                                     (raw ? sqlite3_errmsg(raw) : "out of memory"));
+        // A fixed page size and a rollback journal that leaves nothing behind keep the bytes the same on
+        // every build.
         run(db.get(), "PRAGMA page_size = 4096; PRAGMA journal_mode = DELETE; PRAGMA encoding = 'UTF-8'");
         run(db.get(), "BEGIN");
         for (const auto& table : foods) writeFoodTable(db.get(), table);

@@ -16,7 +16,8 @@ namespace {
 constexpr size_t kMaxHouseholdMeasures = 3;
 
 bool knownSubcategory(const std::string& key) {
-    return std::any_of(kSubcategories.begin(), kSubcategories.end(), [&](const Subcategory& s) { return s.key == key; });
+    return std::any_of(kSubcategories.begin(), kSubcategories.end(),
+                       [&](const Subcategory& s) { return s.key == key; });
 }
 
 bool hasOuterBlank(const std::string& text) {
@@ -39,7 +40,8 @@ std::string parseMeasures(const std::string& text, const MeasureWords& words, So
     if (tokens.size() - 1 > kMaxHouseholdMeasures) return "more than 4 measures: '" + text + "'";
     for (size_t i = 1; i < tokens.size(); ++i) {
         const auto colon = tokens[i].find(':');
-        if (colon == std::string::npos) return "household measure '" + tokens[i] + "' needs its size, as unit:60";
+        if (colon == std::string::npos)
+            return "household measure '" + tokens[i] + "' needs its size, as unit:60";
         HouseholdMeasure measure{tokens[i].substr(0, colon), 0};
         if (!words.has(measure.code)) return "unknown household measure '" + measure.code + "'";
         const auto amount = parsePlainDecimal(tokens[i].substr(colon + 1));
@@ -65,7 +67,9 @@ std::optional<SourceFood> readRow(const TsvFile& file, const TsvRow& row, const 
     bool anyName = false;
     for (size_t lang = 0; lang < kLanguages.size(); ++lang) {
         food.names[lang] = row.cells[lang];
-        if (hasOuterBlank(food.names[lang])) return fail("the " + std::string(kLanguages[lang].code) + " name has a leading or trailing blank");
+        if (hasOuterBlank(food.names[lang]))
+            return fail("the " + std::string(kLanguages[lang].code) +
+                        " name has a leading or trailing blank");
         anyName = anyName || !food.names[lang].empty();
     }
     if (!anyName) return fail("the food has no name in any language");
@@ -78,13 +82,16 @@ std::optional<SourceFood> readRow(const TsvFile& file, const TsvRow& row, const 
     double* numbers[] = {&food.ref, &food.per, &food.kcal, &food.fat};
     for (size_t i = 0; i < 4; ++i) {
         const auto value = parsePlainDecimal(row.cells[9 + i]);
-        if (!value) return fail(std::string(numberColumns[i]) + " '" + row.cells[9 + i] + "' is not a plain decimal number");
+        if (!value)
+            return fail(std::string(numberColumns[i]) + " '" + row.cells[9 + i] +
+                        "' is not a plain decimal number");
         *numbers[i] = *value;
     }
     if (food.ref <= 0) return fail("the reference amount is 0");
     if (food.per <= 0) return fail("the nutrition figures are for an amount of 0");
     // Fat alone holds 9 kcal a gram: more fat than the energy allows is a typing slip.
-    if (food.fat * 9.0 > food.kcal * 1.03 + 1.0) return fail("fat " + row.cells[12] + " g is more than " + row.cells[11] + " kcal can hold");
+    if (food.fat * 9.0 > food.kcal * 1.03 + 1.0)
+        return fail("fat " + row.cells[12] + " g is more than " + row.cells[11] + " kcal can hold");
     if (food.fat > food.per) return fail("more grams of fat than the amount of food");
     return food;
 }
@@ -106,7 +113,8 @@ std::set<std::string> loadIconList(const std::filesystem::path& file, std::vecto
 }
 
 std::vector<SourceFood> loadFoodSources(const std::filesystem::path& folder, const MeasureWords& words,
-                                        const std::set<std::string>& icons, std::vector<std::string>& errors) {
+                                        const std::set<std::string>& icons,
+                                        std::vector<std::string>& errors) {
     std::vector<std::filesystem::path> files;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {

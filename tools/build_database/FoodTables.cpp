@@ -15,7 +15,9 @@ namespace {
 
 constexpr int kQuantityDecimals = 2;
 
-std::string amountText(double value) { return formatExact(value, 6).value_or(std::to_string(value)); }
+std::string amountText(double value) {
+    return formatExact(value, 6).value_or(std::to_string(value));
+}
 
 // The subcategory texts per language, checked: every key translated, no blanks around the text,
 // and no two subcategories (nor the user's own foods) sharing a text, since the chooser selects by text.
@@ -25,7 +27,8 @@ std::vector<std::map<std::string, std::string>> subcategoryTexts(const Translati
     for (size_t lang = 0; lang < kLanguages.size(); ++lang) {
         const std::string code(kLanguages[lang].code);
         std::map<std::string, std::string> keyOfText;
-        if (translations.has(kOwnFoodsKey, code)) keyOfText[translations.get(kOwnFoodsKey, code)] = std::string(kOwnFoodsKey);
+        if (translations.has(kOwnFoodsKey, code))
+            keyOfText[translations.get(kOwnFoodsKey, code)] = std::string(kOwnFoodsKey);
         for (const auto& sub : kSubcategories) {
             const std::string key(sub.key);
             std::string text = key;
@@ -36,11 +39,13 @@ std::vector<std::map<std::string, std::string>> subcategoryTexts(const Translati
                 }
                 text = translations.get(key, code);
                 if (text.find_first_of(" \t\n") == 0 || text.find_last_of(" \t\n") == text.size() - 1)
-                    errors.push_back("translations: the " + code + " text of '" + key + "' has a leading or trailing blank");
+                    errors.push_back("translations: the " + code + " text of '" + key +
+                                     "' has a leading or trailing blank");
             }
             const auto [it, fresh] = keyOfText.emplace(text, key);
             if (!fresh)
-                errors.push_back("translations: '" + key + "' and '" + it->second + "' share the " + code + " text '" + text + "'");
+                errors.push_back("translations: '" + key + "' and '" + it->second + "' share the " + code +
+                                 " text '" + text + "'");
             texts[lang][key] = text;
         }
     }
@@ -61,12 +66,15 @@ std::optional<MeasureColumns> measureColumns(const SourceFood& food, size_t lang
     };
     if (columns.nMeasure == 1) {
         const auto q1 = formatExact(food.ref, kQuantityDecimals);
-        if (!q1) return fail("the reference amount " + amountText(food.ref) + " needs more than two decimals");
+        if (!q1)
+            return fail("the reference amount " + amountText(food.ref) + " needs more than two decimals");
         columns.quantity = *q1;
         return columns;
     }
     const auto q1 = formatExact(food.ref, 0);
-    if (!q1) return fail("with household measures the reference amount must be whole, not " + amountText(food.ref));
+    if (!q1)
+        return fail("with household measures the reference amount must be whole, not " +
+                    amountText(food.ref));
     columns.quantity = *q1;
     for (size_t i = 0; i < food.households.size(); ++i) {
         const auto& household = food.households[i];
@@ -74,8 +82,8 @@ std::optional<MeasureColumns> measureColumns(const SourceFood& food, size_t lang
         const auto text = formatExact(count, i == 0 ? kQuantityDecimals : 0);
         if (!text) {
             return fail("the reference amount " + amountText(food.ref) + " " + food.basis + " is not " +
-                        (i == 0 ? "a count with at most two decimals" : "a whole number") + " of " + household.code +
-                        " (" + amountText(household.amount) + " " + food.basis + " each)");
+                        (i == 0 ? "a count with at most two decimals" : "a whole number") + " of " +
+                        household.code + " (" + amountText(household.amount) + " " + food.basis + " each)");
         }
         columns.quantity += "," + *text;
         if (i == 0 && text->find('.') == std::string::npos) columns.quantity += ".0";
@@ -83,8 +91,8 @@ std::optional<MeasureColumns> measureColumns(const SourceFood& food, size_t lang
     return columns;
 }
 
-void checkCounts(const FoodTable& table, const std::map<std::string, std::string>& texts, const FoodLimits& limits,
-                 std::vector<std::string>& errors) {
+void checkCounts(const FoodTable& table, const std::map<std::string, std::string>& texts,
+                 const FoodLimits& limits, std::vector<std::string>& errors) {
     std::map<std::string, size_t> perText;
     for (const auto& row : table.rows) ++perText[row.foodType];
     for (const auto& sub : kSubcategories) {
@@ -92,8 +100,9 @@ void checkCounts(const FoodTable& table, const std::map<std::string, std::string
         if (text == texts.end()) continue;  // already reported as untranslated
         const size_t count = perText[text->second];
         if (count < limits.minPerSubcategory)
-            errors.push_back(table.name + ": subcategory '" + std::string(sub.key) + "' has " + std::to_string(count) +
-                             " foods, at least " + std::to_string(limits.minPerSubcategory) + " needed");
+            errors.push_back(table.name + ": subcategory '" + std::string(sub.key) + "' has " +
+                             std::to_string(count) + " foods, at least " +
+                             std::to_string(limits.minPerSubcategory) + " needed");
     }
     if (table.rows.size() < limits.minPerTable)
         errors.push_back(table.name + ": " + std::to_string(table.rows.size()) + " foods, at least " +
@@ -124,13 +133,15 @@ std::vector<FoodTable> buildFoodTables(const std::vector<SourceFood>& foods, con
                 continue;
             }
             if (!seen.emplace(text->second, name).second) {
-                errors.push_back(where(food.file, food.line, table.name + ": '" + name + "' is already in subcategory '" +
-                                                                  food.subcategory + "'"));
+                errors.push_back(where(
+                    food.file, food.line,
+                    table.name + ": '" + name + "' is already in subcategory '" + food.subcategory + "'"));
                 continue;
             }
             const double scale = food.ref / food.per;
             table.rows.push_back({name, text->second, food.icon, columns->nMeasure, columns->measure,
-                                  columns->quantity, labelFgsPerServing(food.kcal * scale, food.fat * scale)});
+                                  columns->quantity,
+                                  labelFgsPerServing(food.kcal * scale, food.fat * scale)});
         }
         checkCounts(table, texts[lang], limits, errors);
         tables.push_back(std::move(table));

@@ -34,7 +34,8 @@ std::string lower(std::string_view text) {
 
 // Spellings of grams and millilitres other than the two literals the chooser and the labels use.
 bool isMisspeltMetric(std::string_view name) {
-    static const std::set<std::string> metricSpellings = {"g", "gr", "grs", "gram", "grams", "ml", "mls", "l"};
+    static const std::set<std::string> metricSpellings = {"g",     "gr", "grs", "gram",
+                                                          "grams", "ml", "mls", "l"};
     return !isMetricMeasure(name) && metricSpellings.count(lower(name)) > 0;
 }
 
@@ -47,13 +48,17 @@ std::string checkNames(int nMeasure, std::string_view measure) {
     std::set<std::string_view> seen;
     bool householdSeen = false;
     for (const auto name : names) {
-        if (!isAsciiLetters(name)) return "measure name '" + std::string(name) + "' is not a run of ASCII letters";
-        if (isMisspeltMetric(name)) return "measure name '" + std::string(name) + "' must be written gr or ml";
+        if (!isAsciiLetters(name))
+            return "measure name '" + std::string(name) + "' is not a run of ASCII letters";
+        if (isMisspeltMetric(name))
+            return "measure name '" + std::string(name) + "' must be written gr or ml";
         if (!seen.insert(name).second) return "measure name '" + std::string(name) + "' is given twice";
-        if (isMetricMeasure(name) && householdSeen) return "metric measure '" + std::string(name) + "' after a household measure";
+        if (isMetricMeasure(name) && householdSeen)
+            return "metric measure '" + std::string(name) + "' after a household measure";
         if (!isMetricMeasure(name)) householdSeen = true;
     }
-    if (!isMetricMeasure(names.front())) return "the first measure must be gr or ml, not '" + std::string(names.front()) + "'";
+    if (!isMetricMeasure(names.front()))
+        return "the first measure must be gr or ml, not '" + std::string(names.front()) + "'";
     if (nMeasure > 1 && isMetricMeasure(names.back())) return "the last measure must be a household measure";
     return {};
 }
@@ -72,7 +77,8 @@ std::string parseQuantities(int nMeasure, std::string_view quantity, std::vector
     if (static_cast<int>(parts.size()) != nMeasure) return bad;
     if (!isDigits(parts[0])) return bad;
     const auto point = parts[1].find('.');
-    if (point == std::string_view::npos || !isDigits(parts[1].substr(0, point)) || !isDigits(parts[1].substr(point + 1)))
+    if (point == std::string_view::npos || !isDigits(parts[1].substr(0, point)) ||
+        !isDigits(parts[1].substr(point + 1)))
         return bad;
     for (size_t i = 2; i < parts.size(); ++i) {
         if (!isDigits(parts[i])) return bad;
@@ -83,7 +89,9 @@ std::string parseQuantities(int nMeasure, std::string_view quantity, std::vector
 
 }  // namespace
 
-bool isMetricMeasure(std::string_view name) { return name == "gr" || name == "ml"; }
+bool isMetricMeasure(std::string_view name) {
+    return name == "gr" || name == "ml";
+}
 
 MeasureCheck checkMeasureColumns(const MeasureColumns& columns) {
     MeasureCheck check;

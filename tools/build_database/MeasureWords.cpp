@@ -21,7 +21,8 @@ MeasureWords MeasureWords::load(const std::filesystem::path& file, std::vector<s
         bool sound = true;
         for (size_t lang = 0; lang < 6; ++lang) {
             const std::string& word = row.cells[lang + 1];
-            // A household word must pass the same check the chooser's columns get, as the only measure after gr.
+            // A household word must pass the same check the chooser's columns get, as the only measure after
+            // gr.
             const auto check = checkMeasureColumns({2, "gr," + word, "100,1.0"});
             if (!check.ok()) {
                 errors.push_back(where(file, row.line, "measure word '" + word + "': " + check.error));

@@ -10,7 +10,7 @@ namespace fg::tools {
 // Household measures by a language-neutral code ("unit", "slice", ...) with the word each language
 // shows on the measure button. Every word is a run of ASCII letters, as the chooser parses them.
 class MeasureWords {
-public:
+  public:
     static constexpr std::array<const char*, 7> kHeader = {"code", "en", "es", "de", "fr", "it", "pt"};
 
     // Reads data/food_measures.tsv; problems are appended to `errors`.
@@ -18,9 +18,11 @@ public:
 
     bool has(const std::string& code) const { return words_.count(code) > 0; }
     // The word of `code` in the language at `languageIndex` (the order of kLanguages).
-    const std::string& word(const std::string& code, size_t languageIndex) const { return words_.at(code)[languageIndex]; }
+    const std::string& word(const std::string& code, size_t languageIndex) const {
+        return words_.at(code)[languageIndex];
+    }
 
-private:
+  private:
     std::map<std::string, std::array<std::string, 6>> words_;
 };
 

@@ -7,7 +7,8 @@
 
 namespace fg::tools {
 
-TipTable loadTipTable(const std::string& tableName, const std::filesystem::path& file, std::vector<std::string>& errors) {
+TipTable loadTipTable(const std::string& tableName, const std::filesystem::path& file,
+                      std::vector<std::string>& errors) {
     TipTable table{tableName, {}};
     const TsvFile source = readTsv(file, {kTipHeader.begin(), kTipHeader.end()}, errors);
     std::set<long long> ids;
@@ -26,7 +27,8 @@ TipTable loadTipTable(const std::string& tableName, const std::filesystem::path&
         for (size_t i = 0; i < tip.texts.size(); ++i) {
             tip.texts[i] = row.cells[i + 1];
             if (tip.texts[i].empty()) {
-                errors.push_back(where(file, row.line, std::string("the ") + kTipHeader[i + 1] + " text is empty"));
+                errors.push_back(
+                    where(file, row.line, std::string("the ") + kTipHeader[i + 1] + " text is empty"));
                 filled = false;
             }
         }

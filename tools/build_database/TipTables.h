@@ -17,9 +17,11 @@ struct TipTable {
     std::vector<TipRow> rows;
 };
 
-inline constexpr std::array<const char*, 7> kTipHeader = {"Id", "English", "Spanish", "French", "Italian", "German", "Portuguese"};
+inline constexpr std::array<const char*, 7> kTipHeader = {"Id",      "English", "Spanish",   "French",
+                                                          "Italian", "German",  "Portuguese"};
 
 // Reads a tip source table; every cell must be filled and every Id a distinct whole number.
-TipTable loadTipTable(const std::string& tableName, const std::filesystem::path& file, std::vector<std::string>& errors);
+TipTable loadTipTable(const std::string& tableName, const std::filesystem::path& file,
+                      std::vector<std::string>& errors);
 
 }  // namespace fg::tools

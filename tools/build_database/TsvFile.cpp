@@ -57,7 +57,8 @@ bool isValidUtf8(const std::string& text) {
             codePoint = (codePoint << 6) | (next & 0x3F);
         }
         static const unsigned int smallest[] = {0, 0x80, 0x800, 0x10000};
-        if (codePoint < smallest[extra] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+        if (codePoint < smallest[extra] || codePoint > 0x10FFFF ||
+            (codePoint >= 0xD800 && codePoint <= 0xDFFF))
             return false;
         i += extra + 1;
     }
@@ -96,8 +97,9 @@ TsvFile readTsv(const std::filesystem::path& path, const std::vector<std::string
         if (line.empty() || line[0] == '#') continue;
         TsvRow row{number, splitTabs(line)};
         if (row.cells.size() != expectedHeader.size()) {
-            errors.push_back(where(path, number, "has " + std::to_string(row.cells.size()) + " cells, the header " +
-                                                     std::to_string(expectedHeader.size())));
+            errors.push_back(where(path, number,
+                                   "has " + std::to_string(row.cells.size()) + " cells, the header " +
+                                       std::to_string(expectedHeader.size())));
             continue;
         }
         file.rows.push_back(std::move(row));

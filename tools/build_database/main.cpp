@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
         std::cerr << report.errors.size() << " problem(s); " << inputs.output.string() << " not written\n";
         return 1;
     }
-    for (const auto& table : report.foodTables) std::cout << table.name << ": " << table.rows.size() << " foods\n";
+    for (const auto& table : report.foodTables)
+        std::cout << table.name << ": " << table.rows.size() << " foods\n";
     return 0;
 }

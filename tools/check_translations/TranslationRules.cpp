@@ -15,10 +15,13 @@ const std::vector<std::string> kRestaurantLabels = {"Burger King", "KFC", "McDon
 const char* const kOwnFoodsKey = "Entered by the user";
 const char* const kDishMeasureKey = "se";
 
-bool isBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool isBlank(unsigned char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 bool hasOuterBlanks(const std::string& text) {
-    return !text.empty() && (isBlank(static_cast<unsigned char>(text.front())) || isBlank(static_cast<unsigned char>(text.back())));
+    return !text.empty() && (isBlank(static_cast<unsigned char>(text.front())) ||
+                             isBlank(static_cast<unsigned char>(text.back())));
 }
 
 bool isAsciiWord(const std::string& text) {
@@ -48,11 +51,13 @@ void checkDistinct(const nlohmann::json& table, const std::string& lang, const s
         const std::string* text = textOf(table, key, lang);
         if (!text || text->empty()) continue;
         if (hasOuterBlanks(*text)) {
-            problems.push_back(lang + ": the " + setName + " text of '" + key + "' has leading or trailing blanks");
+            problems.push_back(lang + ": the " + setName + " text of '" + key +
+                               "' has leading or trailing blanks");
         }
         auto [it, fresh] = seen.emplace(*text, "'" + key + "'");
         if (!fresh) {
-            problems.push_back(lang + ": the " + setName + " text '" + *text + "' of '" + key + "' is the same as " + it->second);
+            problems.push_back(lang + ": the " + setName + " text '" + *text + "' of '" + key +
+                               "' is the same as " + it->second);
         }
     }
 }
@@ -60,24 +65,54 @@ void checkDistinct(const nlohmann::json& table, const std::string& lang, const s
 }  // namespace
 
 const std::vector<std::string>& categoryKeys() {
-    static const std::vector<std::string> keys = {"Meat", "Fish", "Pasta", "Condiments", "Dairy products", "Bread",
-                                                  "Fruit", "Vegetables", "Beverages", "Prepared meals", "Eat out",
-                                                  kOwnFoodsKey};
+    static const std::vector<std::string> keys = {
+        "Meat",  "Fish",       "Pasta",     "Condiments",     "Dairy products", "Bread",
+        "Fruit", "Vegetables", "Beverages", "Prepared meals", "Eat out",        kOwnFoodsKey};
     return keys;
 }
 
 const std::vector<std::string>& subcategoryKeys() {
-    static const std::vector<std::string> keys = {
-        "Pork", "Lamb", "Veal", "Chicken", "Turkey", "Cooked pork meat", "Fish", "Seafood", "Pasta", "Eggs",
-        "Cereals", "Condiments", "Sauces", "Milk", "Cheese", "Yogurt", "Bread", "Desserts", "Sweets", "Fruit",
-        "Nuts", "Vegetables", "Legumes", "Beverages", "Juices", "Coffee", "Alcoholic drinks", "Meat meals",
-        "Fish meals", "Rice meals", "Pasta meals", "Other kind of meals", "Chinese food", "Mexican food"};
+    static const std::vector<std::string> keys = {"Pork",
+                                                  "Lamb",
+                                                  "Veal",
+                                                  "Chicken",
+                                                  "Turkey",
+                                                  "Cooked pork meat",
+                                                  "Fish",
+                                                  "Seafood",
+                                                  "Pasta",
+                                                  "Eggs",
+                                                  "Cereals",
+                                                  "Condiments",
+                                                  "Sauces",
+                                                  "Milk",
+                                                  "Cheese",
+                                                  "Yogurt",
+                                                  "Bread",
+                                                  "Desserts",
+                                                  "Sweets",
+                                                  "Fruit",
+                                                  "Nuts",
+                                                  "Vegetables",
+                                                  "Legumes",
+                                                  "Beverages",
+                                                  "Juices",
+                                                  "Coffee",
+                                                  "Alcoholic drinks",
+                                                  "Meat meals",
+                                                  "Fish meals",
+                                                  "Rice meals",
+                                                  "Pasta meals",
+                                                  "Other kind of meals",
+                                                  "Chinese food",
+                                                  "Mexican food"};
     return keys;
 }
 
 const std::vector<std::string>& cookingKeys() {
-    static const std::vector<std::string> keys = {"Raw",     "Roasted",  "Fried",  "Baked",  "Steamed", "Baked in salt",
-                                                  "Grilled", "Battered", "Cooked", "Boiled", "Smoked",  "Canned"};
+    static const std::vector<std::string> keys = {"Raw",     "Roasted",       "Fried",   "Baked",
+                                                  "Steamed", "Baked in salt", "Grilled", "Battered",
+                                                  "Cooked",  "Boiled",        "Smoked",  "Canned"};
     return keys;
 }
 
@@ -99,7 +134,8 @@ std::vector<std::string> loadKeyList(const std::filesystem::path& file) {
     return keys;
 }
 
-std::vector<std::string> checkTranslationTable(const nlohmann::json& table, const std::vector<std::string>& keys) {
+std::vector<std::string> checkTranslationTable(const nlohmann::json& table,
+                                               const std::vector<std::string>& keys) {
     std::vector<std::string> problems;
     if (!table.is_object()) return {"the table is not a JSON object"};
 
@@ -128,7 +164,8 @@ std::vector<std::string> checkTranslationTable(const nlohmann::json& table, cons
     for (const char* langCode : Translations::kLanguages) {
         const std::string lang = langCode;
         std::map<std::string, std::string> reserved;
-        for (const std::string& label : kRestaurantLabels) reserved.emplace(label, "the restaurant label '" + label + "'");
+        for (const std::string& label : kRestaurantLabels)
+            reserved.emplace(label, "the restaurant label '" + label + "'");
         const std::string* own = textOf(table, kOwnFoodsKey, lang);
         // Its blanks are checked with the categories, where it is the twelfth.
         if (own && !own->empty()) reserved.emplace(*own, std::string("the text of '") + kOwnFoodsKey + "'");

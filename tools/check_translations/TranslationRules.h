@@ -19,7 +19,8 @@ std::vector<std::string> loadKeyList(const std::filesystem::path& file);
 //   of "Entered by the user"; the category texts differ; the cooking texts differ; none of them
 //   has leading or trailing blanks;
 // - the dish measure word "se" is one run of ASCII letters (food-table measures are such words).
-std::vector<std::string> checkTranslationTable(const nlohmann::json& table, const std::vector<std::string>& keys);
+std::vector<std::string> checkTranslationTable(const nlohmann::json& table,
+                                               const std::vector<std::string>& keys);
 
 // The label sets the chooser compares (keys), exposed so tests and tools agree on them.
 const std::vector<std::string>& categoryKeys();

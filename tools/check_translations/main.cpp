@@ -32,11 +32,16 @@ int usage() {
 int main(int argc, char** argv) {
     std::filesystem::path keys, table, boxes, out;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--keys")) keys = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--table")) table = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--boxes")) boxes = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--out")) out = argv[i + 1];
-        else return usage();
+        if (!std::strcmp(argv[i], "--keys"))
+            keys = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--table"))
+            table = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--boxes"))
+            boxes = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--out"))
+            out = argv[i + 1];
+        else
+            return usage();
     }
     if (argc % 2 == 0 || keys.empty() || table.empty()) return usage();
     try {

@@ -93,8 +93,8 @@ int main(int argc, char** argv) {
         int missing = 0;
         for (auto& [folder, list] : folders) {
             int rows = (static_cast<int>(list.size()) + columns - 1) / columns;
-            cairo_surface_t* sheet =
-                cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(columns * cell), int(rows * (cell + caption)));
+            cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(columns * cell),
+                                                                int(rows * (cell + caption)));
             cairo_t* cr = cairo_create(sheet);
             cairo_set_source_rgb(cr, 1, 1, 1);
             cairo_paint(cr);
@@ -109,7 +109,8 @@ int main(int argc, char** argv) {
                 if (img) {
                     cairo_save(cr);
                     cairo_translate(cr, ix, iy);
-                    cairo_scale(cr, w / cairo_image_surface_get_width(img), h / cairo_image_surface_get_height(img));
+                    cairo_scale(cr, w / cairo_image_surface_get_width(img),
+                                h / cairo_image_surface_get_height(img));
                     cairo_set_source_surface(cr, img, 0, 0);
                     cairo_paint(cr);
                     cairo_restore(cr);

@@ -119,7 +119,8 @@ void achievement(cairo_t* cr, const ImageEntry& e, const RenderContext&) {
     setColour(cr, palette::white);
     cairo_fill(cr);
     std::string caption = e.arg("caption");
-    drawEmoji(cr, e.arg("emoji"), cx, cy - (caption.empty() ? 0 : rad * 0.16), rad * (caption.empty() ? 1.0 : 0.85));
+    drawEmoji(cr, e.arg("emoji"), cx, cy - (caption.empty() ? 0 : rad * 0.16),
+              rad * (caption.empty() ? 1.0 : 0.85));
     if (!caption.empty()) {
         double pw = 10 + caption.size() * 6.5, ph = 14;
         roundedRect(cr, cx - pw / 2, cy + rad * 0.45, pw, ph, ph / 2);
@@ -207,8 +208,8 @@ void badge(cairo_t* cr, const ImageEntry& e, const RenderContext&) {
     double scale = 1.0;
     cairo_surface_t* target = cairo_get_target(cr);
     cairo_surface_get_device_scale(target, &scale, &scale);
-    cairo_surface_t* tmp =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(std::lround(w * scale)), int(std::lround(h * scale)));
+    cairo_surface_t* tmp = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(std::lround(w * scale)),
+                                                      int(std::lround(h * scale)));
     cairo_surface_set_device_scale(tmp, scale, scale);
     cairo_t* t = cairo_create(tmp);
     drawRosette(t, w, h, c, e.arg("emoji"), g);
@@ -418,7 +419,8 @@ void mark(cairo_t* cr, double cx, double cy, double d) {
     }
     cairo_stroke(cr);
     cairo_move_to(cr, cx - r * 0.17, cy - r * 0.05);
-    cairo_curve_to(cr, cx - r * 0.17, cy + r * 0.12, cx + r * 0.17, cy + r * 0.12, cx + r * 0.17, cy - r * 0.05);
+    cairo_curve_to(cr, cx - r * 0.17, cy + r * 0.12, cx + r * 0.17, cy + r * 0.12, cx + r * 0.17,
+                   cy - r * 0.05);
     cairo_stroke(cr);
     cairo_move_to(cr, cx, cy + r * 0.08);
     cairo_line_to(cr, cx, cy + r * 0.68);

@@ -8,9 +8,15 @@
 
 namespace media {
 
-Rgb Rgb::mix(const Rgb& o, double t) const { return {r + (o.r - r) * t, g + (o.g - g) * t, b + (o.b - b) * t}; }
-Rgb Rgb::darker(double amount) const { return mix({0, 0, 0}, amount); }
-Rgb Rgb::lighter(double amount) const { return mix(palette::white, amount); }
+Rgb Rgb::mix(const Rgb& o, double t) const {
+    return {r + (o.r - r) * t, g + (o.g - g) * t, b + (o.b - b) * t};
+}
+Rgb Rgb::darker(double amount) const {
+    return mix({0, 0, 0}, amount);
+}
+Rgb Rgb::lighter(double amount) const {
+    return mix(palette::white, amount);
+}
 
 Rgb colourNamed(const std::string& name) {
     if (name == "green") return palette::green;
@@ -20,7 +26,9 @@ Rgb colourNamed(const std::string& name) {
     throw std::runtime_error("unknown colour '" + name + "'");
 }
 
-void setColour(cairo_t* cr, const Rgb& c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+void setColour(cairo_t* cr, const Rgb& c, double alpha) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::min({r, w / 2, h / 2});
@@ -72,8 +80,8 @@ PangoLayout* makeLayout(cairo_t* cr, const std::string& text, const TextStyle& s
     PangoFontDescription* fd = pango_font_description_new();
     pango_font_description_set_family(fd, style.family.c_str());
     pango_font_description_set_weight(fd, style.weight == Weight::bold    ? PANGO_WEIGHT_BOLD
-                                           : style.weight == Weight::light ? PANGO_WEIGHT_LIGHT
-                                                                           : PANGO_WEIGHT_NORMAL);
+                                          : style.weight == Weight::light ? PANGO_WEIGHT_LIGHT
+                                                                          : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_absolute_size(fd, size * PANGO_SCALE);
     pango_layout_set_font_description(layout, fd);
     pango_font_description_free(fd);

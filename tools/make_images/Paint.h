@@ -45,7 +45,8 @@ struct TextStyle {
     std::string family = "Quicksand";
     bool alignLeft = false;  // centred in the box unless set
 };
-// Lays the text in the box (centred, or at its left edge), vertically centred, shrinking it until it fits (at most two lines when it must wrap).
+// Lays the text in the box (centred, or at its left edge), vertically centred, shrinking it until it fits (at
+// most two lines when it must wrap).
 void drawText(cairo_t* cr, const std::string& text, const TextStyle& style, double x, double y, double w,
               double h);
 

@@ -141,7 +141,8 @@ void shadow(cairo_t* cr, const ImageEntry& e, const RenderContext&) {
         const int steps = 28;
         for (int i = steps; i >= 1; --i) {
             const double grow = spread * i / steps;
-            roundedRect(cr, inset - grow, inset - grow, w - 2 * (inset - grow), h - 2 * (inset - grow), 8 + grow);
+            roundedRect(cr, inset - grow, inset - grow, w - 2 * (inset - grow), h - 2 * (inset - grow),
+                        8 + grow);
             cairo_set_source_rgba(cr, 0, 0, 0, 0.22 / steps);
             cairo_fill(cr);
         }

@@ -7,7 +7,9 @@
 namespace media {
 namespace {
 
-double radiusFor(double, double h) { return std::min(h * 0.32, 16.0); }
+double radiusFor(double, double h) {
+    return std::min(h * 0.32, 16.0);
+}
 
 // A solid plate for white text: gentle top light, a darker rim, optionally an inner light rim.
 void plate(cairo_t* cr, const ImageEntry& e, const RenderContext&) {

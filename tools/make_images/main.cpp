@@ -36,13 +36,15 @@ RenderContext loadContext(const std::string& namesFile) {
     return ctx;
 }
 
-bool isMask(const ImageEntry& e) { return e.recipe == "scrollMask" || e.recipe == "pageMask"; }
+bool isMask(const ImageEntry& e) {
+    return e.recipe == "scrollMask" || e.recipe == "pageMask";
+}
 
 void render(const ImageEntry& e, const RenderContext& ctx, const fs::path& outDir, int scale) {
     Recipe recipe = findRecipe(e.recipe);
     if (!recipe) throw std::runtime_error(e.path + ": unknown recipe '" + e.recipe + "'");
-    cairo_surface_t* surface =
-        cairo_image_surface_create(isMask(e) ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, e.width * scale, e.height * scale);
+    cairo_surface_t* surface = cairo_image_surface_create(
+        isMask(e) ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, e.width * scale, e.height * scale);
     cairo_surface_set_device_scale(surface, scale, scale);
     cairo_t* cr = cairo_create(surface);
     try {

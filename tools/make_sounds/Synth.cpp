@@ -23,7 +23,8 @@ void addNote(std::vector<double>& out, double start, double frequency, double se
         for (std::size_t p = 0; p < partials.size(); ++p) {
             phase[p] += 2 * M_PI * f * partials[p].ratio / sampleRate;
             // higher partials die away faster, as on a struck bar
-            v += partials[p].gain * std::sin(phase[p]) * std::exp(-decayPerSecond * (partials[p].ratio - 1) * 0.5 * t);
+            v += partials[p].gain * std::sin(phase[p]) *
+                 std::exp(-decayPerSecond * (partials[p].ratio - 1) * 0.5 * t);
         }
         out[first + i] += gain * env * v;
     }

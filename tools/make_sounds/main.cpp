@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
     try {
         std::filesystem::path out = argv[1];
         std::filesystem::create_directories(out);
-        for (int n = 1; n <= 7; ++n) writeWav((out / ("btnSound" + std::to_string(n) + ".wav")).string(), sound(n));
+        for (int n = 1; n <= 7; ++n)
+            writeWav((out / ("btnSound" + std::to_string(n) + ".wav")).string(), sound(n));
         writeWav((out / "tono.wav").string(), reminder());
         return 0;
     } catch (const std::exception& ex) {

@@ -10,9 +10,9 @@
 #include <random>
 #include <string>
 
-#include "app/store/Tables.h"
 #include "../../../tests/app/support/AppHarness.h"
 #include "app/store/DbFunctions.h"
+#include "app/store/Tables.h"
 
 namespace {
 
@@ -27,7 +27,8 @@ struct LongDiary {
     LongDiary() {
         setenv("TZ", "Europe/Madrid", 1);
         tzset();
-        folder = std::filesystem::temp_directory_path() / ("fg-diary-bench-" + std::to_string(std::random_device{}()));
+        folder = std::filesystem::temp_directory_path() /
+                 ("fg-diary-bench-" + std::to_string(std::random_device{}()));
         harness = std::make_unique<fgtest::AppHarness>(folder, kNow);
         fg::App& app = harness->app();
         app.settingsBox.set("disclaimer", true);
@@ -37,9 +38,13 @@ struct LongDiary {
         fg::Db& db = *app.db;
         // A realistic day: two or three items at each meal, a snack or two, some exercise.
         std::mt19937 rng(7);
-        const char* foods[] = {"Toast 2 slice", "Coffee with milk 1 cup", "Apple 1 unit", "Salad 1 plate",
-                               "Pasta 1 plate", "Yogurt 1 unit", "Running 30 min", "Walking 45 min"};
-        const struct { const char* table; int count; int hour; } meals[] = {
+        const char* foods[] = {"Toast 2 slice", "Coffee with milk 1 cup", "Apple 1 unit",   "Salad 1 plate",
+                               "Pasta 1 plate", "Yogurt 1 unit",          "Running 30 min", "Walking 45 min"};
+        const struct {
+            const char* table;
+            int count;
+            int hour;
+        } meals[] = {
             {"breakfast", 3, 8}, {"lunch", 3, 14}, {"dinner", 3, 21}, {"snack", 2, 17}, {"exercise", 1, 19}};
         if (!db.sql.exec("BEGIN")) std::abort();
         for (int d = 0; d < kDays; ++d) {

@@ -208,7 +208,8 @@ void notebookDrag(benchmark::State& state) {
     a.run(2600);  // the book is made and the finger hint has gone
     eng::TouchDispatcher& touches = a.engine().touches();
     touches.dispatch(eng::TouchPhase::began, {280, 300});
-    for (double x = 280; x > 150; x -= 10) touches.dispatch(eng::TouchPhase::moved, {x, 300 - (280 - x) * 0.4});
+    for (double x = 280; x > 150; x -= 10)
+        touches.dispatch(eng::TouchPhase::moved, {x, 300 - (280 - x) * 0.4});
     a.engine().renderNow();
     double x = 150;
     for (auto _ : state) {

@@ -9,9 +9,9 @@
 #include <random>
 #include <string>
 
-#include "app/core/LocalDate.h"
 #include <set>
 #include <vector>
+#include "app/core/LocalDate.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,16 +36,21 @@ struct Diary {
     Diary() {
         setenv("TZ", "Europe/Madrid", 1);
         tzset();
-        folder = std::filesystem::temp_directory_path() / ("fg-store-bench-" + std::to_string(std::random_device{}()));
+        folder = std::filesystem::temp_directory_path() /
+                 ("fg-store-bench-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(folder);
         db = db::setUpDatabase(folder, "mydatabase.sqlite", clock);
         for (auto t : fg::kMealTables)
             if (!db::createTable(t, *db)) std::abort();
         // A realistic day: two or three items at each meal, a snack or two, some exercise.
         std::mt19937 rng(7);
-        const char* foods[] = {"Toast 2 slice", "Coffee with milk 1 cup", "Apple 1 unit", "Salad 1 plate",
-                               "Pasta 1 plate", "Yogurt 1 unit", "Running 30 min", "Walking 45 min"};
-        const struct { const char* table; int count; int hour; } meals[] = {
+        const char* foods[] = {"Toast 2 slice", "Coffee with milk 1 cup", "Apple 1 unit",   "Salad 1 plate",
+                               "Pasta 1 plate", "Yogurt 1 unit",          "Running 30 min", "Walking 45 min"};
+        const struct {
+            const char* table;
+            int count;
+            int hour;
+        } meals[] = {
             {"breakfast", 3, 8}, {"lunch", 3, 14}, {"dinner", 3, 21}, {"snack", 2, 17}, {"exercise", 1, 19}};
         if (!db->sql.exec("BEGIN")) std::abort();
         for (int d = 0; d < kDays; ++d) {
@@ -54,7 +59,8 @@ struct Diary {
                 for (int i = 0; i < m.count; ++i) {
                     const int64_t when = day - 12 * 3600 + m.hour * 3600 + static_cast<int64_t>(rng() % 3000);
                     const double fgs = 0.5 * static_cast<double>(rng() % 12);
-                    if (!db::insertDataTimeTravel(m.table, foods[rng() % 8], fgs, "assets/icon.png", when, *db))
+                    if (!db::insertDataTimeTravel(m.table, foods[rng() % 8], fgs, "assets/icon.png", when,
+                                                  *db))
                         std::abort();
                     ++entries;
                 }
@@ -124,8 +130,8 @@ void BM_homeScreen(benchmark::State& state) {
 // A meal list: today's sum and the seven-day count of eight visible rows.
 void BM_mealList(benchmark::State& state) {
     auto& d = diary();
-    const char* labels[] = {"Toast 2 slice", "Coffee with milk 1 cup", "Apple 1 unit", "Salad 1 plate",
-                            "Pasta 1 plate", "Yogurt 1 unit", "Running 30 min", "Walking 45 min"};
+    const char* labels[] = {"Toast 2 slice", "Coffee with milk 1 cup", "Apple 1 unit",   "Salad 1 plate",
+                            "Pasta 1 plate", "Yogurt 1 unit",          "Running 30 min", "Walking 45 min"};
     for (auto _ : state) {
         benchmark::DoNotOptimize(db::todayFGS("breakfast", *d.db));
         for (const char* l : labels) benchmark::DoNotOptimize(db::lastWeek(l, "breakfast", *d.db));

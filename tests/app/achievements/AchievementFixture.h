@@ -11,7 +11,8 @@ namespace fgtest {
 // A small table: English texts are the keys, German ones the keys with a "DE " in front.
 inline fg::Translations achievementTranslations() {
     nlohmann::json t = nlohmann::json::object();
-    for (const auto& a : fg::kAchievements) t[a.nameKey] = {{"en", a.nameKey}, {"de", std::string("DE ") + a.nameKey}};
+    for (const auto& a : fg::kAchievements)
+        t[a.nameKey] = {{"en", a.nameKey}, {"de", std::string("DE ") + a.nameKey}};
     t["You finished the advanced level"] = {{"en", "You finished the advanced level"}, {"de", "DE advanced"}};
     return fg::Translations::fromJson(t);
 }

@@ -18,7 +18,7 @@ namespace fg {
 namespace {
 
 class CheckAchievements : public fgtest::TempDirTest {
-protected:
+  protected:
     void SetUp() override {
         TempDirTest::SetUp();
         box_ = std::make_unique<eng::KeyValueBox>(eng::KeyValueBox::open(dir_, "settings"));
@@ -28,10 +28,9 @@ protected:
     static int64_t day(int d, int hour = 12) { return fgtest::utc(2026, 3, d, hour, 0, 0); }
 
     CheckResult log(const char* period, int count, int64_t now) {
-        AchievementContext ctx{*box_, t_, language_, now,
-                               [this](const std::string& text, const std::string& icon) {
-                                   banners_.emplace_back(text, icon);
-                               }};
+        AchievementContext ctx{
+            *box_, t_, language_, now,
+            [this](const std::string& text, const std::string& icon) { banners_.emplace_back(text, icon); }};
         return checkAchievements(ctx, period, count);
     }
     void completeAll(std::initializer_list<int> numbers) {
@@ -39,7 +38,9 @@ protected:
         for (int n : numbers) list[static_cast<size_t>(n - 1)]["isCompleted"] = true;
         box_->set("achievements", list);
     }
-    bool completed(int n) const { return (*box_->find("achievements"))[static_cast<size_t>(n - 1)]["isCompleted"] == true; }
+    bool completed(int n) const {
+        return (*box_->find("achievements"))[static_cast<size_t>(n - 1)]["isCompleted"] == true;
+    }
     double num(const char* key) const { return box_->getNumber(key, -1); }
     nlohmann::json at(const char* key, int i) const { return (*box_->find(key))[static_cast<size_t>(i - 1)]; }
 
@@ -67,14 +68,20 @@ TEST_F(CheckAchievements, aFirstBreakfastCompletesTheFirstAchievement) {
 }
 
 TEST_F(CheckAchievements, theThirdMainMealOfADayCountsTheFullDayOnce) {
-    struct Step { const char* period; int count; int64_t now; std::vector<int> completed; double fullDays; };
+    struct Step {
+        const char* period;
+        int count;
+        int64_t now;
+        std::vector<int> completed;
+        double fullDays;
+    };
     const Step steps[] = {
         {"breakfast", 1, day(2, 8), {1}, 0},
         {"breakfast", 2, day(2, 9), {}, 0},  // a second breakfast: no period counter change
         {"lunch", 3, day(2, 13), {2}, 0},
         {"dinner", 4, day(2, 20), {3, 6}, 1},
         {"snack", 5, day(2, 22), {4}, 1},
-        {"snack", 6, day(3, 10), {}, 1},     // the next day's first snack: no full day
+        {"snack", 6, day(3, 10), {}, 1},  // the next day's first snack: no full day
     };
     for (const auto& s : steps) {
         auto r = log(s.period, s.count, s.now);
@@ -96,9 +103,12 @@ TEST_F(CheckAchievements, countAndPeriodCompletionsComeInStepOrderWithABannerEac
 }
 
 TEST_F(CheckAchievements, theCountTablesFireOnExactValuesOnly) {
-    struct Case { int count; std::vector<int> completed; };
+    struct Case {
+        int count;
+        std::vector<int> completed;
+    };
     const Case cases[] = {
-        {9, {}}, {10, {7}}, {11, {}}, {12, {9}}, {19, {11}}, {24, {13}}, {40, {18}}, {50, {19}},
+        {9, {}},    {10, {7}},  {11, {}},    {12, {9}},   {19, {11}},  {24, {13}},  {40, {18}},  {50, {19}},
         {70, {22}}, {80, {23}}, {100, {30}}, {120, {29}}, {150, {36}}, {200, {37}}, {300, {39}}, {10, {}},
     };
     // Every call on the same day in a period already counted today, so only the count tables act.
@@ -107,12 +117,16 @@ TEST_F(CheckAchievements, theCountTablesFireOnExactValuesOnly) {
 }
 
 TEST_F(CheckAchievements, periodDayMilestones) {
-    struct Case { const char* period; int before; std::vector<int> completed; };
+    struct Case {
+        const char* period;
+        int before;
+        std::vector<int> completed;
+    };
     const Case cases[] = {
         {"breakfast", 4, {14}}, {"breakfast", 13, {24}}, {"breakfast", 30, {32}}, {"lunch", 4, {15}},
-        {"lunch", 13, {25}}, {"lunch", 30, {33}}, {"dinner", 4, {16}}, {"dinner", 13, {26}},
-        {"dinner", 30, {34}}, {"exercise", 2, {17}}, {"exercise", 5, {27}}, {"exercise", 14, {35}},
-        {"snack", 4, {}}, {"exercise", 3, {}}, {"breakfast", 5, {}},
+        {"lunch", 13, {25}},    {"lunch", 30, {33}},     {"dinner", 4, {16}},     {"dinner", 13, {26}},
+        {"dinner", 30, {34}},   {"exercise", 2, {17}},   {"exercise", 5, {27}},   {"exercise", 14, {35}},
+        {"snack", 4, {}},       {"exercise", 3, {}},     {"breakfast", 5, {}},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -126,7 +140,10 @@ TEST_F(CheckAchievements, periodDayMilestones) {
 }
 
 TEST_F(CheckAchievements, fullDayMilestones) {
-    struct Case { int before; std::vector<int> completed; };
+    struct Case {
+        int before;
+        std::vector<int> completed;
+    };
     const Case cases[] = {{1, {10}}, {2, {12}}, {3, {}}, {4, {}}, {5, {}}, {6, {21}}, {13, {28}}, {30, {38}}};
     for (const auto& c : cases) {
         SetUp();
@@ -200,7 +217,8 @@ TEST_F(CheckAchievements, daysChangeAtLocalMidnight) {
     fgtest::ZoneGuard zone("America/New_York");
     // 2026-03-07 23:59:59 and 2026-03-08 00:00:00 in New York (UTC-5 before the change that night).
     int64_t lastSecond = fgtest::wall(2026, 3, 7, 23, 59, 59, -5 * 3600);
-    box_->set("tLastFood", nlohmann::json::array({dateRecord(lastSecond - 86400), nullptr, nullptr, nullptr, nullptr}));
+    box_->set("tLastFood",
+              nlohmann::json::array({dateRecord(lastSecond - 86400), nullptr, nullptr, nullptr, nullptr}));
     log("breakfast", 0, lastSecond);
     EXPECT_EQ(at("timesPeriod", 1), 1);
     log("breakfast", 0, lastSecond);

@@ -58,10 +58,10 @@ TEST_F(InitAchievements, presentKeysAndRecordsAreKept) {
     box.set("sounds", false);
     box.set("notificationHour", 8);
     box.set("userFGS", 31);
-    box.set("achievements", nlohmann::json::array(
-                                {{{"name", "Mein Frühstück"}, {"isCompleted", true}, {"reward", 0.02}},
-                                 nullptr,
-                                 {{"name", "Abendessen"}, {"isCompleted", false}, {"reward", 0.02}}}));
+    box.set("achievements",
+            nlohmann::json::array({{{"name", "Mein Frühstück"}, {"isCompleted", true}, {"reward", 0.02}},
+                                   nullptr,
+                                   {{"name", "Abendessen"}, {"isCompleted", false}, {"reward", 0.02}}}));
     ASSERT_TRUE(initAchievements(box, fgtest::achievementTranslations(), "de", kNow));
     EXPECT_FALSE(box.getBool("sounds", true));
     EXPECT_EQ(box.getNumber("notificationHour", 0), 8);

@@ -56,7 +56,8 @@ TEST(UnlockBanner, movesAreInTimeOrderAndEveryObjectLeaves) {
     EXPECT_EQ(t.back().atMs, kBannerLifeMs);
     for (const auto& o : bannerObjects("A12")) {
         EXPECT_LT(o.startX, 0) << "starts off-screen to the left";
-        EXPECT_TRUE(std::any_of(t.begin(), t.end(), [&](auto& m) { return m.part == o.part && m.removeWhenDone; }));
+        EXPECT_TRUE(
+            std::any_of(t.begin(), t.end(), [&](auto& m) { return m.part == o.part && m.removeWhenDone; }));
     }
     EXPECT_EQ(bannerObjects("A12")[3].image, "assets/icons/achievements/A12.png");
 }

@@ -13,7 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
 class CommunityJourney : public fgtest::TempDirTest, public ::testing::WithParamInterface<const char*> {};
 
 // The binary on the Community tab in two languages, against a Twitter API on loopback: both

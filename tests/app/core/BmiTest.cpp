@@ -15,7 +15,12 @@ namespace fg {
 namespace {
 
 TEST(Bmi, classBoundsCloseEachClassAtItsUpperLimit) {
-    struct Case { double bmi; BmiClass cls; const char* box; const char* key; };
+    struct Case {
+        double bmi;
+        BmiClass cls;
+        const char* box;
+        const char* key;
+    };
     const Case cases[] = {
         {10, BmiClass::under, "BMI under", "BMI range under"},
         {18.5, BmiClass::under, "BMI under", "BMI range under"},
@@ -35,7 +40,13 @@ TEST(Bmi, classBoundsCloseEachClassAtItsUpperLimit) {
 }
 
 TEST(Bmi, valuesAndIdealRanges) {
-    struct Case { double kg, cm; const char* shown; BmiClass cls; WeightUnit unit; const char* ideal; };
+    struct Case {
+        double kg, cm;
+        const char* shown;
+        BmiClass cls;
+        WeightUnit unit;
+        const char* ideal;
+    };
     const Case cases[] = {
         {62, 165, "22.8", BmiClass::normal, WeightUnit::kilos, "50.4 kg - 67.8 kg"},
         {68, 174, "22.5", BmiClass::normal, WeightUnit::pounds, "123.5 lb - 166.2 lb"},
@@ -60,7 +71,7 @@ Translations fixture() {
 }
 
 class FillMissingBmi : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
                ("fg_bmi_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
@@ -100,10 +111,13 @@ TEST_F(FillMissingBmi, poundsGiveThePoundRange) {
 }
 
 TEST_F(FillMissingBmi, leavesTheKeysAbsentWithoutAWeightAndAHeight) {
-    struct Case { nlohmann::json weight; nlohmann::json height; };
+    struct Case {
+        nlohmann::json weight;
+        nlohmann::json height;
+    };
     const Case cases[] = {
-        {nullptr, 165}, {"62.5", nullptr}, {"0.0", 165}, {"62.5", 0}, {"abc", 165}, {"-5.0", 165},
-        {"62.5", -170}, {"62.5", "165"},
+        {nullptr, 165}, {"62.5", nullptr}, {"0.0", 165},   {"62.5", 0},
+        {"abc", 165},   {"-5.0", 165},     {"62.5", -170}, {"62.5", "165"},
     };
     for (const auto& c : cases) {
         auto box = eng::KeyValueBox::open(dir_, "settings");

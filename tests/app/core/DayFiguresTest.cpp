@@ -6,15 +6,16 @@ namespace fg {
 namespace {
 
 TEST(DayFigures, leftTodayForHomeAndLists) {
-    struct Case { DaySums sums; double budget; const char* text; };
+    struct Case {
+        DaySums sums;
+        double budget;
+        const char* text;
+    };
     const Case cases[] = {
-        {{10, 15, 10, 0, 0}, 40, "12%"},   // 12.5 to the even neighbour
-        {{0, 0, 0, 0, 0}, 40, "100%"},
-        {{10, 10, 10, 10, 5}, 40, "12%"},  // net 35 with exercise
-        {{20, 20, 10, 0, 0}, 40, "-25%"},
-        {{13.5, 0, 0, 0, 0}, 20, "32%"},   // 32.5
-        {{0, 0, 0, 0, 6}, 40, "115%"},
-        {{10, 0, 0, 0, 0}, 0, "100%"},     // no budget yet: no division by 0
+        {{10, 15, 10, 0, 0}, 40, "12%"},                                     // 12.5 to the even neighbour
+        {{0, 0, 0, 0, 0}, 40, "100%"},    {{10, 10, 10, 10, 5}, 40, "12%"},  // net 35 with exercise
+        {{20, 20, 10, 0, 0}, 40, "-25%"}, {{13.5, 0, 0, 0, 0}, 20, "32%"},   // 32.5
+        {{0, 0, 0, 0, 6}, 40, "115%"},    {{10, 0, 0, 0, 0}, 0, "100%"},  // no budget yet: no division by 0
     };
     for (const auto& c : cases) EXPECT_EQ(leftPercentText(c.sums.net(), c.budget), c.text) << c.text;
 }
@@ -28,7 +29,13 @@ TEST(DayFigures, sharesCarryTheScreensSign) {
 }
 
 TEST(DayFigures, weekAccumulation) {
-    struct Case { const char* name; std::vector<double> earlier; double budget; double sum; const char* text; };
+    struct Case {
+        const char* name;
+        std::vector<double> earlier;
+        double budget;
+        double sum;
+        const char* text;
+    };
     const Case cases[] = {
         {"Thursday: Mon 30, Tue none, Wed 50", {30, 0, 50}, 40, -6, "-15%"},
         {"the same week on its Monday", {}, 40, 0, "+0%"},

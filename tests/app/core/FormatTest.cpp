@@ -1,9 +1,9 @@
 #include "app/core/Format.h"
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cmath>
 #include <limits>
 #include <string>
 
@@ -13,13 +13,19 @@ namespace fg {
 namespace {
 
 TEST(Format, fixedFormatsRoundHalfToEvenAndKeepTheSignOfZero) {
-    struct Case { double value; const char* zero; const char* one; };
+    struct Case {
+        double value;
+        const char* zero;
+        const char* one;
+    };
     const Case cases[] = {
-        {12.5, "12", "12.5"},   {13.5, "14", "13.5"},   {7.5, "8", "7.5"},
-        {-0.3, "-0", "-0.3"},   {-0.5, "-0", "-0.5"},   {-0.04, "-0", "-0.0"},
-        {0.25, "0", "0.2"},     {0.35, "0", "0.3"},     {22.7731, "23", "22.8"},
-        {62.5, "62", "62.5"},   {68.0388, "68", "68.0"}, {-15.0, "-15", "-15.0"},
-        {100, "100", "100.0"},  {1e6, "1000000", "1000000.0"},
+        {12.5, "12", "12.5"},    {13.5, "14", "13.5"},
+        {7.5, "8", "7.5"},       {-0.3, "-0", "-0.3"},
+        {-0.5, "-0", "-0.5"},    {-0.04, "-0", "-0.0"},
+        {0.25, "0", "0.2"},      {0.35, "0", "0.3"},
+        {22.7731, "23", "22.8"}, {62.5, "62", "62.5"},
+        {68.0388, "68", "68.0"}, {-15.0, "-15", "-15.0"},
+        {100, "100", "100.0"},   {1e6, "1000000", "1000000.0"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(formatFixed0(c.value), c.zero) << c.value;
@@ -47,21 +53,36 @@ TEST(Format, formattingIgnoresTheUsersLocale) {
 }
 
 TEST(Format, shortestFormHasAtMostFourteenDigitsAndNoTrailingZeros) {
-    struct Case { double value; const char* text; };
+    struct Case {
+        double value;
+        const char* text;
+    };
     const Case cases[] = {
-        {2, "2"}, {2.5, "2.5"}, {0.3, "0.3"}, {0.07 * 100, "7"}, {0.1 + 0.2, "0.3"},
-        {150, "150"}, {99.5, "99.5"}, {-5, "-5"}, {1.0 / 3, "0.33333333333333"},
-        {123456789012345.0, "1.2345678901234e+14"}, {0, "0"}, {68.0388, "68.0388"},
+        {2, "2"},
+        {2.5, "2.5"},
+        {0.3, "0.3"},
+        {0.07 * 100, "7"},
+        {0.1 + 0.2, "0.3"},
+        {150, "150"},
+        {99.5, "99.5"},
+        {-5, "-5"},
+        {1.0 / 3, "0.33333333333333"},
+        {123456789012345.0, "1.2345678901234e+14"},
+        {0, "0"},
+        {68.0388, "68.0388"},
     };
     for (const auto& c : cases) EXPECT_EQ(formatShortest(c.value), c.text) << c.value;
 }
 
 TEST(Format, halfPointAndWholeRounding) {
-    struct Case { double x; double half; double whole; };
+    struct Case {
+        double x;
+        double half;
+        double whole;
+    };
     const Case cases[] = {
-        {1.25, 1.5, 1}, {1.75, 2, 2}, {1.2, 1, 1}, {1.3, 1.5, 1}, {2.5, 2.5, 3},
-        {0.24, 0, 0}, {-0.25, 0, 0}, {-0.3, -0.5, 0}, {6.832, 7, 7}, {0.49, 0.5, 0},
-        {-1.5, -1.5, -1}, {0, 0, 0},
+        {1.25, 1.5, 1}, {1.75, 2, 2},    {1.2, 1, 1},   {1.3, 1.5, 1},  {2.5, 2.5, 3},    {0.24, 0, 0},
+        {-0.25, 0, 0},  {-0.3, -0.5, 0}, {6.832, 7, 7}, {0.49, 0.5, 0}, {-1.5, -1.5, -1}, {0, 0, 0},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(roundHalfPoint(c.x), c.half) << c.x;
@@ -80,11 +101,15 @@ TEST(Format, percentOfBudgetIsGuardedAgainstNoBudget) {
 }
 
 TEST(Format, byteCutNeverSplitsACharacter) {
-    struct Case { const char* text; size_t n; const char* cut; };
+    struct Case {
+        const char* text;
+        size_t n;
+        const char* cut;
+    };
     const Case cases[] = {
         {"Paella", 14, "Paella"},
         {"Macarrones con tomate", 14, "Macarrones con"},
-        {"Crème brûlée", 3, "Cr"},       // "è" is two bytes: bytes 3-4
+        {"Crème brûlée", 3, "Cr"},  // "è" is two bytes: bytes 3-4
         {"Crème brûlée", 4, "Crè"},
         {"Crème brûlée", 10, "Crème br"},  // "û" straddles the cut
         {"日本語", 4, "日"},
@@ -97,14 +122,18 @@ TEST(Format, byteCutNeverSplitsACharacter) {
 }
 
 TEST(Format, strictNumberGrammar) {
-    struct Case { const char* text; std::optional<double> unsignedValue; std::optional<double> signedValue; };
+    struct Case {
+        const char* text;
+        std::optional<double> unsignedValue;
+        std::optional<double> signedValue;
+    };
     const std::optional<double> no;
     const Case cases[] = {
-        {"12", 12, 12}, {"12.5", 12.5, 12.5}, {".5", 0.5, 0.5}, {"12.", 12, 12},
-        {"7.25", 7.25, 7.25}, {"0", 0, 0}, {"-1", no, -1}, {"-.5", no, -0.5},
-        {"", no, no}, {".", no, no}, {"-", no, no}, {"1e2", no, no}, {"0x1F", no, no},
-        {"nan", no, no}, {"inf", no, no}, {" 12", no, no}, {"12 ", no, no}, {"+5", no, no},
-        {"1.2.3", no, no}, {"2,5", no, no}, {"--1", no, no}, {"12a", no, no},
+        {"12", 12, 12},  {"12.5", 12.5, 12.5}, {".5", 0.5, 0.5},  {"12.", 12, 12},   {"7.25", 7.25, 7.25},
+        {"0", 0, 0},     {"-1", no, -1},       {"-.5", no, -0.5}, {"", no, no},      {".", no, no},
+        {"-", no, no},   {"1e2", no, no},      {"0x1F", no, no},  {"nan", no, no},   {"inf", no, no},
+        {" 12", no, no}, {"12 ", no, no},      {"+5", no, no},    {"1.2.3", no, no}, {"2,5", no, no},
+        {"--1", no, no}, {"12a", no, no},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parseNumber(c.text), c.unsignedValue) << c.text;
@@ -116,12 +145,15 @@ TEST(Format, strictNumberGrammar) {
 }
 
 TEST(Format, decimalRuleTakesAPointNumberOrOneDigitAfterAComma) {
-    struct Case { const char* text; std::optional<double> value; };
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
     const std::optional<double> no;
     const Case cases[] = {
-        {"2,5", 2.5}, {"2.55", 2.55}, {"2,55", no}, {"abc", no}, {"", no}, {"62,", no},
-        {"12", 12}, {".5", 0.5}, {"-1", -1}, {"about 3,5 g", 3.5}, {"1 2,5", 2.5},
-        {"1e2", no}, {"0x1F", no}, {"2,5,7", 2.5}, {"a,5", no},
+        {"2,5", 2.5},   {"2.55", 2.55}, {"2,55", no}, {"abc", no},    {"", no},
+        {"62,", no},    {"12", 12},     {".5", 0.5},  {"-1", -1},     {"about 3,5 g", 3.5},
+        {"1 2,5", 2.5}, {"1e2", no},    {"0x1F", no}, {"2,5,7", 2.5}, {"a,5", no},
     };
     for (const auto& c : cases) EXPECT_EQ(parseDecimal(c.text), c.value) << c.text;
     EXPECT_EQ(parseDecimal(std::string(400, '9') + ",5"), std::nullopt);

@@ -10,14 +10,13 @@ struct LabelCase {
 
 TEST(LabelFgs, TakesKcalAndFatToTheNearestHalfPointWithQuartersGoingUp) {
     const LabelCase cases[] = {
-        {250, 10, 6.0},    // 5 + 0.832
-        {100, 5, 2.5},     // 2 + 0.416
-        {62.5, 0, 1.5},    // exactly 1.25: a quarter goes up
-        {87.5, 0, 2.0},    // exactly 1.75
-        {60, 0, 1.0},      // 1.2 goes down
-        {0, 0, 0.0},
-        {900, 100, 26.5},  // 18 + 8.32 = 26.32
-        {12.4, 0, 0.0},    // 0.248 goes down to 0
+        {250, 10, 6.0},                    // 5 + 0.832
+        {100, 5, 2.5},                     // 2 + 0.416
+        {62.5, 0, 1.5},                    // exactly 1.25: a quarter goes up
+        {87.5, 0, 2.0},                    // exactly 1.75
+        {60, 0, 1.0},                      // 1.2 goes down
+        {0, 0, 0.0},    {900, 100, 26.5},  // 18 + 8.32 = 26.32
+        {12.4, 0, 0.0},                    // 0.248 goes down to 0
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(fg::labelFgs(c.kcal, c.fat), c.fgs) << c.kcal << " kcal, " << c.fat << " g fat";

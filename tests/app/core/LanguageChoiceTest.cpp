@@ -11,12 +11,19 @@ namespace fg {
 namespace {
 
 TEST(LanguageChoice, theOrderOfTheCodesDecides) {
-    struct Case { const char* ui; const char* locale; const char* language; const char* table; };
+    struct Case {
+        const char* ui;
+        const char* locale;
+        const char* language;
+        const char* table;
+    };
     const Case cases[] = {
-        {"fr", "es", "es", "foodsEs"}, {"es", "fr", "es", "foodsEs"}, {"pt", "en", "en", "foodsEn"},
-        {"ja", "ja", "en", "foodsEn"}, {"de", "ja", "de", "foodsDe"}, {"ja", "it", "it", "foodsIt"},
-        {"pt_BR", "ja", "pt", "foodsPt"}, {"ja", "pt-BR", "pt", "foodsPt"}, {"FR", "", "fr", "foodsFr"},
-        {"", "", "en", "foodsEn"}, {"it", "pt", "it", "foodsIt"}, {"de_AT.UTF-8", "fr", "de", "foodsDe"},
+        {"fr", "es", "es", "foodsEs"},    {"es", "fr", "es", "foodsEs"},
+        {"pt", "en", "en", "foodsEn"},    {"ja", "ja", "en", "foodsEn"},
+        {"de", "ja", "de", "foodsDe"},    {"ja", "it", "it", "foodsIt"},
+        {"pt_BR", "ja", "pt", "foodsPt"}, {"ja", "pt-BR", "pt", "foodsPt"},
+        {"FR", "", "fr", "foodsFr"},      {"", "", "en", "foodsEn"},
+        {"it", "pt", "it", "foodsIt"},    {"de_AT.UTF-8", "fr", "de", "foodsDe"},
         {"esp", "ptx", "en", "foodsEn"},
     };
     for (const auto& c : cases) {
@@ -36,7 +43,7 @@ TEST(LanguageChoice, everyCodeHasItsFoodTable) {
 }
 
 class LanguageChoiceBox : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
                ("fg_lang_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));

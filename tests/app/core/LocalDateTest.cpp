@@ -20,8 +20,8 @@ struct CivilCase {
 
 TEST(LocalDate, CivilDatesHaveTheirWeekdays) {
     const CivilCase cases[] = {
-        {1970, 1, 1, 5},   {2026, 3, 1, 1},   {2026, 3, 5, 5},  {2000, 2, 29, 3},
-        {1969, 12, 31, 4}, {2024, 12, 31, 3}, {2027, 1, 3, 1},  {1900, 3, 1, 5},
+        {1970, 1, 1, 5},   {2026, 3, 1, 1},   {2026, 3, 5, 5}, {2000, 2, 29, 3},
+        {1969, 12, 31, 4}, {2024, 12, 31, 3}, {2027, 1, 3, 1}, {1900, 3, 1, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day);
@@ -35,8 +35,10 @@ TEST(LocalDate, CivilDatesHaveTheirWeekdays) {
 }
 
 TEST(LocalDate, MonthLengthsFollowTheLeapYearRule) {
-    const struct { int year, month, length; } cases[] = {
-        {2026, 1, 31}, {2026, 2, 28}, {2024, 2, 29}, {2000, 2, 29}, {1900, 2, 28},
+    const struct {
+        int year, month, length;
+    } cases[] = {
+        {2026, 1, 31}, {2026, 2, 28}, {2024, 2, 29},  {2000, 2, 29}, {1900, 2, 28},
         {2100, 2, 28}, {2026, 4, 30}, {2026, 12, 31}, {2026, 13, 0}, {2026, 0, 0},
     };
     for (const auto& c : cases) {
@@ -46,9 +48,12 @@ TEST(LocalDate, MonthLengthsFollowTheLeapYearRule) {
 }
 
 TEST(LocalDate, MakeDateRollsOverDaysAndMonths) {
-    const struct { int y, m, d; int ey, em, ed; } cases[] = {
-        {2026, 3, 0, 2026, 2, 28},  {2024, 3, 0, 2024, 2, 29}, {2026, 12, 32, 2027, 1, 1},
-        {2026, 13, 1, 2027, 1, 1},  {2026, 0, 1, 2025, 12, 1}, {2026, 1, -30, 2025, 12, 1},
+    const struct {
+        int y, m, d;
+        int ey, em, ed;
+    } cases[] = {
+        {2026, 3, 0, 2026, 2, 28}, {2024, 3, 0, 2024, 2, 29}, {2026, 12, 32, 2027, 1, 1},
+        {2026, 13, 1, 2027, 1, 1}, {2026, 0, 1, 2025, 12, 1}, {2026, 1, -30, 2025, 12, 1},
     };
     for (const auto& c : cases) {
         const fg::LocalDate d = fg::makeDate(c.y, c.m, c.d);
@@ -59,8 +64,14 @@ TEST(LocalDate, MakeDateRollsOverDaysAndMonths) {
 }
 
 TEST(LocalDate, LastSecondAndFirstSecondOfADayBelongToDifferentDays) {
-    const struct { const char* zone; int offset; } zones[] = {
-        {"UTC", 0}, {"Europe/Madrid", kCet}, {"America/New_York", -5 * 3600}, {"Asia/Kolkata", 19800},
+    const struct {
+        const char* zone;
+        int offset;
+    } zones[] = {
+        {"UTC", 0},
+        {"Europe/Madrid", kCet},
+        {"America/New_York", -5 * 3600},
+        {"Asia/Kolkata", 19800},
     };
     for (const auto& z : zones) {
         SCOPED_TRACE(z.zone);
@@ -79,7 +90,12 @@ TEST(LocalDate, LastSecondAndFirstSecondOfADayBelongToDifferentDays) {
 }
 
 TEST(LocalDate, DaylightSavingDaysHaveTheirTrueLength) {
-    const struct { const char* zone; int y, m, d; int64_t start; int64_t length; } cases[] = {
+    const struct {
+        const char* zone;
+        int y, m, d;
+        int64_t start;
+        int64_t length;
+    } cases[] = {
         {"Europe/Madrid", 2026, 3, 29, utc(2026, 3, 28, 23), 23 * 3600},
         {"Europe/Madrid", 2026, 10, 25, utc(2026, 10, 24, 22), 25 * 3600},
         {"Europe/Madrid", 2026, 3, 28, utc(2026, 3, 27, 23), 24 * 3600},
@@ -102,9 +118,14 @@ TEST(LocalDate, DaylightSavingDaysHaveTheirTrueLength) {
 TEST(LocalDate, DayStepsVisitEveryDateOnceAcrossDaylightSavingWeeks) {
     ZoneGuard guard("Europe/Madrid");
     // Times close to midnight, where a step of 86400 s lands on the wrong date.
-    const struct { int64_t from; int m, firstDay; } cases[] = {
-        {wall(2026, 3, 26, 0, 30, 0, kCet), 3, 26},   {wall(2026, 3, 26, 23, 30, 0, kCet), 3, 26},
-        {wall(2026, 10, 22, 0, 30, 0, kCest), 10, 22}, {wall(2026, 10, 22, 23, 30, 0, kCest), 10, 22},
+    const struct {
+        int64_t from;
+        int m, firstDay;
+    } cases[] = {
+        {wall(2026, 3, 26, 0, 30, 0, kCet), 3, 26},
+        {wall(2026, 3, 26, 23, 30, 0, kCet), 3, 26},
+        {wall(2026, 10, 22, 0, 30, 0, kCest), 10, 22},
+        {wall(2026, 10, 22, 23, 30, 0, kCest), 10, 22},
     };
     for (const auto& c : cases) {
         const fg::LocalDate first = fg::localDate(c.from);
@@ -117,13 +138,18 @@ TEST(LocalDate, DayStepsVisitEveryDateOnceAcrossDaylightSavingWeeks) {
             std::tm ta{}, tb{};
             localtime_r(&a, &ta);
             localtime_r(&b, &tb);
-            EXPECT_EQ(tb.tm_hour * 3600 + tb.tm_min * 60 + tb.tm_sec, ta.tm_hour * 3600 + ta.tm_min * 60 + ta.tm_sec);
+            EXPECT_EQ(tb.tm_hour * 3600 + tb.tm_min * 60 + tb.tm_sec,
+                      ta.tm_hour * 3600 + ta.tm_min * 60 + ta.tm_sec);
         }
     }
 }
 
 TEST(LocalDate, ATimeOfDayThatTheClockSkipsStillLandsOnItsDate) {
-    const struct { const char* zone; int64_t timeOfDay; int y, m, d; } cases[] = {
+    const struct {
+        const char* zone;
+        int64_t timeOfDay;
+        int y, m, d;
+    } cases[] = {
         {"Europe/Madrid", wall(2026, 3, 28, 2, 30, 0, kCet), 2026, 3, 29},
         {"America/Santiago", wall(2026, 9, 5, 0, 30, 0, -4 * 3600), 2026, 9, 6},
         {"America/Santiago", wall(2026, 4, 3, 23, 30, 0, -3 * 3600), 2026, 4, 4},
@@ -139,13 +165,17 @@ TEST(LocalDate, ATimeOfDayThatTheClockSkipsStillLandsOnItsDate) {
 }
 
 TEST(LocalDate, WeeksRunFromMondayBackFromAnyDay) {
-    const struct { int y, m, d; size_t count; int my, mm, md; } cases[] = {
-        {2026, 3, 2, 1, 2026, 3, 2},     // a Monday covers itself only
-        {2026, 3, 3, 2, 2026, 3, 2},     // a Tuesday two
-        {2026, 3, 8, 7, 2026, 3, 2},     // a Sunday seven
-        {2027, 1, 3, 7, 2026, 12, 28},   // a Sunday whose week began last year
-        {2026, 3, 1, 7, 2026, 2, 23},    // a Sunday whose week began last month
-        {2026, 3, 29, 7, 2026, 3, 23},   // the Sunday of a daylight-saving change
+    const struct {
+        int y, m, d;
+        size_t count;
+        int my, mm, md;
+    } cases[] = {
+        {2026, 3, 2, 1, 2026, 3, 2},    // a Monday covers itself only
+        {2026, 3, 3, 2, 2026, 3, 2},    // a Tuesday two
+        {2026, 3, 8, 7, 2026, 3, 2},    // a Sunday seven
+        {2027, 1, 3, 7, 2026, 12, 28},  // a Sunday whose week began last year
+        {2026, 3, 1, 7, 2026, 2, 23},   // a Sunday whose week began last month
+        {2026, 3, 29, 7, 2026, 3, 23},  // the Sunday of a daylight-saving change
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.y << "-" << c.m << "-" << c.d);
@@ -165,8 +195,14 @@ TEST(LocalDate, WeeksRunFromMondayBackFromAnyDay) {
 }
 
 TEST(LocalDate, DayLabelPartsHaveNoLeadingZerosAndNoYear) {
-    const struct { int y, m, d; const char* key; const char* text; } cases[] = {
-        {2026, 3, 5, "Thu", "5/3"}, {2026, 11, 22, "Sun", "22/11"}, {2026, 1, 10, "Sat", "10/1"},
+    const struct {
+        int y, m, d;
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {2026, 3, 5, "Thu", "5/3"},
+        {2026, 11, 22, "Sun", "22/11"},
+        {2026, 1, 10, "Sat", "10/1"},
         {2026, 6, 1, "Mon", "1/6"},
     };
     for (const auto& c : cases) {

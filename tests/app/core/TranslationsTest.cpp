@@ -26,13 +26,13 @@ TEST(Translations, lookupFallsBackToEnglishThenToTheKey) {
         const char* lang;
         const char* expected;
     } cases[] = {
-        {"Back", "de", "Zurück"},        // the language's own text
-        {"Back", "pt", "Back"},          // language missing: English
-        {"Back", "ja", "Back"},          // a code outside the six: English
-        {" years ", "fr", " ans "},      // blanks of joined keys kept
+        {"Back", "de", "Zurück"},                // the language's own text
+        {"Back", "pt", "Back"},                  // language missing: English
+        {"Back", "ja", "Back"},                  // a code outside the six: English
+        {" years ", "fr", " ans "},              // blanks of joined keys kept
         {"Only Spanish", "fr", "Only Spanish"},  // neither language nor English: the key
         {"Absent key", "en", "Absent key"},
-        {"Odd", "it", "Odd"},            // a text that is not a string counts as missing
+        {"Odd", "it", "Odd"},  // a text that is not a string counts as missing
     };
     for (const Case& c : cases) EXPECT_EQ(t.get(c.key, c.lang), c.expected) << c.key << " / " << c.lang;
     EXPECT_TRUE(t.has("Back", "es"));
@@ -72,7 +72,8 @@ TEST(Translations, theShippedTableLoadsWithItsFixedTexts) {
         {"Icon dinner", "es", "assets/dinnerIconEs.png"},
     };
     for (const Case& c : cases) EXPECT_EQ(t.get(c.key, c.lang), c.expected) << c.key << " / " << c.lang;
-    for (const char* lang : fg::Translations::kLanguages) EXPECT_TRUE(t.has("Start guide text 1", lang)) << lang;
+    for (const char* lang : fg::Translations::kLanguages)
+        EXPECT_TRUE(t.has("Start guide text 1", lang)) << lang;
 }
 
 }  // namespace

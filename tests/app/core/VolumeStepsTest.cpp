@@ -19,7 +19,7 @@ TEST(VolumeSteps, exactTenthsHeldWithinZeroAndOne) {
     EXPECT_EQ(volumeUp(0.33), 0.43);  // a slider value keeps its hundredths
     EXPECT_EQ(volumeDown(0.05), 0.0);
     EXPECT_EQ(volumeUp(0.95), 1.0);
-    EXPECT_EQ(volumeUp(1.7), 1.0);   // out of range: held at the bound
+    EXPECT_EQ(volumeUp(1.7), 1.0);  // out of range: held at the bound
     EXPECT_EQ(volumeDown(-2), 0.0);
 }
 

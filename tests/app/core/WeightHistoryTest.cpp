@@ -12,10 +12,15 @@ TEST(WeightHistory, dateLabelHasNoLeadingZerosAndNoYear) {
 
 TEST(WeightHistory, keepsAtMostFiveAndComparesWithTheEntryBefore) {
     std::vector<WeightEntry> h;
-    struct Step { double kg; WeightChange change; size_t size; const char* oldest; };
+    struct Step {
+        double kg;
+        WeightChange change;
+        size_t size;
+        const char* oldest;
+    };
     const Step steps[] = {
-        {70, WeightChange::first, 1, "1/3"}, {69, WeightChange::lost, 2, "1/3"},
-        {69, WeightChange::kept, 3, "1/3"},  {71.5, WeightChange::put, 4, "1/3"},
+        {70, WeightChange::first, 1, "1/3"},  {69, WeightChange::lost, 2, "1/3"},
+        {69, WeightChange::kept, 3, "1/3"},   {71.5, WeightChange::put, 4, "1/3"},
         {71.5, WeightChange::kept, 5, "1/3"}, {70, WeightChange::lost, 5, "2/3"},
         {72, WeightChange::put, 5, "3/3"},
     };
@@ -39,7 +44,11 @@ TEST(WeightHistory, twoEntriesOnOneDayAreBothKept) {
 }
 
 TEST(WeightHistory, changeKeys) {
-    struct Case { WeightChange c; const char* title; const char* advice; };
+    struct Case {
+        WeightChange c;
+        const char* title;
+        const char* advice;
+    };
     for (auto c : {Case{WeightChange::first, "First time weight register", "First time aware"},
                    {WeightChange::lost, "You lost weight", "Lost weight aware"},
                    {WeightChange::put, "You put weight", "Put weight aware"},

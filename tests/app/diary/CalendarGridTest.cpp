@@ -19,10 +19,9 @@ TEST(CalendarGrid, monthsOfFiveAndSixRows) {
         {2026, 3, 6, 50, 6, 23, 5},  // 1 March 2026 is a Sunday, after a 28-day February
         {2026, 5, 5, 60, 4, 27, 0},  // 1 May 2026 is a Friday: no trailing cells
         {2027, 2, 5, 60, 0, 0, 7},   // a 28-day February from a Monday: the fifth row is March
-        {2026, 2, 5, 60, 6, 26, 1},
-        {2026, 8, 6, 50, 5, 27, 6},  // 1 August 2026 is a Saturday, 31 days
-        {2026, 11, 6, 50, 6, 26, 6}, // 1 November 2026 is a Sunday, 30 days: 37 cells
-        {2027, 1, 5, 60, 4, 28, 0},  // from December of the year before
+        {2026, 2, 5, 60, 6, 26, 1},  {2026, 8, 6, 50, 5, 27, 6},  // 1 August 2026 is a Saturday, 31 days
+        {2026, 11, 6, 50, 6, 26, 6},  // 1 November 2026 is a Sunday, 30 days: 37 cells
+        {2027, 1, 5, 60, 4, 28, 0},   // from December of the year before
     };
     for (const auto& c : cases) {
         auto g = calendarGrid(c.year, c.month);
@@ -63,7 +62,7 @@ TEST(CalendarGrid, march2026CellByCell) {
     EXPECT_EQ(firstOfMarch.column, 7);
     EXPECT_TRUE(firstOfMarch.showsMonthName);
     EXPECT_EQ(firstOfMarch.fill, CellFill::weekend);
-    EXPECT_EQ(g.cells[7].fill, CellFill::plain);   // Monday 2 March
+    EXPECT_EQ(g.cells[7].fill, CellFill::plain);  // Monday 2 March
     EXPECT_EQ(g.cells[0].fill, CellFill::neighbour);
     const auto& firstOfApril = g.cells[37];
     EXPECT_EQ(firstOfApril.part, CellPart::nextMonth);
@@ -83,7 +82,10 @@ TEST(CalendarGrid, monthStepsTurnTheYear) {
     EXPECT_EQ(on.month, 1);
     auto mid = nextMonth({2026, 5});
     EXPECT_EQ(mid.month, 6);
-    struct Leap { int year; int febDays; };
+    struct Leap {
+        int year;
+        int febDays;
+    };
     for (auto c : {Leap{2024, 29}, {2000, 29}, {1900, 28}, {2026, 28}}) {
         int shown = 0;
         for (const auto& cell : calendarGrid(c.year, 2).cells) shown += cell.part == CellPart::shownMonth;

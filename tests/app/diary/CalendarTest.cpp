@@ -1,5 +1,5 @@
-#include "DiaryFixture.h"
 #include "../support/ZoneGuard.h"
+#include "DiaryFixture.h"
 
 namespace {
 using fgtest::utc;
@@ -8,7 +8,7 @@ const int64_t kNow = utc(2026, 3, 5, 10);
 }  // namespace
 
 class Calendar : public fgtest::DiaryFixture {
-protected:
+  protected:
     void openCalendar() {
         h().tap(160, 40);  // the date area over the title
         h().wait(700);

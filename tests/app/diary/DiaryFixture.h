@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "../support/AppHarness.h"
+#include "../support/TempDir.h"
 #include "app/core/App.h"
 #include "app/store/DbFunctions.h"
 #include "app/store/RecentLists.h"
@@ -10,14 +12,12 @@
 #include "engine/display/Image.h"
 #include "engine/display/Text.h"
 #include "engine/scene/Scene.h"
-#include "../support/AppHarness.h"
-#include "../support/TempDir.h"
 
 namespace fgtest {
 
 // The app with a profile (disclaimer accepted, a budget) on the diary.
 class DiaryFixture : public TempDirTest {
-protected:
+  protected:
     // `now` is epoch seconds; the diary opens on its local date.
     void start(int64_t now, double budget = 40, const std::string& folder = "") {
         h_.reset();
@@ -40,8 +40,8 @@ protected:
     AppHarness& h() { return *h_; }
 
     void addEntry(const std::string& table, const std::string& name, double fgs, int64_t when) {
-        ASSERT_TRUE(fg::dbFunctions::insertDataTimeTravel(table, name, fgs, "assets/icons/food/apple.png", when,
-                                                          *app().db));
+        ASSERT_TRUE(fg::dbFunctions::insertDataTimeTravel(table, name, fgs, "assets/icons/food/apple.png",
+                                                          when, *app().db));
     }
     std::vector<fg::DiaryEntry> rows(const std::string& table) {
         std::vector<fg::DiaryEntry> out;
@@ -57,9 +57,7 @@ protected:
         return out;
     }
     // A drag that pulls the diary's listing down past its top.
-    void pullDown() {
-        h_->run("drag 160 200 160 330 300\nwait 400\n");
-    }
+    void pullDown() { h_->run("drag 160 200 160 330 300\nwait 400\n"); }
     // Every text of the current scene (overlay included) whose text is exactly `text`.
     std::vector<const eng::Text*> texts(const std::string& text) {
         std::vector<const eng::Text*> out;
@@ -85,7 +83,7 @@ protected:
 
     std::unique_ptr<AppHarness> h_;
 
-private:
+  private:
     static void collectFigures(const eng::Group& g, std::vector<std::string>& out) {
         for (size_t i = 0; i < g.numChildren(); ++i) {
             const eng::Node& n = g.child(i);
@@ -105,12 +103,14 @@ private:
             if (n.kind() == eng::Node::Kind::group) collect(static_cast<const eng::Group&>(n), text, out);
         }
     }
-    static void collectImages(const eng::Group& g, const std::string& path, std::vector<const eng::Image*>& out) {
+    static void collectImages(const eng::Group& g, const std::string& path,
+                              std::vector<const eng::Image*>& out) {
         for (size_t i = 0; i < g.numChildren(); ++i) {
             const eng::Node& n = g.child(i);
             if (n.kind() == eng::Node::Kind::image && static_cast<const eng::Image&>(n).path() == path)
                 out.push_back(static_cast<const eng::Image*>(&n));
-            if (n.kind() == eng::Node::Kind::group) collectImages(static_cast<const eng::Group&>(n), path, out);
+            if (n.kind() == eng::Node::Kind::group)
+                collectImages(static_cast<const eng::Group&>(n), path, out);
         }
     }
 };

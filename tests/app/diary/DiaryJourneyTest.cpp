@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/Journey.h"
+#include "../support/TempDir.h"
 #include "app/core/App.h"
 #include "app/store/DbFunctions.h"
 #include "engine/core/Clock.h"
-#include "../support/Journey.h"
-#include "../support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -29,8 +29,9 @@ TEST_F(DiaryJourney, TheDiarysRoadThroughTheBinary) {
     const fs::path documents = dir_ / "documents";
     fs::create_directories(documents);
     // A profile with tips off and a seen diary hint; one recent breakfast item.
-    writeAll(documents / "settings",
-             R"({"disclaimer": true, "userFGS": 40, "tipsEnabled": false, "dedoDiario": true, "bocataCalendar": true, "bocataStarter": true})");
+    writeAll(
+        documents / "settings",
+        R"({"disclaimer": true, "userFGS": 40, "tipsEnabled": false, "dedoDiario": true, "bocataCalendar": true, "bocataStarter": true})");
     writeAll(documents / "foods",
              R"({"breakfast": [["Apple", 2, "assets/icons/food/apple.png", 0]], "lunch": [], "dinner": [],
                  "snack": [], "exercise": []})");
@@ -39,12 +40,13 @@ TEST_F(DiaryJourney, TheDiarysRoadThroughTheBinary) {
     fs::create_directories(out);
     const std::string script = fgtest::journeyScript("diary.txt", {{"OUT", out.string()}});
     ASSERT_FALSE(script.empty());
-    const int code = fgtest::runScript({.binary = FG_APP_BINARY, .documents = documents, .now = "2026-03-05T09:00:00"},
-                                       dir_ / "diary.txt", script);
+    const int code =
+        fgtest::runScript({.binary = FG_APP_BINARY, .documents = documents, .now = "2026-03-05T09:00:00"},
+                          dir_ / "diary.txt", script);
     ASSERT_EQ(code, 0);
-    for (const char* shot : {"01-breakfast-list.png", "02-diary-today.png", "03-another-day.png", "04-trip-list.png",
-                             "05-diary-yesterday.png", "06-calendar.png", "07-diary-last-month.png",
-                             "08-delete-mode.png", "09-deleted.png"})
+    for (const char* shot : {"01-breakfast-list.png", "02-diary-today.png", "03-another-day.png",
+                             "04-trip-list.png", "05-diary-yesterday.png", "06-calendar.png",
+                             "07-diary-last-month.png", "08-delete-mode.png", "09-deleted.png"})
         EXPECT_GT(fs::file_size(out / shot), 1000u) << shot;
 
     // What the journey stored: two breakfasts, today's deleted, yesterday's kept at yesterday.

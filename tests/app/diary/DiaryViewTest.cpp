@@ -1,16 +1,18 @@
 #include <ctime>
 
-#include "app/ui/Chrome.h"
-#include "DiaryFixture.h"
 #include "../support/ZoneGuard.h"
+#include "DiaryFixture.h"
 #include "app/store/DbFunctions.h"
+#include "app/ui/Chrome.h"
 
 namespace {
 
 using fgtest::utc;
 
 // The week of Monday 2 March 2026 (the 1st is a Sunday).
-int64_t march(int day, int hour = 12) { return utc(2026, 3, day, hour); }
+int64_t march(int day, int hour = 12) {
+    return utc(2026, 3, day, hour);
+}
 
 struct Logged {
     int day;
@@ -33,15 +35,31 @@ class DiaryView : public fgtest::DiaryFixture {};
 TEST_F(DiaryView, TheBandShowsTheDaysShareAndTheWeeksAccumulation) {
     const WeekCase cases[] = {
         {"a Thursday: Monday 30 carries 4, Tuesday is empty, Wednesday 50 carries -10",
-         5, {{2, "breakfast", 30}, {4, "lunch", 50}}, "0%", "-15%"},
+         5,
+         {{2, "breakfast", 30}, {4, "lunch", 50}},
+         "0%",
+         "-15%"},
         {"the same week on its Monday", 2, {{2, "breakfast", 30}, {4, "lunch", 50}}, "75%", "+0%"},
         {"a Sunday with six days well under budget is held at 24",
-         8, {{2, "lunch", 1}, {3, "lunch", 1}, {4, "lunch", 1}, {5, "lunch", 1}, {6, "lunch", 1}, {7, "lunch", 1}},
-         "0%", "+60%"},
+         8,
+         {{2, "lunch", 1},
+          {3, "lunch", 1},
+          {4, "lunch", 1},
+          {5, "lunch", 1},
+          {6, "lunch", 1},
+          {7, "lunch", 1}},
+         "0%",
+         "+60%"},
         {"exercise alone carries 4; exercise that cancels the meals is skipped",
-         4, {{2, "exercise", 6}, {3, "snack", 6}, {3, "exercise", 6}}, "0%", "+10%"},
+         4,
+         {{2, "exercise", 6}, {3, "snack", 6}, {3, "exercise", 6}},
+         "0%",
+         "+10%"},
         {"the day's own total: meals less exercise, no sign; the next week is not counted",
-         5, {{5, "breakfast", 10}, {5, "exercise", 2}, {9, "dinner", 40}}, "20%", "+0%"},
+         5,
+         {{5, "breakfast", 10}, {5, "exercise", 2}, {9, "dinner", 40}},
+         "20%",
+         "+0%"},
         {"an overspent day makes the week negative", 3, {{2, "dinner", 60}}, "0%", "-50%"},
         {"a day over budget by exercise shows its own minus", 6, {{6, "exercise", 4}}, "-10%", "+0%"},
     };
@@ -67,14 +85,21 @@ TEST_F(DiaryView, DayStepsGoByCalendarDateAcrossDaylightSavingChanges) {
         const char* what;
         int64_t now;
         std::vector<std::pair<int, const char*>> steps;  // a step and the title after it
-        int hour, minute;  // the time of day the shown time keeps
+        int hour, minute;                                // the time of day the shown time keeps
     };
     const Case cases[] = {
         // 00:30 CEST on Monday 30 March: 86400 s back would land on Saturday 23:30 and skip Sunday.
-        {"spring forward", utc(2026, 3, 29, 22, 30), {{-1, "Sun 29/3"}, {-1, "Sat 28/3"}, {1, "Sun 29/3"}, {1, "Mon 30/3"}},
-         0, 30},
+        {"spring forward",
+         utc(2026, 3, 29, 22, 30),
+         {{-1, "Sun 29/3"}, {-1, "Sat 28/3"}, {1, "Sun 29/3"}, {1, "Mon 30/3"}},
+         0,
+         30},
         // 23:30 CET on Sunday 25 October: 86400 s back would land on 00:30 of the same Sunday.
-        {"fall back", utc(2026, 10, 25, 22, 30), {{-1, "Sat 24/10"}, {1, "Sun 25/10"}, {1, "Mon 26/10"}}, 23, 30},
+        {"fall back",
+         utc(2026, 10, 25, 22, 30),
+         {{-1, "Sat 24/10"}, {1, "Sun 25/10"}, {1, "Mon 26/10"}},
+         23,
+         30},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -193,7 +218,7 @@ TEST_F(DiaryView, PullingDownFlipsTheDeleteModeWhichOutlivesATabVisitButNotTheBa
 TEST_F(DiaryView, LongNamesAreCutAt32BytesOnACharacterBoundary) {
     const int64_t now = march(5, 10);
     start(now);
-    const std::string ascii = "Wholemeal toast with butter and jam";  // 35 bytes
+    const std::string ascii = "Wholemeal toast with butter and jam";          // 35 bytes
     const std::string accented = std::string(31, 'a') + "\xC3\xA9" + "tail";  // é spans bytes 32 and 33
     const std::string shortName = "Tea";
     for (const auto& name : {ascii, accented, shortName}) addEntry("breakfast", name, 1, now);

@@ -10,7 +10,12 @@ using fgtest::ExerciseTest;
 // The worked table of the exercise formula, read off the screen: with a budget of 100 the share
 // shown is the FGS themselves.
 TEST_F(ExerciseTest, TheShareShownFollowsWeightMinutesAndIntensity) {
-    struct Case { const char* weight; const char* minutes; const char* intensity; int fgs; };
+    struct Case {
+        const char* weight;
+        const char* minutes;
+        const char* intensity;
+        int fgs;
+    };
     const Case cases[] = {
         {"70.0", "30", "Low intensity", 1},    {"70.0", "30", "Medium intensity", 2},
         {"70.0", "30", "High intensity", 3},   {"70.0", "60", "Low intensity", 3},
@@ -60,8 +65,12 @@ TEST_F(ExerciseTest, TheMinutesAcceptedLieStrictlyBetweenOneAndThreeHundred) {
     ASSERT_TRUE(h_->showsText(minutesPrompt));
     h_->wait(500);
     h_->shot(fgtest::shotPath("entry minutes"));
-    struct Case { const char* typed; bool accepted; };
-    for (const Case& c : {Case{"", false}, {"1", false}, {"300", false}, {"0", false}, {"1000", false}, {"299", true}}) {
+    struct Case {
+        const char* typed;
+        bool accepted;
+    };
+    for (const Case& c :
+         {Case{"", false}, {"1", false}, {"300", false}, {"0", false}, {"1000", false}, {"299", true}}) {
         SCOPED_TRACE(c.typed);
         eng::TextField* f = field();
         ASSERT_NE(f, nullptr);

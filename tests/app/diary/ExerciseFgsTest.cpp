@@ -8,9 +8,16 @@ namespace fg {
 namespace {
 
 TEST(ExerciseFgs, theTableOfWeightsMinutesAndIntensities) {
-    struct Case { const char* weight; double minutes; int low, medium, high; };
+    struct Case {
+        const char* weight;
+        double minutes;
+        int low, medium, high;
+    };
     const Case cases[] = {
-        {"70.0", 30, 1, 2, 3}, {"70.0", 60, 3, 4, 7}, {"85.5", 45, 2, 4, 6}, {"50.0", 10, 0, 0, 1},
+        {"70.0", 30, 1, 2, 3},
+        {"70.0", 60, 3, 4, 7},
+        {"85.5", 45, 2, 4, 6},
+        {"50.0", 10, 0, 0, 1},
     };
     for (const auto& c : cases) {
         double kg = exerciseWeightKg(c.weight);
@@ -24,10 +31,23 @@ TEST(ExerciseFgs, theTableOfWeightsMinutesAndIntensities) {
 
 TEST(ExerciseFgs, minutesBetweenOneAndThreeHundredExclusive) {
     const std::optional<double> no;
-    struct Case { const char* text; std::optional<double> minutes; };
-    for (auto c : {Case{"1", no}, {"2", 2}, {"299", 299}, {"300", no}, {"1.5", 1.5}, {"12.5", 12.5}, {"12,5", 12.5},
-                   {"30.5", 30.5}, {"", no}, {"abc", no},
-                   {"-5", no}, {"1e2", no}, {" 30", no}})
+    struct Case {
+        const char* text;
+        std::optional<double> minutes;
+    };
+    for (auto c : {Case{"1", no},
+                   {"2", 2},
+                   {"299", 299},
+                   {"300", no},
+                   {"1.5", 1.5},
+                   {"12.5", 12.5},
+                   {"12,5", 12.5},
+                   {"30.5", 30.5},
+                   {"", no},
+                   {"abc", no},
+                   {"-5", no},
+                   {"1e2", no},
+                   {" 30", no}})
         EXPECT_EQ(readExerciseMinutes(c.text), c.minutes) << c.text;
 }
 

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/AppHarness.h"
+#include "../support/TempDir.h"
 #include "app/core/App.h"
 #include "app/store/DbFunctions.h"
 #include "engine/widgets/TextField.h"
-#include "../support/AppHarness.h"
-#include "../support/TempDir.h"
 
 namespace fgtest {
 
@@ -42,7 +42,7 @@ inline int countTexts(const eng::Node& node, const std::string& text) {
 
 // A started app with a profile written straight into the settings box.
 class ExerciseTest : public TempDirTest {
-protected:
+  protected:
     void start(double budget = 100, const std::string& weight = "70.0") {
         h_ = std::make_unique<AppHarness>(dir_, kExerciseNow);
         h_->giveProfile({.budget = budget, .weight = weight});

@@ -9,21 +9,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
-
 class ExerciseJourney : public fgtest::TempDirTest {
-protected:
+  protected:
     // A first start in-process lays out the documents with their defaults; the profile is then
     // written into the settings box as the profile entry would leave it.
     void prepare(const std::string& language, double budget, const std::string& weight) {
         fgtest::AppHarness h(dir_ / "documents", fgtest::kExerciseNow, language, language);
-        h.giveProfile({.budget = budget, .tipsEnabled = std::nullopt, .weight = weight, .language = language});
+        h.giveProfile(
+            {.budget = budget, .tipsEnabled = std::nullopt, .weight = weight, .language = language});
     }
     // Runs a journey script through the app binary; its exit code.
     int run(const std::string& journey) {
         const fs::path shots = fgtest::shotPath("journey").parent_path() / "journeys";
         fs::create_directories(shots);
-        return fgtest::runScript({.binary = FG_APP_BINARY, .documents = dir_ / "documents"}, dir_ / (journey + ".txt"),
+        return fgtest::runScript({.binary = FG_APP_BINARY, .documents = dir_ / "documents"},
+                                 dir_ / (journey + ".txt"),
                                  fgtest::journeyScript(journey + ".txt", {{"SHOTS", shots.string()}}));
     }
 };

@@ -8,7 +8,7 @@ namespace {
 using fgtest::ExerciseTest;
 
 class IconPickerTest : public ExerciseTest {
-protected:
+  protected:
     void goPicker(const std::string& name, int fgs) {
         go("iEnterNewExercise", eng::SceneParams::of(fg::IEnterNewExerciseParams{.var1 = name, .var2 = fgs}));
     }
@@ -22,7 +22,13 @@ protected:
 
 // The label carries the minutes of the last exercise computed, in their shortest form.
 TEST_F(IconPickerTest, APickStoresOneEntryAndOneRecentItemWithTheMinutesInTheLabel) {
-    struct Case { double minutes; const char* name; int fgs; size_t icon; const char* label; };
+    struct Case {
+        double minutes;
+        const char* name;
+        int fgs;
+        size_t icon;
+        const char* label;
+    };
     const Case cases[] = {
         {30, "Swim", 2, 8, "Swim 30 min"},
         {45.5, "Long ride", 5, 1, "Long ride 45.5 min"},
@@ -39,7 +45,8 @@ TEST_F(IconPickerTest, APickStoresOneEntryAndOneRecentItemWithTheMinutesInTheLab
         h_->wait(600);
         const auto rows = exerciseRows();
         ASSERT_EQ(rows.size(), 1u);
-        const std::string iconPath = std::string("assets/icons/exercise/") + fg::kExerciseIcons[c.icon] + ".png";
+        const std::string iconPath =
+            std::string("assets/icons/exercise/") + fg::kExerciseIcons[c.icon] + ".png";
         EXPECT_EQ(rows[0].name, c.label);
         EXPECT_DOUBLE_EQ(rows[0].FGS, c.fgs);
         EXPECT_EQ(rows[0].image, iconPath);
@@ -100,8 +107,8 @@ TEST_F(IconPickerTest, AReleaseOutsideTheBoxStoresNothing) {
     start();
     goPicker("Swim", 2);
     const eng::Point p = icon(0);
-    h_->run("drag " + std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(p.x * 1.6) + " " +
-            std::to_string(p.y) + " 100\n");
+    h_->run("drag " + std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(p.x * 1.6) +
+            " " + std::to_string(p.y) + " 100\n");
     h_->wait(600);
     EXPECT_TRUE(exerciseRows().empty());
     EXPECT_EQ(h_->scene(), "iEnterNewExercise");
@@ -135,7 +142,8 @@ namespace {
 // However long the name, the header stays between the title bar and the first row of icons.
 TEST_F(IconPickerTest, TheHeaderStaysAboveTheIcons) {
     start();
-    for (const char* name : {"Swim", "Swimming in the lake", "Swimming in the lake by the old mill at dawn"}) {
+    for (const char* name :
+         {"Swim", "Swimming in the lake", "Swimming in the lake by the old mill at dawn"}) {
         SCOPED_TRACE(name);
         goPicker(name, 1);
         const eng::Text* header = h_->script().findText(std::string("Selecciona un icono para ") + name);

@@ -12,7 +12,11 @@ TEST(TipChoice, theFoodTipFollowsTheCountThenDrawsFromTheFirst199) {
         lastHigh = high;
         return 42;
     };
-    struct Case { int nFoods; int tip; bool drawn; };
+    struct Case {
+        int nFoods;
+        int tip;
+        bool drawn;
+    };
     for (auto c : {Case{0, 1, false}, {6, 7, false}, {198, 199, false}, {199, 42, true}, {500, 42, true}}) {
         lastLow = lastHigh = 0;
         EXPECT_EQ(foodTipNumber(c.nFoods, draw), c.tip) << c.nFoods;
@@ -23,10 +27,19 @@ TEST(TipChoice, theFoodTipFollowsTheCountThenDrawsFromTheFirst199) {
 }
 
 TEST(TipChoice, columnOfTheLanguageWithEnglishForAnythingElse) {
-    struct Case { const char* lang; TipColumn column; };
-    for (auto c : {Case{"es", TipColumn::spanish}, {"en", TipColumn::english}, {"fr", TipColumn::french},
-                   {"it", TipColumn::italian}, {"de", TipColumn::german}, {"pt", TipColumn::portuguese},
-                   {"pt_BR", TipColumn::english}, {"", TipColumn::english}, {"ja", TipColumn::english}})
+    struct Case {
+        const char* lang;
+        TipColumn column;
+    };
+    for (auto c : {Case{"es", TipColumn::spanish},
+                   {"en", TipColumn::english},
+                   {"fr", TipColumn::french},
+                   {"it", TipColumn::italian},
+                   {"de", TipColumn::german},
+                   {"pt", TipColumn::portuguese},
+                   {"pt_BR", TipColumn::english},
+                   {"", TipColumn::english},
+                   {"ja", TipColumn::english}})
         EXPECT_EQ(tipColumn(c.lang), c.column) << c.lang;
 }
 

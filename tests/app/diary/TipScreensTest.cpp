@@ -10,23 +10,32 @@ using fgtest::ExerciseTest;
 constexpr double kCheckX = 320 - 80, kCheckY = 400;
 
 class TipScreensTest : public ExerciseTest {
-protected:
+  protected:
     std::vector<fg::TipRecord> tips(const char* table) {
         std::vector<fg::TipRecord> list;
         EXPECT_TRUE(fg::dbFunctions::loadTips(table, list, *h_->app().db));
         return list;
     }
-    void goFoodTip(const std::string& period) { go("foodTip", eng::SceneParams::of(fg::FoodTipParams{.var3 = period})); }
-    void goExerciseTip() { go("exerciseTip", eng::SceneParams::of(fg::ExerciseTipParams{.var1 = "exercise"})); }
+    void goFoodTip(const std::string& period) {
+        go("foodTip", eng::SceneParams::of(fg::FoodTipParams{.var3 = period}));
+    }
+    void goExerciseTip() {
+        go("exerciseTip", eng::SceneParams::of(fg::ExerciseTipParams{.var1 = "exercise"}));
+    }
 };
 
 // The food tip follows the count, in the column of the user's language.
 TEST_F(TipScreensTest, TheFoodTipIsTheNextByTheCountInTheUsersLanguage) {
-    struct Case { int nFoods; const char* language; int tip; std::string fg::TipRecord::*column; };
+    struct Case {
+        int nFoods;
+        const char* language;
+        int tip;
+        std::string fg::TipRecord::*column;
+    };
     const Case cases[] = {
-        {0, "en", 1, &fg::TipRecord::english},       {6, "pt", 7, &fg::TipRecord::portuguese},
-        {6, "es", 7, &fg::TipRecord::spanish},       {6, "ja", 7, &fg::TipRecord::english},
-        {41, "fr", 42, &fg::TipRecord::french},      {100, "it", 101, &fg::TipRecord::italian},
+        {0, "en", 1, &fg::TipRecord::english},    {6, "pt", 7, &fg::TipRecord::portuguese},
+        {6, "es", 7, &fg::TipRecord::spanish},    {6, "ja", 7, &fg::TipRecord::english},
+        {41, "fr", 42, &fg::TipRecord::french},   {100, "it", 101, &fg::TipRecord::italian},
         {198, "de", 199, &fg::TipRecord::german},
     };
     for (const Case& c : cases) {
@@ -94,7 +103,11 @@ TEST_F(TipScreensTest, TheExerciseTipIsOneOfTheFirst200) {
 
 // The check counts once however often it is tapped; the exercise tip counts exercises only.
 TEST_F(TipScreensTest, EachChecksButtonActsOnce) {
-    struct Case { bool food; int nFoodsAfter; int nExercisesAfter; };
+    struct Case {
+        bool food;
+        int nFoodsAfter;
+        int nExercisesAfter;
+    };
     for (const Case c : {Case{true, 4, 2}, Case{false, 3, 3}}) {
         SCOPED_TRACE(c.food ? "food tip" : "exercise tip");
         start();
@@ -165,7 +178,8 @@ TEST_F(TipScreensTest, TheHeadingStaysAboveTheTipInEveryLanguage) {
                 goFoodTip("lunch");
             else
                 goExerciseTip();
-            const eng::Text* heading = h_->script().findText(h_->app().tr(food ? "Food tip" : "Exercise tip"));
+            const eng::Text* heading =
+                h_->script().findText(h_->app().tr(food ? "Food tip" : "Exercise tip"));
             ASSERT_NE(heading, nullptr);
             const eng::Bounds b = heading->contentBounds();
             EXPECT_GE(b.y, 115 - 0.5);

@@ -1,7 +1,7 @@
-#include "app/ui/Chrome.h"
-#include "DiaryFixture.h"
 #include "../support/ZoneGuard.h"
+#include "DiaryFixture.h"
 #include "app/store/DbFunctions.h"
+#include "app/ui/Chrome.h"
 
 namespace {
 using fgtest::utc;
@@ -9,7 +9,7 @@ const int64_t kNow = utc(2026, 3, 5, 10);  // Thursday 5 March 2026
 }  // namespace
 
 class Trip : public fgtest::DiaryFixture {
-protected:
+  protected:
     void setRecent(const std::string& period, const std::string& label, double fgs) {
         nlohmann::json list = nlohmann::json::array();
         list.push_back(fg::toJson({label, fgs, "assets/icons/food/apple.png", 0}));
@@ -131,9 +131,21 @@ TEST_F(Trip, ThePickerAndListDescribeTheChosenDay) {
         std::array<bool, 5> checks;
     };
     const Case cases[] = {
-        {"a future day: dinner and exercise", 1, "Fri", "6/3", "Time travel", "40%", {false, false, true, false, true}},
+        {"a future day: dinner and exercise",
+         1,
+         "Fri",
+         "6/3",
+         "Time travel",
+         "40%",
+         {false, false, true, false, true}},
         {"today", 0, "Thu", "5/3", "Today", "75%", {false, true, false, false, false}},
-        {"the same day of another month", -28, "Thu", "5/2", "Time travel", "100%", {false, false, false, false, false}},
+        {"the same day of another month",
+         -28,
+         "Thu",
+         "5/2",
+         "Time travel",
+         "100%",
+         {false, false, false, false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -155,7 +167,8 @@ TEST_F(Trip, ThePickerAndListDescribeTheChosenDay) {
         h().tap(256, 264);  // dinner
         h().wait(700);
         ASSERT_EQ(h().scene(), "timeTravelPeriod");
-        EXPECT_EQ(textWith(app().tr("dinner")), app().tr("Enter a new FEM") + "\n       " + app().tr("dinner"));
+        EXPECT_EQ(textWith(app().tr("dinner")),
+                  app().tr("Enter a new FEM") + "\n       " + app().tr("dinner"));
         EXPECT_TRUE(h().showsText(caption));
         // An aborted trip: the next opening of the diary shows the chosen day, the one after today.
         fg::backAction(app(), false);
@@ -170,7 +183,7 @@ TEST_F(Trip, PlusOneOnTodayDatesTheEntryAtTheDiarysTimeNotAtTheMomentOfLogging) 
     start(kNow);
     setRecent("snack", "Yogurt", 3);
     const int64_t shown = h().clock().epochSeconds() - 1;  // the diary took "now" when it opened
-    plusOneThen(64, 360);  // snack
+    plusOneThen(64, 360);                                  // snack
     h().clock().advance(600 * 1000);
     ASSERT_TRUE(h().tapText("Yogurt"));
     h().wait(1500);

@@ -1,12 +1,12 @@
 #include <string>
 #include <vector>
 
+#include "../support/AppHarness.h"
+#include "../support/TempDir.h"
 #include "SmallDisk.h"
 #include "app/logging/BEnterNewFood.h"
 #include "app/store/DbFunctions.h"
 #include "app/store/RecentLists.h"
-#include "../support/AppHarness.h"
-#include "../support/TempDir.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr int64_t kNow = 1772442000;  // 2026-03-02 09:00 UTC
 // Writes that fail for real (a full disk, a read-only folder): the person is told, and nothing is
 // counted or listed that the diary does not hold.
 class FullDisk : public fgtest::TempDirTest {
-protected:
+  protected:
     void SetUp() override {
         TempDirTest::SetUp();
         disk_ = std::make_unique<fgtest::SmallDisk>(dir_ / "documents");
@@ -46,8 +46,8 @@ protected:
         std::vector<fg::DiaryEntry> rows;
         fg::dbFunctions::loadData("dinner", rows, *app().db);
         const nlohmann::json* list = fg::recentList(app().foodBox, "dinner");
-        const auto own = fg::dbFunctions::searchFoodType(app().tr("Entered by the user"),
-                                                         app().settings.text("foodTableName", "foodsEn"), *app().db);
+        const auto own = fg::dbFunctions::searchFoodType(
+            app().tr("Entered by the user"), app().settings.text("foodTableName", "foodsEn"), *app().db);
         return {rows.size(), list ? list->size() : 0, own.size(), app().settings.number("nFoods")};
     }
     // What a second start finds on disk.

@@ -18,7 +18,7 @@ namespace fgtest {
 // limit stands in for a full disk (every write past byte 0 fails with EFBIG, SIGXFSZ ignored), and
 // a read-only folder is that same limit. Either way `full()` checks that a write really fails.
 class SmallDisk {
-public:
+  public:
     explicit SmallDisk(std::filesystem::path dir) : dir_(std::move(dir)) {
         std::filesystem::create_directories(dir_);
         // FG_NO_MOUNT=1 takes the other way on purpose, to try it where mounting works.
@@ -88,7 +88,7 @@ public:
         return failed;
     }
 
-private:
+  private:
     std::filesystem::path dir_;
     bool mounted_ = false, limited_ = false, readOnly_ = false;
     rlimit saved_{};

@@ -22,13 +22,14 @@ struct Pass {
 
 // The app with a profile, on the chooser's first step for a meal.
 class ChooserFixture : public HomeFixture {
-protected:
+  protected:
     static constexpr int64_t kNow = 1772442000;  // 2026-03-02 09:00 UTC
     static constexpr double kColumns[3] = {60, 160, 260};
     static constexpr double kRows[4] = {130, 230, 330, 430};
     static constexpr double kFieldX = 55, kMeasureX = 150, kOkX = 255, kRowY = 200;
 
-    void startChooser(const std::string& language = "en", const std::string& meal = "lunch", bool checkOnly = false) {
+    void startChooser(const std::string& language = "en", const std::string& meal = "lunch",
+                      bool checkOnly = false) {
         start(kNow, 40, language);
         app().sceneState.consultando = checkOnly;
         app().sceneState.lastMealTime = checkOnly ? "Checking food FGS" : meal;
@@ -38,7 +39,8 @@ protected:
     }
     void step() { h().wait(600); }
     void shot(const std::string& name) {
-        if (const char* dir = std::getenv("FG_CHOOSER_SHOTS")) h().shot(std::filesystem::path(dir) / (name + ".png"));
+        if (const char* dir = std::getenv("FG_CHOOSER_SHOTS"))
+            h().shot(std::filesystem::path(dir) / (name + ".png"));
     }
     // Runs one pass up to the summary; false (with a failure) when a step did not open.
     bool pass(const Pass& p) {
@@ -85,8 +87,8 @@ protected:
         step();
     }
     std::vector<fg::FoodRecord> ownFoods() {
-        return fg::dbFunctions::searchFoodType(app().tr("Entered by the user"), app().settings.text("foodTableName"),
-                                               *app().db);
+        return fg::dbFunctions::searchFoodType(app().tr("Entered by the user"),
+                                               app().settings.text("foodTableName"), *app().db);
     }
     size_t dishSize() { return app().sceneState.selectedFoods ? app().sceneState.selectedFoods->size() : 0; }
 };

@@ -11,21 +11,38 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
 // The texts a journey taps and expects, in each language.
 const std::map<std::string, std::map<std::string, std::string>> kTexts = {
     {"en",
-     {{"New", "New"}, {"Select", "Choose a food"}, {"Chicken", "Chicken"}, {"Hearts", "% Chicken hearts"},
-      {"Fried", "Fried"}, {"Raw", "Raw"}, {"ThatsAll", "That's all"}, {"OneMore", "+1 Food"}, {"Fruit", "Fruit"},
-      {"Apple", "% Apple"}, {"Label", "Chicken Chicken hearts Fried"}, {"Dish", "Chicken hearts+Apple"}}},
+     {{"New", "New"},
+      {"Select", "Choose a food"},
+      {"Chicken", "Chicken"},
+      {"Hearts", "% Chicken hearts"},
+      {"Fried", "Fried"},
+      {"Raw", "Raw"},
+      {"ThatsAll", "That's all"},
+      {"OneMore", "+1 Food"},
+      {"Fruit", "Fruit"},
+      {"Apple", "% Apple"},
+      {"Label", "Chicken Chicken hearts Fried"},
+      {"Dish", "Chicken hearts+Apple"}}},
     {"es",
-     {{"New", "Nuevo"}, {"Select", "Elegir alimento"}, {"Chicken", "Pollo"}, {"Hearts", "% Corazones de pollo"},
-      {"Fried", "Frito"}, {"Raw", "Crudo"}, {"ThatsAll", "Ya está"}, {"OneMore", "+1 alimento"}, {"Fruit", "Fruta"},
-      {"Apple", "% Manzana"}, {"Label", "Pollo Corazones de pollo Frito"}, {"Dish", "Corazones de p+Manzana"}}},
+     {{"New", "Nuevo"},
+      {"Select", "Elegir alimento"},
+      {"Chicken", "Pollo"},
+      {"Hearts", "% Corazones de pollo"},
+      {"Fried", "Frito"},
+      {"Raw", "Crudo"},
+      {"ThatsAll", "Ya está"},
+      {"OneMore", "+1 alimento"},
+      {"Fruit", "Fruta"},
+      {"Apple", "% Manzana"},
+      {"Label", "Pollo Corazones de pollo Frito"},
+      {"Dish", "Corazones de p+Manzana"}}},
 };
 
 class ChooserJourney : public fgtest::TempDirTest {
-protected:
+  protected:
     fgtest::AppRun run(const fs::path& docs) { return {.binary = FG_APP_BINARY, .documents = docs}; }
     // A first start writes the defaults; then the profile is set as the profile entry would.
     void prepare(const fs::path& docs, const std::string& language) {

@@ -15,11 +15,12 @@ const Pass kHearts30{kMeat, "Chicken", "Chicken hearts", "Raw", "30", 1};
 }  // namespace
 
 class Chooser : public fgtest::ChooserFixture {
-protected:
+  protected:
     eng::Scene* current() { return h().engine().scenes().currentScene(); }
     void addOwnFood(const std::string& name, double fgs = 3) {
-        ASSERT_TRUE(fg::dbFunctions::insertFood(app().settings.text("foodTableName"), name, app().tr("Entered by the user"),
-                                                "assets/icons/food/plate.png", 1, app().tr("se"), "1", fgs, *app().db));
+        ASSERT_TRUE(fg::dbFunctions::insertFood(
+            app().settings.text("foodTableName"), name, app().tr("Entered by the user"),
+            "assets/icons/food/plate.png", 1, app().tr("se"), "1", fgs, *app().db));
     }
 };
 
@@ -37,12 +38,22 @@ TEST_F(Chooser, ADishIsLoggedWithItsTotalLabelAndOwnFood) {
         // 2 x 30 g of 4 per 100 g: 1.2 + 1.2 = 2.4 rounds to 2.5 (each rounded alone would give 2).
         {"en", {kHearts30, kHearts30}, 2.5, "Chicken hearts+Chicken hearts 1 serving", true},
         // 150 g fried: 150 x 4 / 100 x 1.6 = 9.6, the nearest half 9.5.
-        {"en", {{kMeat, "Chicken", "Chicken hearts", "Fried", "150", 1}}, 9.5, "Chicken Chicken hearts Fried 150 gr", false},
+        {"en",
+         {{kMeat, "Chicken", "Chicken hearts", "Fried", "150", 1}},
+         9.5,
+         "Chicken Chicken hearts Fried 150 gr",
+         false},
         // The Spanish label of the same cooking type weighs the same.
-        {"es", {{kMeat, "Pollo", "Corazones de pollo", "Frito", "150", 1}}, 9.5, "Pollo Corazones de pollo Frito 150 gr",
+        {"es",
+         {{kMeat, "Pollo", "Corazones de pollo", "Frito", "150", 1}},
+         9.5,
+         "Pollo Corazones de pollo Frito 150 gr",
          false},
         // Without a cooking factor the same quantity is 6.
-        {"es", {{kMeat, "Pollo", "Corazones de pollo", "Crudo", "150", 1}}, 6, "Pollo Corazones de pollo Crudo 150 gr",
+        {"es",
+         {{kMeat, "Pollo", "Corazones de pollo", "Crudo", "150", 1}},
+         6,
+         "Pollo Corazones de pollo Crudo 150 gr",
          false},
     };
     for (const Case& c : cases) {
@@ -342,7 +353,8 @@ TEST_F(Chooser, EveryCategoryOpensItsSubcategoriesWhoseFoodsTheShippedTablesHold
         startChooser(language);
         const std::string table = app().settings.text("foodTableName");
         for (int c = 0; c < 11; ++c) {
-            const auto labels = fg::subcategoriesFor(app().tr(fg::kCategories[c].key), app().translations, language);
+            const auto labels =
+                fg::subcategoriesFor(app().tr(fg::kCategories[c].key), app().translations, language);
             ASSERT_EQ(labels.size(), counts[c]) << c;
             for (const std::string& l : labels)
                 EXPECT_FALSE(fg::dbFunctions::searchFoodType(l, table, *app().db).empty()) << l;

@@ -1,7 +1,7 @@
 #include "app/logging/DishArithmetic.h"
 
-#include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/core/Translations.h"
 
@@ -38,20 +38,24 @@ SelectedFood food(const char* name, double qty, double ref, double fgs, const ch
 
 TEST(DishArithmetic, oneRoundingAtTheEndWithCookingFactorsInTheCurrentLanguage) {
     const Translations t = fixture();
-    struct Case { std::vector<SelectedFood> dish; const char* language; double total; };
+    struct Case {
+        std::vector<SelectedFood> dish;
+        const char* language;
+        double total;
+    };
     const Case cases[] = {
         {{food("Rice", 30, 100, 4), food("Rice", 30, 100, 4)}, "en", 2.5},  // 2.4, not 1 + 1
         {{food("Chips", 150, 100, 4, "Fried")}, "en", 9.5},                 // 9.6
         {{food("Chips", 150, 100, 4, "Frito")}, "es", 9.5},
-        {{food("Chips", 150, 100, 4, "Fried")}, "es", 6},                   // English label in Spanish: 1
+        {{food("Chips", 150, 100, 4, "Fried")}, "es", 6},  // English label in Spanish: 1
         {{food("Fish", 100, 100, 5, "Battered")}, "en", 9},
         {{food("Tuna", 100, 100, 5, "Canned")}, "en", 6.5},
         {{food("Steak", 100, 100, 5, "Grilled")}, "en", 5},
         {{food("A", 1, 1, 1.25)}, "en", 1.5},
         {{food("A", 1, 1, 1.24)}, "en", 1},
         {{food("A", 1, 1, 0.7)}, "en", 0.5},
-        {{food("A", 1, 1, 1.5), food("B", 1, 1, 1.75)}, "en", 3.5},         // 3.25 goes up
-        {{food("Bad", 50, 0, 4)}, "en", 200},                               // a reference of 0 counts as 1
+        {{food("A", 1, 1, 1.5), food("B", 1, 1, 1.75)}, "en", 3.5},  // 3.25 goes up
+        {{food("Bad", 50, 0, 4)}, "en", 200},                        // a reference of 0 counts as 1
         {{}, "en", 0},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(dishTotal(c.dish, t, c.language), c.total) << c.dish.size();
@@ -61,7 +65,13 @@ TEST(DishArithmetic, oneRoundingAtTheEndWithCookingFactorsInTheCurrentLanguage) 
 
 TEST(DishArithmetic, oneFoodNamesLeaveSomeSubcategoriesOut) {
     const Translations t = fixture();
-    struct Case { const char* sub; const char* food; const char* cooking; const char* language; const char* name; };
+    struct Case {
+        const char* sub;
+        const char* food;
+        const char* cooking;
+        const char* language;
+        const char* name;
+    };
     const Case cases[] = {
         {"Pork", "Chop", "Grilled", "en", "Pork Chop Grilled"},
         {"Pork", "Chop", "", "en", "Pork Chop "},
@@ -71,7 +81,8 @@ TEST(DishArithmetic, oneFoodNamesLeaveSomeSubcategoriesOut) {
         {"Burger King", "Whopper", "", "en", "Burger King Whopper "},
         {"Entered by the user", "Paella", "", "en", "Paella "},
     };
-    for (const auto& c : cases) EXPECT_EQ(oneFoodName(c.sub, c.food, c.cooking, t, c.language), c.name) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(oneFoodName(c.sub, c.food, c.cooking, t, c.language), c.name) << c.name;
 }
 
 TEST(DishArithmetic, dishNamesAndLabels) {
@@ -81,15 +92,18 @@ TEST(DishArithmetic, dishNamesAndLabels) {
     auto q = entryQuantity(one, t, "en");
     EXPECT_EQ(entryLabel(dishName(one, "Pork Chop "), q), "Pork Chop  2.5 ud");
 
-    struct Case { std::vector<const char*> foods; const char* name; };
+    struct Case {
+        std::vector<const char*> foods;
+        const char* name;
+    };
     const Case cases[] = {
         {{"Macarrones con tomate", "Ensalada mixta de la casa"}, "Macarrones con+Ensalada mixta"},
         {{"Macarrones con tomate", "Ensalada", "Yogur natural"}, "Macarrone+Ensalada+Yogur nat"},
         {{"Macarrones", "Ensalada", "Yogur", "Pan", "Manzana asada"}, "Macarro+Ensalad+Yogur+Pan+Manzana"},
-        {{"Crème brûlée", "Café"}, "Crème brûlé+Café"},        // 15 bytes: the last "e" goes
-        {{"Tarta de piñón", "Café"}, "Tarta de piñ+Café"},      // "ó" would straddle byte 14
-        {{"Piña", "Piña", "Piña piña"}, "Piña+Piña+Piña pi"},  // "ñ" would straddle byte 9
-        {{"Piñata", "Piña", "Piña", "Piña"}, "Piñata+Piña+Piña+Piña"},  // exactly 7 bytes stays whole
+        {{"Crème brûlée", "Café"}, "Crème brûlé+Café"},                   // 15 bytes: the last "e" goes
+        {{"Tarta de piñón", "Café"}, "Tarta de piñ+Café"},                // "ó" would straddle byte 14
+        {{"Piña", "Piña", "Piña piña"}, "Piña+Piña+Piña pi"},             // "ñ" would straddle byte 9
+        {{"Piñata", "Piña", "Piña", "Piña"}, "Piñata+Piña+Piña+Piña"},    // exactly 7 bytes stays whole
         {{"Jalapeño", "Piña", "Piña", "Piña"}, "Jalape+Piña+Piña+Piña"},  // "ñ" would straddle byte 7
     };
     for (const auto& c : cases) {

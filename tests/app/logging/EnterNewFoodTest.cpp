@@ -8,7 +8,7 @@ using fgtest::NewFoodTest;
 namespace {
 
 struct LabelCase {
-    const char* way;  // the way's label key
+    const char* way;                   // the way's label key
     std::vector<std::string> numbers;  // grams, kcal, fat as typed
     const char* label;
     double fgs;
@@ -95,9 +95,8 @@ TEST_F(NewFoodTest, TheDecimalRuleDecidesWhatANumberStepTakes) {
         const char* typed;
         const char* label;  // the grams as the entry's label writes them; null: refused
     } cases[] = {
-        {"12", "X 12 gr"}, {"2,5", "X 2.5 gr"}, {"2.55", "X 2.55 gr"}, {".5", "X 0.5 gr"},
-        {"3,0", "X 3 gr"}, {"0", "X 0 gr"},     {"2,55", nullptr},     {",5", nullptr},
-        {"2,", nullptr},   {".", nullptr},
+        {"12", "X 12 gr"}, {"2,5", "X 2.5 gr"}, {"2.55", "X 2.55 gr"}, {".5", "X 0.5 gr"}, {"3,0", "X 3 gr"},
+        {"0", "X 0 gr"},   {"2,55", nullptr},   {",5", nullptr},       {"2,", nullptr},    {".", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "../support/AppHarness.h"
+#include "../support/TempDir.h"
 #include "app/core/App.h"
 #include "app/store/DbFunctions.h"
 #include "app/store/RecentLists.h"
 #include "engine/display/Group.h"
 #include "engine/display/Image.h"
 #include "engine/scene/Scene.h"
-#include "../support/AppHarness.h"
-#include "../support/TempDir.h"
 
 namespace fgtest {
 
@@ -26,18 +26,18 @@ struct Visits {
     }
 };
 class VisitScene : public eng::Scene {
-public:
+  public:
     VisitScene(std::string name, Visits& visits) : name_(std::move(name)), visits_(visits) {}
     void create(const eng::SceneParams& p) override { visits_.list.emplace_back(name_, p); }
 
-private:
+  private:
     std::string name_;
     Visits& visits_;
 };
 
 // The app with a profile (disclaimer accepted, a budget) on the home screen.
 class HomeFixture : public TempDirTest {
-protected:
+  protected:
     void start(int64_t now, double budget = 40, const std::string& language = "en") {
         visits_.list.clear();
         h_ = std::make_unique<AppHarness>(dir_, now, language, language);
@@ -45,9 +45,8 @@ protected:
         ASSERT_NE(a.db, nullptr) << "the app did not start";
         h_->giveProfile({.budget = budget});
         for (const char* name : {"foodTip", "exerciseTip", "diaryView", "enterNewFood", "enterNewExercise"})
-            a.engine.scenes().registerScene(name, [this, n = std::string(name)] {
-                return std::make_unique<VisitScene>(n, visits_);
-            });
+            a.engine.scenes().registerScene(
+                name, [this, n = std::string(name)] { return std::make_unique<VisitScene>(n, visits_); });
         a.gotoScene("homeView");
         h_->wait(700);
         ASSERT_EQ(h_->scene(), "homeView");
@@ -57,12 +56,14 @@ protected:
 
     void addEntry(const std::string& table, const std::string& name, double fgs, int64_t when) {
         ASSERT_NE(app().db, nullptr);
-        ASSERT_TRUE(fg::dbFunctions::insertDataTimeTravel(table, name, fgs, "assets/icon.png", when, *app().db));
+        ASSERT_TRUE(
+            fg::dbFunctions::insertDataTimeTravel(table, name, fgs, "assets/icon.png", when, *app().db));
     }
     // Sets a period's recent list to these labels, in this order, each worth `fgs`.
     void setRecent(const std::string& period, const std::vector<std::string>& labels, double fgs = 5) {
         nlohmann::json list = nlohmann::json::array();
-        for (const std::string& l : labels) list.push_back(fg::toJson({l, fgs, "assets/icons/food/apple.png", 0}));
+        for (const std::string& l : labels)
+            list.push_back(fg::toJson({l, fgs, "assets/icons/food/apple.png", 0}));
         app().foodBox.set(period, list);
         ASSERT_TRUE(app().foodBox.save());
     }
@@ -75,8 +76,10 @@ protected:
     }
     std::vector<fg::DiaryEntry> rows(const std::string& table) {
         std::vector<fg::DiaryEntry> out;
-        if (!app().db) ADD_FAILURE() << "no database";
-        else fg::dbFunctions::loadData(table, out, *app().db);
+        if (!app().db)
+            ADD_FAILURE() << "no database";
+        else
+            fg::dbFunctions::loadData(table, out, *app().db);
         return out;
     }
     // Every visible image of the current scene with this path, in the order they were built.
@@ -104,7 +107,7 @@ protected:
     std::unique_ptr<AppHarness> h_;
     Visits visits_;
 
-private:
+  private:
     static void collect(const eng::Group& g, const std::string& path, std::vector<const eng::Image*>& out) {
         for (size_t i = 0; i < g.numChildren(); ++i) {
             const eng::Node& n = g.child(i);

@@ -1,7 +1,7 @@
 
-#include "app/ui/Chrome.h"
-#include "HomeFixture.h"
 #include "../support/ZoneGuard.h"
+#include "HomeFixture.h"
+#include "app/ui/Chrome.h"
 #include "engine/native/RecordingAudio.h"
 #include "tests/engine/support/Recording.h"
 
@@ -32,13 +32,18 @@ TEST_F(Home, TodayLeftIsTheBudgetLessTodaysMealsPlusItsExerciseRoundedHalfToEven
     };
     const std::vector<Case> cases = {
         {"nothing logged", 40, {}, "100%"},
-        {"net 35 of 40 is 12.5 left", 40, {{"breakfast", 20, kNow}, {"lunch", 10, kNow}, {"snack", 5, kNow}}, "12%"},
+        {"net 35 of 40 is 12.5 left",
+         40,
+         {{"breakfast", 20, kNow}, {"lunch", 10, kNow}, {"snack", 5, kNow}},
+         "12%"},
         {"13.5 left goes up", 200, {{"dinner", 173, kNow}}, "14%"},
         {"exercise alone", 40, {{"exercise", 4, kNow}}, "110%"},
         {"more than the budget", 40, {{"dinner", 50, kNow}}, "-25%"},
         {"just over keeps the sign", 400, {{"lunch", 401, kNow}}, "-0%"},
-        {"23:59:59 yesterday does not count, midnight does", 40,
-         {{"lunch", 20, kMidnight - 1}, {"lunch", 10, kMidnight}}, "75%"},
+        {"23:59:59 yesterday does not count, midnight does",
+         40,
+         {{"lunch", 20, kMidnight - 1}, {"lunch", 10, kMidnight}},
+         "75%"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -81,8 +86,11 @@ TEST_F(Home, EachMealIconOpensItsListOnlyWhenReleasedInsideItsBox) {
         double x, y;
         const char* list;
     };
-    const Case icons[] = {{64, 264, "breakfastView"}, {160, 264, "lunchView"}, {256, 264, "dinnerView"},
-                          {64, 360, "snackView"}, {160, 360, "exerciseView"}};
+    const Case icons[] = {{64, 264, "breakfastView"},
+                          {160, 264, "lunchView"},
+                          {256, 264, "dinnerView"},
+                          {64, 360, "snackView"},
+                          {160, 360, "exerciseView"}};
     start(kNow);
     auto& audio = fgtest::recordingOf<eng::RecordingAudio>(*app().services.audio);
     for (const Case& c : icons) {

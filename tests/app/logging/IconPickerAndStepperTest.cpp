@@ -12,10 +12,12 @@ using fgtest::NewFoodTest;
 namespace {
 
 eng::SceneParams pickerParams(const std::string& name, double quantity, const std::string& unit, double fgs) {
-    return eng::SceneParams::of(fg::BEnterNewFoodParams{.var1 = name, .var2 = quantity, .var3 = unit, .var4 = fgs});
+    return eng::SceneParams::of(
+        fg::BEnterNewFoodParams{.var1 = name, .var2 = quantity, .var3 = unit, .var4 = fgs});
 }
 
-fg::FoodRecord food(const std::string& name, const std::string& measure, const std::string& quantity, double fgs) {
+fg::FoodRecord food(const std::string& name, const std::string& measure, const std::string& quantity,
+                    double fgs) {
     fg::FoodRecord r;
     r.name = name;
     r.nMeasure = 1;
@@ -29,13 +31,14 @@ fg::FoodRecord food(const std::string& name, const std::string& measure, const s
 }  // namespace
 
 class IconPicker : public NewFoodTest {
-protected:
+  protected:
     // The picker's unpressed icon image centred at (x, y).
     eng::Node* iconAt(double x, double y) {
         eng::Group& v = h().engine().scenes().currentScene()->view();
         for (size_t i = 0; i < v.numChildren(); ++i) {
             auto* img = dynamic_cast<eng::Image*>(&v.child(i));
-            if (img && img->isVisible() && img->touchListener() && std::abs(img->x() - x) < 1 && std::abs(img->y() - y) < 1)
+            if (img && img->isVisible() && img->touchListener() && std::abs(img->x() - x) < 1 &&
+                std::abs(img->y() - y) < 1)
                 return img;
         }
         return nullptr;
@@ -80,7 +83,8 @@ TEST_F(IconPicker, AReleaseOutsideTheBoxRestoresTheIconAndLogsNothing) {
     openPicker();
     // Press the first icon, move off to the left of its box and let go.
     const double x = 320 * 0.17, y = 480 * 0.25;
-    EXPECT_EQ(h().run("drag " + std::to_string(x) + " " + std::to_string(y) + " 10 " + std::to_string(y) + " 200\n"),
+    EXPECT_EQ(h().run("drag " + std::to_string(x) + " " + std::to_string(y) + " 10 " + std::to_string(y) +
+                      " 200\n"),
               "");
     h().wait(600);
     EXPECT_EQ(h().scene(), "bEnterNewFood");
@@ -90,7 +94,8 @@ TEST_F(IconPicker, AReleaseOutsideTheBoxRestoresTheIconAndLogsNothing) {
 
 TEST_F(IconPicker, TheRecentItemComesFirstAndTheOwnFoodKeepsMeasureQuantityAndFgs) {
     startApp();
-    fg::addToFront(*fg::recentList(app().foodBox, "lunch"), {"Older 1 po", 1, "assets/icons/food/cup.png", 5});
+    fg::addToFront(*fg::recentList(app().foodBox, "lunch"),
+                   {"Older 1 po", 1, "assets/icons/food/cup.png", 5});
     openPicker("Tea", 250, "ml", 1.5);
     pickIcon(19);  // cup
     const auto items = recent("lunch");
@@ -166,7 +171,7 @@ TEST_F(IconPicker, ALongNameStaysOnTheTitlePlate) {
 }
 
 class Stepper : public NewFoodTest {
-protected:
+  protected:
     void openStepper(const fg::FoodRecord& record, const std::string& meal = "snack") {
         app().gotoScene(fg::kEnterFoodQuantity, eng::SceneEffect::none, 0,
                         {.var1 = record, .var2 = "enterNewFood", .var3 = meal});
@@ -194,13 +199,13 @@ TEST_F(Stepper, StepsMoveTheQuantityAndTheFgsWithinTheirRange) {
         double eaten;
     } cases[] = {
         {"gr", "100", 4, 0, 0, "Rice 0 gr", 0},
-        {"gr", "100", 4, 3, 0, "Rice 30 gr", 1},       // 1.2 to the half point
-        {"ml", "200", 3, 5, 2, "Rice 30 ml", 0.5},     // 0.45
+        {"gr", "100", 4, 3, 0, "Rice 30 gr", 1},        // 1.2 to the half point
+        {"ml", "200", 3, 5, 2, "Rice 30 ml", 0.5},      // 0.45
         {"gr", "100", 4, 120, 0, "Rice 990 gr", 39.5},  // held at the top
-        {"po", "1", 2, 0, 3, "Rice 1 po", 2},          // held at the bottom
+        {"po", "1", 2, 0, 3, "Rice 1 po", 2},           // held at the bottom
         {"po", "1", 2, 99, 0, "Rice 50.5 po", 101},
-        {"po", "2", 3, 1, 0, "Rice 1.5 po", 2.5},      // 2.25 goes up
-        {"gr", "0", 4, 2, 0, "Rice 20 gr", 80},        // a reference of 0 counts as 1
+        {"po", "2", 3, 1, 0, "Rice 1.5 po", 2.5},  // 2.25 goes up
+        {"gr", "0", 4, 2, 0, "Rice 20 gr", 80},    // a reference of 0 counts as 1
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

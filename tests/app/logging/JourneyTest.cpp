@@ -1,12 +1,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "../support/Journey.h"
+#include "../support/TempDir.h"
 #include "app/store/DbFunctions.h"
 #include "app/store/RecentLists.h"
 #include "engine/core/Clock.h"
 #include "engine/native/KeyValueBox.h"
-#include "../support/Journey.h"
-#include "../support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -16,8 +16,8 @@ constexpr const char* kNowText = "2026-03-02T09:00:00";
 constexpr int64_t kNow = 1772442000;  // the same moment in UTC, the tests' zone
 
 int runApp(const fs::path& documents, const fs::path& dir, const std::string& script) {
-    return fgtest::runScript({.binary = FG_APP_BINARY, .documents = documents, .now = kNowText}, dir / "journey.txt",
-                             script);
+    return fgtest::runScript({.binary = FG_APP_BINARY, .documents = documents, .now = kNowText},
+                             dir / "journey.txt", script);
 }
 
 }  // namespace
@@ -39,14 +39,16 @@ TEST_F(Journey, ARecentItemIsLoggedAgainFromTheBreakfastList) {
         ASSERT_TRUE(settings.save());
         auto foods = eng::KeyValueBox::open(documents, "foods");
         nlohmann::json list = nlohmann::json::array();
-        for (const auto& [label, fgs] : {std::pair{"Toast with olive oil 2 slices", 3.5}, std::pair{"Coffee 1 cup", 0.5}})
+        for (const auto& [label, fgs] :
+             {std::pair{"Toast with olive oil 2 slices", 3.5}, std::pair{"Coffee 1 cup", 0.5}})
             list.push_back(fg::toJson({label, fgs, "assets/icons/food/apple.png", kNow - 86400}));
         foods.set("breakfast", list);
         ASSERT_TRUE(foods.save());
     }
     const fs::path out = fs::path(FG_BINARY_DIR) / "journeys" / "breakfast_recent";  // kept to look at
     fs::create_directories(out);
-    ASSERT_EQ(runApp(documents, dir_, fgtest::journeyScript("breakfast_recent.txt", {{"OUT", out.string()}})), 0);
+    ASSERT_EQ(runApp(documents, dir_, fgtest::journeyScript("breakfast_recent.txt", {{"OUT", out.string()}})),
+              0);
     EXPECT_TRUE(fs::exists(out / "home.png"));
     EXPECT_TRUE(fs::exists(out / "breakfast.png"));
     EXPECT_TRUE(fs::exists(out / "diary.png"));

@@ -18,11 +18,11 @@ TEST_F(MealLists, HeadingsPutThePeriodOnTheSecondLineAfterTheirLanguagesBlanks) 
         int blanks;
     };
     const Case cases[] = {
-        {"en", "breakfast", "Enter a new", 7},     {"fr", "breakfast", "Enter a new", 7},
-        {"en", "lunch", "Enter a new FEM", 9},     {"es", "lunch", "Enter a new FEM", 9},
-        {"fr", "lunch", "Enter a new", 12},        {"de", "dinner", "Enter a new FEM", 12},
-        {"fr", "dinner", "Enter a new", 12},       {"it", "snack", "Enter a new", 12},
-        {"fr", "snack", "Enter a new", 7},         {"pt", "exercise", "Enter a new", 9},
+        {"en", "breakfast", "Enter a new", 7}, {"fr", "breakfast", "Enter a new", 7},
+        {"en", "lunch", "Enter a new FEM", 9}, {"es", "lunch", "Enter a new FEM", 9},
+        {"fr", "lunch", "Enter a new", 12},    {"de", "dinner", "Enter a new FEM", 12},
+        {"fr", "dinner", "Enter a new", 12},   {"it", "snack", "Enter a new", 12},
+        {"fr", "snack", "Enter a new", 7},     {"pt", "exercise", "Enter a new", 9},
         {"fr", "exercise", "Enter a new", 9},
     };
     for (const Case& c : cases) {
@@ -34,7 +34,8 @@ TEST_F(MealLists, HeadingsPutThePeriodOnTheSecondLineAfterTheirLanguagesBlanks) 
         app().gotoScene(std::string(c.period) + "View");
         h().wait(700);
         const fg::Translations& t = app().translations;
-        const std::string expected = t.get(c.key, c.language) + "\n" + std::string(static_cast<size_t>(c.blanks), ' ') +
+        const std::string expected = t.get(c.key, c.language) + "\n" +
+                                     std::string(static_cast<size_t>(c.blanks), ' ') +
                                      t.get(c.period, c.language);
         EXPECT_EQ(textWith("\n"), expected);
         h_.reset();
@@ -55,8 +56,8 @@ TEST_F(MealLists, TheRibbonShowsThePeriodsShareAndTheSameFigureLeftAsHome) {
     };
     // Shares of 40: breakfast 5 is 12.5 (to 12), lunch 10 is 25, nothing at dinner and snack,
     // exercise 2 is +5.
-    const Case cases[] = {{"breakfast", "12%"}, {"lunch", "25%"}, {"dinner", "0%"}, {"snack", "0%"},
-                          {"exercise", "+5%"}};
+    const Case cases[] = {
+        {"breakfast", "12%"}, {"lunch", "25%"}, {"dinner", "0%"}, {"snack", "0%"}, {"exercise", "+5%"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.period);
         app().gotoScene(std::string(c.period) + "View");

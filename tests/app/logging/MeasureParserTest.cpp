@@ -7,15 +7,23 @@ namespace {
 
 TEST(MeasureParser, theFormsOfOneToFourMeasures) {
     struct Case {
-        int n; const char* measure; const char* quantity;
-        std::vector<std::string> names; std::vector<std::string> texts; std::vector<double> refs;
+        int n;
+        const char* measure;
+        const char* quantity;
+        std::vector<std::string> names;
+        std::vector<std::string> texts;
+        std::vector<double> refs;
     };
     const Case cases[] = {
         {1, "gr", "100", {"gr"}, {"100"}, {100}},
         {1, "ud", "12.5", {"ud"}, {"12.5"}, {12.5}},
         {2, "gr,ud", "100,1.0", {"gr", "ud"}, {"100", "1.0"}, {100, 1}},
         {3, "gr,ud,cup", "100,2.5,250", {"gr", "ud", "cup"}, {"100", "2.5", "250"}, {100, 2.5, 250}},
-        {4, "gr,ud,cup,spoon", "100,1.0,200,15", {"gr", "ud", "cup", "spoon"}, {"100", "1.0", "200", "15"},
+        {4,
+         "gr,ud,cup,spoon",
+         "100,1.0,200,15",
+         {"gr", "ud", "cup", "spoon"},
+         {"100", "1.0", "200", "15"},
          {100, 1, 200, 15}},
         // Looked for at its first place, with nothing required around it.
         {2, " gr , ud ", "x 100,1.5 y", {"gr", "ud"}, {"100", "1.5"}, {100, 1.5}},
@@ -51,9 +59,23 @@ TEST(MeasureParser, cyclingStartsOnTheLastAndWrapsAround) {
 
 TEST(MeasureParser, quantityField) {
     const std::optional<double> no;
-    struct Case { const char* text; std::optional<double> q; };
-    for (auto c : {Case{"2,5", 2.5}, {"2,55", no}, {"2.55", 2.55}, {"0", 0}, {".5", 0.5}, {"12", 12}, {"0,3", 0 + 3 * 0.1},
-                   {"-1", no}, {"", no}, {"x", no}, {"1e3", no}, {"10000", 10000}, {"10000,5", no}})
+    struct Case {
+        const char* text;
+        std::optional<double> q;
+    };
+    for (auto c : {Case{"2,5", 2.5},
+                   {"2,55", no},
+                   {"2.55", 2.55},
+                   {"0", 0},
+                   {".5", 0.5},
+                   {"12", 12},
+                   {"0,3", 0 + 3 * 0.1},
+                   {"-1", no},
+                   {"", no},
+                   {"x", no},
+                   {"1e3", no},
+                   {"10000", 10000},
+                   {"10000,5", no}})
         EXPECT_EQ(readQuantity(c.text), c.q) << c.text;
 }
 

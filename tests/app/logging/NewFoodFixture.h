@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "../support/AppHarness.h"
+#include "../support/TempDir.h"
 #include "app/core/App.h"
 #include "app/store/DbFunctions.h"
 #include "app/store/RecentLists.h"
 #include "engine/widgets/TextField.h"
-#include "../support/AppHarness.h"
-#include "../support/TempDir.h"
 
 namespace fgtest {
 
@@ -18,11 +18,12 @@ inline constexpr int64_t kNewFoodNow = 1772442000;  // 2026-03-02 09:00 UTC
 // The app started with a profile (a budget, the disclaimer taken) and a meal chosen, as the
 // meal lists leave it before they open the New food screen.
 class NewFoodTest : public TempDirTest {
-protected:
+  protected:
     void startApp(const std::string& language = "en", double budget = 26, const std::string& meal = "lunch") {
         // Each start gets documents of its own, so the cases of one table never share a diary.
         stopApp();
-        h_ = std::make_unique<AppHarness>(dir_ / ("run" + std::to_string(runs_++)), kNewFoodNow, language, language);
+        h_ = std::make_unique<AppHarness>(dir_ / ("run" + std::to_string(runs_++)), kNewFoodNow, language,
+                                          language);
         h_->giveProfile({.budget = budget});
         h_->app().sceneState.lastMealTime = meal;
     }

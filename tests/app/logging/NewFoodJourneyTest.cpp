@@ -1,12 +1,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "../support/Journey.h"
+#include "../support/TempDir.h"
 #include "app/store/DbFunctions.h"
 #include "app/store/RecentLists.h"
 #include "engine/core/Clock.h"
 #include "engine/native/KeyValueBox.h"
-#include "../support/Journey.h"
-#include "../support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -15,7 +15,8 @@ namespace {
 constexpr const char* kNowText = "2026-03-02T09:00:00";
 constexpr int64_t kNow = 1772442000;  // the same moment in UTC, the tests' zone
 
-int runApp(const fs::path& documents, const fs::path& dir, const std::string& script, const std::string& language = "") {
+int runApp(const fs::path& documents, const fs::path& dir, const std::string& script,
+           const std::string& language = "") {
     return fgtest::runScript({.binary = FG_APP_BINARY,
                               .documents = documents,
                               .now = kNowText,
@@ -52,10 +53,9 @@ TEST_P(NewFoodJourney, AFoodFromItsLabelPer100gIsLoggedWithItsIconAndShownOnTheD
     const std::string label = std::string(lang.name) + " 50 gr";
     const fs::path out = fs::path(FG_BINARY_DIR) / "journeys" / (std::string("newfood_label_") + lang.code);
     fs::create_directories(out);
-    const std::string script = fgtest::journeyScript("newfood_label.txt", {{"OUT", out.string()},
-                                                             {"Per100", lang.per100g},
-                                                             {"Name", lang.name},
-                                                             {"Label", label}});
+    const std::string script = fgtest::journeyScript(
+        "newfood_label.txt",
+        {{"OUT", out.string()}, {"Per100", lang.per100g}, {"Name", lang.name}, {"Label", label}});
     ASSERT_EQ(runApp(documents, dir_, script), 0);
     for (const char* shot : {"1_ways", "2_name", "3_kcal", "4_echo", "5_icons", "6_diary"})
         EXPECT_TRUE(fs::exists(out / (std::string(shot) + ".png"))) << shot;
@@ -70,7 +70,8 @@ TEST_P(NewFoodJourney, AFoodFromItsLabelPer100gIsLoggedWithItsIconAndShownOnTheD
     EXPECT_DOUBLE_EQ(rows[0].FGS, 2.5);
     EXPECT_EQ(rows[0].image, "assets/icons/food/pizza.png");
     const auto settings = eng::KeyValueBox::open(documents, "settings");
-    const auto own = fg::dbFunctions::searchFoodType(lang.ownFoodType, settings.getString("foodTableName", ""), *db);
+    const auto own =
+        fg::dbFunctions::searchFoodType(lang.ownFoodType, settings.getString("foodTableName", ""), *db);
     ASSERT_EQ(own.size(), 1u);
     EXPECT_EQ(own[0].name, lang.name);
     EXPECT_EQ(own[0].quantity, "50");

@@ -79,9 +79,9 @@ TEST(DesktopWindow, TheAppItselfOpensItsWindowOnTheFirstRunGuide) {
     fs::remove_all(dir);
     fs::create_directories(dir / "fb");
     fs::create_directories(dir / "documents");
-    const pid_t pid = spawnGroup({"xvfb-run", "-a", "-s", "-screen 0 700x1000x24 -fbdir " + (dir / "fb").string(),
-                                  FG_FORKGAUGE_BINARY, "--resources", FG_RESOURCES_DIR, "--documents",
-                                  (dir / "documents").string()});
+    const pid_t pid = spawnGroup(
+        {"xvfb-run", "-a", "-s", "-screen 0 700x1000x24 -fbdir " + (dir / "fb").string(), FG_FORKGAUGE_BINARY,
+         "--resources", FG_RESOURCES_DIR, "--documents", (dir / "documents").string()});
     ASSERT_GT(pid, 0);
 
     // The guide's welcome plate is lilac across the top of the content (content y 40 is window y 80).

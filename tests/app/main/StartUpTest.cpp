@@ -1,11 +1,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "../support/AppHarness.h"
+#include "../support/TempDir.h"
 #include "app/ui/Chrome.h"
 #include "engine/display/Text.h"
 #include "engine/net/RecordingHttpClient.h"
-#include "../support/AppHarness.h"
-#include "../support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -37,7 +37,8 @@ TEST_F(StartUp, AFirstStartWritesTheDefaultsAndCopiesTheShippedDatabaseWhole) {
     EXPECT_TRUE(fs::exists(dir_ / "settings"));
     EXPECT_TRUE(fs::exists(dir_ / "foods"));
     // The shipped tables are there unchanged: the first bytes of the copy match the shipped file's header.
-    EXPECT_EQ(bytes(dir_ / "mydatabase.sqlite").substr(0, 16), bytes(fs::path(FG_RESOURCES_DIR) / "mydatabase.sqlite").substr(0, 16));
+    EXPECT_EQ(bytes(dir_ / "mydatabase.sqlite").substr(0, 16),
+              bytes(fs::path(FG_RESOURCES_DIR) / "mydatabase.sqlite").substr(0, 16));
 }
 
 TEST_F(StartUp, LaterStartsKeepTheLanguageChosenFirstAndTheDiaryCopy) {
@@ -80,14 +81,15 @@ TEST_F(StartUp, AnUnreadableBoxIsKeptAsideAndToldBeforeTheGuideOpens) {
         std::ifstream in(dir_ / "settings");
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }();
-    for (const std::string& broken : {full.substr(0, full.size() / 2), std::string("\x00\x01garbage", 9),
-                                      std::string("[1, 2, 3]")}) {
+    for (const std::string& broken :
+         {full.substr(0, full.size() / 2), std::string("\x00\x01garbage", 9), std::string("[1, 2, 3]")}) {
         std::ofstream(dir_ / "settings", std::ios::binary | std::ios::trunc) << broken;
         fgtest::AppHarness h(dir_, kNow);
         const std::string kept = h.app().settingsBox.setAside().filename().string();
         ASSERT_FALSE(kept.empty());
         std::ifstream keptFile(dir_ / kept, std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(keptFile), std::istreambuf_iterator<char>()), broken)
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(keptFile), std::istreambuf_iterator<char>()),
+                  broken)
             << "kept as it was";
         const eng::Text* title = h.script().findText(h.app().tr("Could not read"));
         const eng::Text* message = h.script().findText(kept);

@@ -16,7 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
 // The binary on a journey of tests/journeys with a person who has a profile in `language`. The
 // shots stay in build/journeys/<name> to be looked at.
 class MoreJourney : public fgtest::TempDirTest {
@@ -41,9 +40,11 @@ class MoreJourney : public fgtest::TempDirTest {
         fs::create_directories(out_);
         const std::string script = fgtest::journeyScript(name + ".txt", {{"OUT", out_.string()}});
         EXPECT_FALSE(script.empty());
-        return fgtest::runScript(
-            {.binary = FG_APP_BINARY, .documents = documents_, .now = "2026-03-05T09:00:00", .extra = std::move(extra)},
-            dir_ / (name + ".txt"), script);
+        return fgtest::runScript({.binary = FG_APP_BINARY,
+                                  .documents = documents_,
+                                  .now = "2026-03-05T09:00:00",
+                                  .extra = std::move(extra)},
+                                 dir_ / (name + ".txt"), script);
     }
     void expectShots(std::initializer_list<const char*> shots) {
         for (const char* shot : shots) {

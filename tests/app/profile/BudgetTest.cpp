@@ -1,11 +1,11 @@
 #include "app/profile/Budget.h"
 
-#include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "app/core/Bmi.h"
 #include "app/core/Format.h"
 #include "app/core/Translations.h"
-#include "app/core/Bmi.h"
 #include "app/profile/BodyMeasures.h"
 
 namespace fg {
@@ -28,8 +28,16 @@ Translations fixture() {
 // Whole profile entries from the typed texts to the budget, as the profile entry runs them.
 TEST(Budget, profilesFromTypedAnswers) {
     struct Case {
-        const char* sex; double age; const char* weight; WeightUnit unit; double heightCm;
-        const char* activity; const char* purpose; const char* language; int budget; const char* bmi;
+        const char* sex;
+        double age;
+        const char* weight;
+        WeightUnit unit;
+        double heightCm;
+        const char* activity;
+        const char* purpose;
+        const char* language;
+        int budget;
+        const char* bmi;
     };
     const Case cases[] = {
         {"Female", 30, "62,5", WeightUnit::kilos, 165, "Light", "Keep weight", "en", 31, "22.8"},
@@ -41,8 +49,12 @@ TEST(Budget, profilesFromTypedAnswers) {
     for (const auto& c : cases) {
         auto w = readWeight(c.weight, c.unit);
         ASSERT_EQ(w.outcome, WeightReading::Outcome::accepted) << c.weight;
-        BudgetInputs in{isFemaleLabel(c.sex, t, c.language), c.age, w.wholeKg, c.heightCm,
-                        activityFromLabel(c.activity, t, c.language), purposeFromLabel(c.purpose, t, c.language)};
+        BudgetInputs in{isFemaleLabel(c.sex, t, c.language),
+                        c.age,
+                        w.wholeKg,
+                        c.heightCm,
+                        activityFromLabel(c.activity, t, c.language),
+                        purposeFromLabel(c.purpose, t, c.language)};
         EXPECT_EQ(dailyBudget(in), c.budget) << c.sex << " " << c.age;
         EXPECT_EQ(formatFixed1(bmi(w.wholeKg, c.heightCm)), c.bmi) << c.sex << " " << c.age;
     }
@@ -59,14 +71,33 @@ TEST(Budget, labelsAreComparedInTheCurrentLanguage) {
 }
 
 TEST(Budget, termTables) {
-    struct AgeCase { double age; int points; };
-    for (auto c : {AgeCase{12, 6}, {20, 6}, {21, 5}, {30, 5}, {31, 4}, {40, 4}, {41, 3}, {50, 3},
-                   {51, 2}, {60, 2}, {61, 1}, {99, 1}})
+    struct AgeCase {
+        double age;
+        int points;
+    };
+    for (auto c : {AgeCase{12, 6},
+                   {20, 6},
+                   {21, 5},
+                   {30, 5},
+                   {31, 4},
+                   {40, 4},
+                   {41, 3},
+                   {50, 3},
+                   {51, 2},
+                   {60, 2},
+                   {61, 1},
+                   {99, 1}})
         EXPECT_EQ(ageTerm(c.age), c.points) << c.age;
-    struct WeightCase { int kg; int points; };
+    struct WeightCase {
+        int kg;
+        int points;
+    };
     for (auto c : {WeightCase{9, 0}, {62, 6}, {99, 9}, {100, 10}, {105, 10}, {499, 49}})
         EXPECT_EQ(weightTerm(c.kg), c.points) << c.kg;
-    struct HeightCase { double cm; int points; };
+    struct HeightCase {
+        double cm;
+        int points;
+    };
     for (auto c : {HeightCase{159.9, 1}, {160, 2}, {169.9, 2}, {170, 3}, {184.9, 3}, {185, 4}, {525, 4}})
         EXPECT_EQ(heightTerm(c.cm), c.points) << c.cm;
     EXPECT_EQ(activityTerm(Activity::sedentary) + activityTerm(Activity::light) * 10 +
@@ -78,7 +109,10 @@ TEST(Budget, termTables) {
 }
 
 TEST(Budget, weightsBelowTenKilosGiveNoWeightPoints) {
-    struct Case { const char* typed; int term; };
+    struct Case {
+        const char* typed;
+        int term;
+    };
     for (auto c : {Case{"9.9", 0}, {"99.9", 9}, {"100", 10}}) {
         auto w = readWeight(c.typed, WeightUnit::kilos);
         EXPECT_EQ(weightTerm(w.wholeKg), c.term) << c.typed;

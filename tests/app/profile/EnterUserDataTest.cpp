@@ -1,9 +1,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "ProfileFixture.h"
 #include "app/core/Format.h"
 #include "app/core/WeightHistory.h"
-#include "ProfileFixture.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ struct Profile {
 }  // namespace
 
 class ProfileEntry : public fgtest::ProfileFixture {
-protected:
+  protected:
     void tapKey(const char* key) { ASSERT_TRUE(h().tapText(app().tr(key))); }
 
     // Runs the steps up to and including the purpose, and waits for the summary.
@@ -77,10 +77,12 @@ TEST_F(ProfileEntry, TheFourProfilesGiveTheirBudgetsThroughTheWholeForm) {
     const Profile profiles[] = {
         {"en", "Female", "30", "62,5", false, "165", "", "", "Light", "Keep weight", 31, "22.8", "62.5", 165,
          "62kg ("},
-        {"en", "Male", "45", "150", true, "", "5", "9", "Moderate", "Lose weight", 30, "22.5", "68.0", 174, "150lb ("},
-        {"es", "Male", "65", "100", false, "185", "", "", "Intense", "Gain weight", 47, "29.2", "100.0", 185, "100kg ("},
-        {"es", "Female", "13", "45", false, "150", "", "", "Sedentary", "Lose weight", 21, "20.0", "45.0", 150,
-         "45kg ("},
+        {"en", "Male", "45", "150", true, "", "5", "9", "Moderate", "Lose weight", 30, "22.5", "68.0", 174,
+         "150lb ("},
+        {"es", "Male", "65", "100", false, "185", "", "", "Intense", "Gain weight", 47, "29.2", "100.0", 185,
+         "100kg ("},
+        {"es", "Female", "13", "45", false, "150", "", "", "Sedentary", "Lose weight", 21, "20.0", "45.0",
+         150, "45kg ("},
     };
     for (const Profile& p : profiles) {
         SCOPED_TRACE(std::string(p.sex) + " " + p.age);
@@ -114,8 +116,9 @@ TEST_F(ProfileEntry, TheFourProfilesGiveTheirBudgetsThroughTheWholeForm) {
             EXPECT_EQ(s.number("userPesoLibras", 0), std::stod(p.weight));
         }
         EXPECT_FALSE(s.text("userPesoIdeal", "").empty());
-        EXPECT_EQ(s.text("rangoUserBMI", ""), summary.substr(summary.find(p.weightLine) + strlen(p.weightLine),
-                                                             s.text("rangoUserBMI", "").size()));
+        EXPECT_EQ(s.text("rangoUserBMI", ""),
+                  summary.substr(summary.find(p.weightLine) + strlen(p.weightLine),
+                                 s.text("rangoUserBMI", "").size()));
         // The settings file holds the same.
         start();
         EXPECT_EQ(h().scene(), "homeView");
@@ -125,10 +128,11 @@ TEST_F(ProfileEntry, TheFourProfilesGiveTheirBudgetsThroughTheWholeForm) {
 
 TEST_F(ProfileEntry, TheFirstProfileShowsItsIdealRangeAndTheRibbonCollectsEveryAnswer) {
     openFromGuide();
-    answer({"en", "Female", "30", "62,5", false, "165", "", "", "Light", "Keep weight", 31, "22.8", "62.5", 165, ""});
+    answer({"en", "Female", "30", "62,5", false, "165", "", "", "Light", "Keep weight", 31, "22.8", "62.5",
+            165, ""});
     EXPECT_NE(textWith("Your ideal weight").find("50.4 kg - 67.8 kg"), std::string::npos);
-    EXPECT_EQ(textWith("Female,"), " Female, 30" + app().tr(" years ") + ", 62,5 kg, 165 cm , Light, " +
-                                       app().tr("Keep weight"));
+    EXPECT_EQ(textWith("Female,"),
+              " Female, 30" + app().tr(" years ") + ", 62,5 kg, 165 cm , Light, " + app().tr("Keep weight"));
 }
 
 TEST_F(ProfileEntry, AgesOutsideThirteenToNinetyNineAreIgnored) {

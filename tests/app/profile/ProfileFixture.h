@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "../support/AppHarness.h"
+#include "../support/TempDir.h"
 #include "app/core/App.h"
 #include "engine/display/Group.h"
 #include "engine/display/Image.h"
@@ -10,8 +12,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextField.h"
-#include "../support/AppHarness.h"
-#include "../support/TempDir.h"
 
 namespace fgtest {
 
@@ -28,7 +28,7 @@ void eachOf(const eng::Node& node, Fn&& fn) {
 // The app started on a fresh documents folder (so on the first-run guide), with helpers that
 // find the current screen's objects.
 class ProfileFixture : public TempDirTest {
-protected:
+  protected:
     void start(int64_t now = kProfileNow, const std::string& language = "en") {
         h_.reset();
         h_ = std::make_unique<AppHarness>(dir_, now, language, language);
@@ -53,7 +53,8 @@ protected:
     }
     eng::ScrollView* page() {
         eng::ScrollView* out = nullptr;
-        eachOf<eng::ScrollView>(view(), [&](const eng::ScrollView& s) { out = const_cast<eng::ScrollView*>(&s); });
+        eachOf<eng::ScrollView>(view(),
+                                [&](const eng::ScrollView& s) { out = const_cast<eng::ScrollView*>(&s); });
         return out;
     }
     // The text of the front-most visible text holding `part`; "" when there is none.

@@ -5,11 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../support/Journey.h"
+#include "../support/TempDir.h"
 #include "app/core/SettingsDefaults.h"
 #include "app/store/Sqlite.h"
 #include "app/store/Tables.h"
-#include "../support/Journey.h"
-#include "../support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -28,7 +28,7 @@ std::set<std::string> tablesOf(const fs::path& file) {
 }  // namespace
 
 class ProfileJourney : public fgtest::TempDirTest {
-protected:
+  protected:
     // Runs a journey script of tests/journeys through the app binary on `documents`; the
     // screens go to the build tree's shots folder.
     int runJourney(const std::string& name, const fs::path& documents) {

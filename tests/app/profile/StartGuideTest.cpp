@@ -1,5 +1,5 @@
-#include "app/profile/StartGuide.h"
 #include "ProfileFixture.h"
+#include "app/profile/StartGuide.h"
 
 namespace {
 constexpr const char* kImagePaths[] = {"assets/chapaFGlove.png", "assets/chapaFGcalc.png",
@@ -8,7 +8,7 @@ constexpr const char* kFinger = "assets/dedoScroll.png";
 }  // namespace
 
 class Guide : public fgtest::ProfileFixture {
-protected:
+  protected:
     double scaleOf(int image) {
         auto found = images(kImagePaths[image]);
         EXPECT_EQ(found.size(), 1u);
@@ -65,7 +65,8 @@ TEST_F(Guide, EachImagePopsOnlyOnceItsThresholdIsPassedByTheFinger) {
         const double y = page()->contentY();
         for (int k = 0; k < 3; ++k) {
             const bool passed = y <= fg::StartGuide::kPopThresholds[static_cast<size_t>(k)];
-            EXPECT_DOUBLE_EQ(scaleOf(k), passed ? 1.0 : fg::StartGuide::kHiddenScale) << "image " << k << " at " << y;
+            EXPECT_DOUBLE_EQ(scaleOf(k), passed ? 1.0 : fg::StartGuide::kHiddenScale)
+                << "image " << k << " at " << y;
         }
         offsets.push_back(y);
     }
@@ -104,7 +105,7 @@ TEST_F(Guide, AgreeStoresTheDisclaimerAndSlidesOnToTheProfileEntry) {
     EXPECT_EQ(h().scene(), "enterUserData");
     EXPECT_TRUE(app().settings.flag("disclaimer"));
     EXPECT_FALSE(app().chrome.tabBar->isVisible());  // the entry hides it again
-    start();  // the flag was saved
+    start();                                         // the flag was saved
     EXPECT_EQ(h().scene(), "enterUserData");
 }
 

@@ -19,7 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
 class ReportJourney : public fgtest::TempDirTest, public ::testing::WithParamInterface<const char*> {};
 
 // The binary on the report's road in two languages: three days over two months are picked,

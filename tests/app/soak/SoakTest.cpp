@@ -104,8 +104,9 @@ TEST_F(SoakTest, TheNotebookTakesRandomInputAndTurnsItsPages) {
         for (int i = 0; i < 12 && h.scene() == "notebook"; ++i) {
             if (in.roll() <= 60) {
                 std::ostringstream line;
-                line << "drag " << in.uniform(205, 290) << ' ' << in.uniform(40, 450) << ' ' << in.uniform(0, 150)
-                     << ' ' << in.uniform(40, 450) << ' ' << static_cast<int>(in.uniform(16, 400)) << '\n';
+                line << "drag " << in.uniform(205, 290) << ' ' << in.uniform(40, 450) << ' '
+                     << in.uniform(0, 150) << ' ' << in.uniform(40, 450) << ' '
+                     << static_cast<int>(in.uniform(16, 400)) << '\n';
                 in.run(line.str());
             } else {
                 in.step();

@@ -19,10 +19,12 @@ constexpr int kCet = 3600;
 constexpr int kCest = 7200;
 
 enum Weekday { sun = 1, mon, tue, wed, thu, fri, sat };
-constexpr size_t idx(Weekday w) { return static_cast<size_t>(w - 1); }
+constexpr size_t idx(Weekday w) {
+    return static_cast<size_t>(w - 1);
+}
 
 class DiaryDaysTest : public StoreTest {
-protected:
+  protected:
     fg::TableDays week(int64_t shown) { return db::weekTable(shown, *db_); }
     std::vector<std::string> names(const char* table, int64_t time) {
         std::vector<std::string> out;
@@ -34,8 +36,14 @@ protected:
 TEST_F(DiaryDaysTest, TheLastSecondOfADayAndTheFirstOfTheNextCountForDifferentDays) {
     // Zones on both sides of UTC and far from it, so a day's rows lie up to 14 hours away from
     // its UTC date.
-    const struct { const char* zone; int offset; } zones[] = {
-        {"UTC", 0}, {"Europe/Madrid", kCet}, {"Pacific/Kiritimati", 14 * 3600}, {"Pacific/Pago_Pago", -11 * 3600},
+    const struct {
+        const char* zone;
+        int offset;
+    } zones[] = {
+        {"UTC", 0},
+        {"Europe/Madrid", kCet},
+        {"Pacific/Kiritimati", 14 * 3600},
+        {"Pacific/Pago_Pago", -11 * 3600},
     };
     for (const auto& z : zones) {
         SCOPED_TRACE(z.zone);
@@ -78,18 +86,22 @@ TEST_F(DiaryDaysTest, AnEntryForAnotherDayCountsOnThatDayAndInItsWeekNotToday) {
 // A week of the diary in UTC, Monday 12 to Sunday 18 January 2026, with entries on the
 // Sunday before and the Monday after that must never count.
 class WeekTest : public DiaryDaysTest {
-protected:
+  protected:
     void SetUp() override {
         DiaryDaysTest::SetUp();
-        const struct { const char* table; int day; double fgs; } rows[] = {
-            {"snack", 11, 100},                                 // the Sunday before
-            {"breakfast", 12, 20}, {"lunch", 12, 10},            // Monday: net 30
-            {"dinner", 14, 55}, {"exercise", 14, 5},             // Wednesday: net 50
-            {"breakfast", 15, 3.5}, {"snack", 15, 3.5},          // Thursday: net 7
-            {"lunch", 16, 2.5}, {"exercise", 16, 1},             // Friday: net 1.5
-            {"exercise", 17, 3},                                 // Saturday: exercise only, -3
-            {"snack", 18, 4}, {"dinner", 18, 2}, {"exercise", 18, 6},  // Sunday: cancels out, 0
-            {"breakfast", 19, 200},                              // the Monday after
+        const struct {
+            const char* table;
+            int day;
+            double fgs;
+        } rows[] = {
+            {"snack", 11, 100},                                                // the Sunday before
+            {"breakfast", 12, 20},  {"lunch", 12, 10},                         // Monday: net 30
+            {"dinner", 14, 55},     {"exercise", 14, 5},                       // Wednesday: net 50
+            {"breakfast", 15, 3.5}, {"snack", 15, 3.5},                        // Thursday: net 7
+            {"lunch", 16, 2.5},     {"exercise", 16, 1},                       // Friday: net 1.5
+            {"exercise", 17, 3},                                               // Saturday: exercise only, -3
+            {"snack", 18, 4},       {"dinner", 18, 2},   {"exercise", 18, 6},  // Sunday: cancels out, 0
+            {"breakfast", 19, 200},                                            // the Monday after
         };
         for (const auto& r : rows) ASSERT_TRUE(at(r.table, r.fgs, utc(2026, 1, r.day, 9, 30)));
     }
@@ -97,7 +109,11 @@ protected:
 
 TEST_F(WeekTest, TheWeekWalkCoversTheDaysBackToMonday) {
     using Days = std::array<double, 7>;  // Sunday ... Saturday
-    const struct { int day; const char* what; Days expected; } cases[] = {
+    const struct {
+        int day;
+        const char* what;
+        Days expected;
+    } cases[] = {
         {12, "a Monday adds nothing", {0, 0, 0, 0, 0, 0, 0}},
         {13, "a Tuesday takes Monday and itself", {0, 30, 0, 0, 0, 0, 0}},
         {14, "a Wednesday", {0, 30, 0, 50, 0, 0, 0}},
@@ -126,9 +142,13 @@ TEST_F(WeekTest, ExerciseLowersItsDayAndEachTableAddsItsOwnDays) {
 
 // The day's figures of every screen: the five sums of one local day, and the week's carry from them.
 TEST_F(WeekTest, TheDaySumsAndTheWeekFigureComeFromTheSameRows) {
-    const struct { int day; fg::DaySums sums; double net; } cases[] = {
-        {12, {20, 10, 0, 0, 0}, 30},  {14, {0, 0, 55, 0, 5}, 50}, {17, {0, 0, 0, 0, 3}, -3},
-        {18, {0, 0, 2, 4, 6}, 0},     {13, {0, 0, 0, 0, 0}, 0},
+    const struct {
+        int day;
+        fg::DaySums sums;
+        double net;
+    } cases[] = {
+        {12, {20, 10, 0, 0, 0}, 30}, {14, {0, 0, 55, 0, 5}, 50}, {17, {0, 0, 0, 0, 3}, -3},
+        {18, {0, 0, 2, 4, 6}, 0},    {13, {0, 0, 0, 0, 0}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.day);
@@ -152,7 +172,7 @@ TEST_F(WeekTest, TheDaySumsAndTheWeekFigureComeFromTheSameRows) {
 TEST_F(DiaryDaysTest, ADaylightSavingWeekCountsEveryDayOnce) {
     struct Case {
         const char* zone;
-        int year, month, mondayDay;  // the week's Monday
+        int year, month, mondayDay;       // the week's Monday
         std::array<int, 7> offsetAt0030;  // local offset at 00:30 on Monday ... Sunday
         std::array<int, 7> offsetAt2330;
         int64_t before, after;  // the last second before the week and the first one after it
@@ -161,17 +181,45 @@ TEST_F(DiaryDaysTest, ADaylightSavingWeekCountsEveryDayOnce) {
     const int s3 = -3 * 3600, s4 = -4 * 3600;
     const Case cases[] = {
         // Clocks go forward early on Sunday 29 March.
-        {"Europe/Madrid", 2026, 3, 23, {kCet, kCet, kCet, kCet, kCet, kCet, kCet},
-         {kCet, kCet, kCet, kCet, kCet, kCet, kCest}, wall(2026, 3, 22, 23, 59, 59, kCet),
-         wall(2026, 3, 30, 0, 0, 0, kCest), 29, 23, 30, kCest},
+        {"Europe/Madrid",
+         2026,
+         3,
+         23,
+         {kCet, kCet, kCet, kCet, kCet, kCet, kCet},
+         {kCet, kCet, kCet, kCet, kCet, kCet, kCest},
+         wall(2026, 3, 22, 23, 59, 59, kCet),
+         wall(2026, 3, 30, 0, 0, 0, kCest),
+         29,
+         23,
+         30,
+         kCest},
         // Clocks go back early on Sunday 25 October: a step of 86400 s back from 23:30 that
         // Sunday lands on the same Sunday.
-        {"Europe/Madrid", 2026, 10, 19, {kCest, kCest, kCest, kCest, kCest, kCest, kCest},
-         {kCest, kCest, kCest, kCest, kCest, kCest, kCet}, wall(2026, 10, 18, 23, 59, 59, kCest),
-         wall(2026, 10, 26, 0, 0, 0, kCet), 25, 23, 30, kCet},
+        {"Europe/Madrid",
+         2026,
+         10,
+         19,
+         {kCest, kCest, kCest, kCest, kCest, kCest, kCest},
+         {kCest, kCest, kCest, kCest, kCest, kCest, kCet},
+         wall(2026, 10, 18, 23, 59, 59, kCest),
+         wall(2026, 10, 26, 0, 0, 0, kCet),
+         25,
+         23,
+         30,
+         kCet},
         // Clocks go back from 24:00 to 23:00 at the end of Saturday 4 April.
-        {"America/Santiago", 2026, 3, 30, {s3, s3, s3, s3, s3, s3, s4}, {s3, s3, s3, s3, s3, s3, s4},
-         wall(2026, 3, 29, 23, 59, 59, s3), wall(2026, 4, 6, 0, 0, 0, s4), 36, 23, 30, s4},
+        {"America/Santiago",
+         2026,
+         3,
+         30,
+         {s3, s3, s3, s3, s3, s3, s4},
+         {s3, s3, s3, s3, s3, s3, s4},
+         wall(2026, 3, 29, 23, 59, 59, s3),
+         wall(2026, 4, 6, 0, 0, 0, s4),
+         36,
+         23,
+         30,
+         s4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.zone << " " << c.month << "/" << c.mondayDay);
@@ -180,15 +228,18 @@ TEST_F(DiaryDaysTest, ADaylightSavingWeekCountsEveryDayOnce) {
         ASSERT_TRUE(at("snack", 50, c.before));
         ASSERT_TRUE(at("snack", 70, c.after));
         for (int i = 0; i < 7; ++i) {
-            ASSERT_TRUE(at("breakfast", 1, wall(c.year, c.month, c.mondayDay + i, 0, 30, 0, c.offsetAt0030[i])));
-            ASSERT_TRUE(at("dinner", 2, wall(c.year, c.month, c.mondayDay + i, 23, 30, 0, c.offsetAt2330[i])));
+            ASSERT_TRUE(
+                at("breakfast", 1, wall(c.year, c.month, c.mondayDay + i, 0, 30, 0, c.offsetAt0030[i])));
+            ASSERT_TRUE(
+                at("dinner", 2, wall(c.year, c.month, c.mondayDay + i, 23, 30, 0, c.offsetAt2330[i])));
         }
         const int64_t shown = wall(c.year, c.month, c.shownDay, c.shownHour, c.shownMinute, 0, c.shownOffset);
         ASSERT_EQ(fg::localDate(shown).weekday, sun);
         EXPECT_EQ(week(shown), (fg::TableDays{3, 3, 3, 3, 3, 3, 3}));
         for (int i = 0; i < 7; ++i) {
             const int64_t noon = wall(c.year, c.month, c.mondayDay + i, 12, 0, 0, c.offsetAt2330[i]);
-            EXPECT_EQ(db::givenDayFGS(noon, "breakfast", *db_) + db::givenDayFGS(noon, "dinner", *db_), 3) << i;
+            EXPECT_EQ(db::givenDayFGS(noon, "breakfast", *db_) + db::givenDayFGS(noon, "dinner", *db_), 3)
+                << i;
         }
         EXPECT_EQ(db::nDaysUsingForkGauge(*db_), "9");
     }
@@ -199,7 +250,10 @@ TEST_F(DiaryDaysTest, TheDayMarksTellWhichTablesHoldAnEntryThatDay) {
     ASSERT_TRUE(at("exercise", 4, wall(2026, 2, 10, 7, 0, 0, kCet)));
     ASSERT_TRUE(at("breakfast", 1, wall(2026, 2, 11, 0, 0, 0, kCet)));
     ASSERT_TRUE(at("snack", 1, wall(2026, 2, 11, 23, 59, 59, kCet)));
-    const struct { int day; fg::PeriodFlags flags; } cases[] = {
+    const struct {
+        int day;
+        fg::PeriodFlags flags;
+    } cases[] = {
         {9, {false, false, false, false, false}},
         {10, {false, false, false, false, true}},
         {11, {true, false, false, true, false}},
@@ -209,7 +263,8 @@ TEST_F(DiaryDaysTest, TheDayMarksTellWhichTablesHoldAnEntryThatDay) {
         SCOPED_TRACE(c.day);
         EXPECT_EQ(db::lookingForRegisters(fg::makeDate(2026, 2, c.day), *db_), c.flags);
         for (size_t t = 0; t < fg::kMealTables.size(); ++t)
-            EXPECT_EQ(db::existData(fg::kMealTables[t], wall(2026, 2, c.day, 13, 0, 0, kCet), *db_), c.flags[t]);
+            EXPECT_EQ(db::existData(fg::kMealTables[t], wall(2026, 2, c.day, 13, 0, 0, kCet), *db_),
+                      c.flags[t]);
     }
 }
 
@@ -243,12 +298,18 @@ TEST_F(DiaryDaysTest, StoredValuesAreReadAsNumbersWhateverTheirForm) {
     const int64_t t = utc(2026, 1, 15, 10);
     const std::string date = std::to_string(t);
     // Rows written by another hand: numbers stored as numbers, and forms the app never writes.
-    ASSERT_TRUE(db_->sql.exec("INSERT INTO snack (name, FGS, image, introDate) VALUES ('int', 2, 'a', " + date + ")"));
-    ASSERT_TRUE(db_->sql.exec("INSERT INTO snack (name, FGS, image, introDate) VALUES ('real', 0.5, 'a', " + date + ".0)"));
-    ASSERT_TRUE(db_->sql.exec("INSERT INTO snack (name, FGS, image, introDate) VALUES ('frac', '1.25', 'a', '" + date + ".75')"));
-    ASSERT_TRUE(db_->sql.exec("INSERT INTO snack (name, FGS, image, introDate) VALUES ('no date', '8', 'a', 'yesterday')"));
-    ASSERT_TRUE(db_->sql.exec("INSERT INTO snack (name, FGS, image, introDate) VALUES ('no number', 'lots', 'a', '" + date + "')"));
-    ASSERT_TRUE(db_->sql.exec("INSERT INTO snack (name, FGS, image, introDate) VALUES ('prefix', '16', 'a', '" + date + "abc')"));
+    ASSERT_TRUE(db_->sql.exec("INSERT INTO snack (name, FGS, image, introDate) VALUES ('int', 2, 'a', " +
+                              date + ")"));
+    ASSERT_TRUE(db_->sql.exec("INSERT INTO snack (name, FGS, image, introDate) VALUES ('real', 0.5, 'a', " +
+                              date + ".0)"));
+    ASSERT_TRUE(db_->sql.exec(
+        "INSERT INTO snack (name, FGS, image, introDate) VALUES ('frac', '1.25', 'a', '" + date + ".75')"));
+    ASSERT_TRUE(db_->sql.exec(
+        "INSERT INTO snack (name, FGS, image, introDate) VALUES ('no date', '8', 'a', 'yesterday')"));
+    ASSERT_TRUE(db_->sql.exec(
+        "INSERT INTO snack (name, FGS, image, introDate) VALUES ('no number', 'lots', 'a', '" + date + "')"));
+    ASSERT_TRUE(db_->sql.exec(
+        "INSERT INTO snack (name, FGS, image, introDate) VALUES ('prefix', '16', 'a', '" + date + "abc')"));
     EXPECT_EQ(db::givenDayFGS(t, "snack", *db_), 3.75);
     EXPECT_EQ(names("snack", t), (std::vector<std::string>{"int", "real", "frac", "no number"}));
     EXPECT_EQ(db::nDaysUsingForkGauge(*db_), "1");

@@ -23,7 +23,11 @@ std::string order(const json& list) {
 }
 
 TEST(RecentLists, ChosenToFirstMovesItemKToTheFront) {
-    const struct { const char* list; size_t k; const char* after; } cases[] = {
+    const struct {
+        const char* list;
+        size_t k;
+        const char* after;
+    } cases[] = {
         {"12345678", 5, "51234678"},  // the fifth of eight: 5, 1, 2, 3, 4, 6, 7, 8
         {"12345678", 1, "12345678"},  // the first stays where it is
         {"12345678", 0, "12345678"},
@@ -43,8 +47,13 @@ TEST(RecentLists, ChosenToFirstMovesItemKToTheFront) {
 }
 
 TEST(RecentLists, LastToFirstPutsTheLastItemFirst) {
-    const struct { const char* list; size_t k; const char* after; } cases[] = {
-        {"ABC", 3, "CAB"}, {"A", 1, "A"}, {"", 0, ""}, {"ABC", 1, "ABC"}, {"ABC", 0, "ABC"}, {"ABCDE", 5, "EABCD"},
+    const struct {
+        const char* list;
+        size_t k;
+        const char* after;
+    } cases[] = {
+        {"ABC", 3, "CAB"}, {"A", 1, "A"},     {"", 0, ""},
+        {"ABC", 1, "ABC"}, {"ABC", 0, "ABC"}, {"ABCDE", 5, "EABCD"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.list << " k=" << c.k);

@@ -14,7 +14,7 @@ namespace fgtest {
 
 // A fresh temporary folder, removed with its contents afterwards.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::random_device rd;
         path_ = std::filesystem::temp_directory_path() /
@@ -27,13 +27,13 @@ public:
     }
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 // A diary database file in a temporary folder with the five meal tables, as start-up makes it.
 class StoreTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         db_ = fg::dbFunctions::setUpDatabase(folder_.path(), "mydatabase.sqlite", clock_);
         ASSERT_NE(db_, nullptr);

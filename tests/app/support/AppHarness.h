@@ -28,7 +28,7 @@ struct TestProfile {
 };
 
 class AppHarness {
-public:
+  public:
     // `now` is epoch seconds; the documents folder is kept between harnesses of one test when
     // the same `documents` is given (a second start). The screen is 640 x 960 pixels unless given.
     AppHarness(const std::filesystem::path& documents, int64_t now, std::string interfaceLanguage = "en",
@@ -90,7 +90,7 @@ public:
     }
     void shot(const std::filesystem::path& png) { run("shot " + png.string() + "\n"); }
 
-private:
+  private:
     eng::VirtualClock clock_;
     eng::HeadlessBackend backend_;
     std::filesystem::path documents_;

@@ -16,7 +16,12 @@ using AfterEntry = fgtest::TempDirTest;
 TEST_F(AfterEntry, aTipOnlyForThePeriodsFirstEntryOfTodayWhileTipsAreOn) {
     const int64_t now = fgtest::utc(2026, 3, 5, 9, 0, 0);
     const int64_t yesterday = now - 86400;
-    struct Case { const char* name; nlohmann::json tips; nlohmann::json lastBreakfast; AfterEntryRoute route; };
+    struct Case {
+        const char* name;
+        nlohmann::json tips;
+        nlohmann::json lastBreakfast;
+        AfterEntryRoute route;
+    };
     const Case cases[] = {
         {"tips absent", nullptr, dateRecord(yesterday), AfterEntryRoute::tipScreen},
         {"tips off", false, dateRecord(yesterday), AfterEntryRoute::finishFoodEntry},
@@ -39,9 +44,18 @@ TEST_F(AfterEntry, aTipOnlyForThePeriodsFirstEntryOfTodayWhileTipsAreOn) {
 }
 
 TEST(PageRule, followsTheFoodCountBelowFiftyAndNeverPassesIt) {
-    struct Case { int pages, foods, after; };
-    for (auto c : {Case{50, 12, 50}, {50, 1000, 50}, {2, 1, 2}, {2, 8, 2}, {2, 12, 3}, {10, 43, 10},
-                   {49, 400, 50}, {3, 300, 50}, {60, 5, 50}})
+    struct Case {
+        int pages, foods, after;
+    };
+    for (auto c : {Case{50, 12, 50},
+                   {50, 1000, 50},
+                   {2, 1, 2},
+                   {2, 8, 2},
+                   {2, 12, 3},
+                   {10, 43, 10},
+                   {49, 400, 50},
+                   {3, 300, 50},
+                   {60, 5, 50}})
         EXPECT_EQ(pagesUnlockedAfter(c.pages, c.foods), c.after) << c.pages << " " << c.foods;
 }
 

@@ -1,8 +1,8 @@
+#include "../logging/HomeFixture.h"
+#include "../support/ZoneGuard.h"
 #include "app/core/DateRecord.h"
 #include "app/core/LocalDate.h"
 #include "app/ui/EntryFlow.h"
-#include "../logging/HomeFixture.h"
-#include "../support/ZoneGuard.h"
 #include "app/ui/Routes.h"
 
 namespace fs = std::filesystem;
@@ -13,7 +13,7 @@ constexpr int kPlus2 = 7200;  // the zone pinned below, two hours east
 }  // namespace
 
 class EntryFlow : public fgtest::HomeFixture {
-protected:
+  protected:
     std::vector<eng::LocalNotification> pending() { return app().services.notifications->pending(); }
 };
 
@@ -43,7 +43,8 @@ TEST_F(EntryFlow, SevenRemindersAtTheReminderHourFromTheNextOccurrenceOfIt) {
         // The clock's second is the one of the moment of the call.
         const int second = static_cast<int>(((at + kPlus2) % 60 + 60) % 60);
         for (size_t d = 0; d < 7; ++d) {
-            EXPECT_EQ(due[d].fireAtEpochSeconds, wall(2026, 3, c.firstDay + static_cast<int>(d), 16, 0, second, kPlus2))
+            EXPECT_EQ(due[d].fireAtEpochSeconds,
+                      wall(2026, 3, c.firstDay + static_cast<int>(d), 16, 0, second, kPlus2))
                 << "day " << d + 1;
             EXPECT_EQ(due[d].alert, app().tr("Alert message"));
             EXPECT_EQ(due[d].badge, 0);
@@ -63,7 +64,8 @@ TEST_F(EntryFlow, RemindersKeepTheirLocalHourAcrossADaylightSavingChange) {
     for (size_t d = 0; d < 7; ++d) {
         const int day = 27 + static_cast<int>(d);
         const int offset = day >= 29 ? 7200 : 3600;  // summer time from 29 March
-        const int64_t expected = day <= 31 ? wall(2026, 3, day, 16, 0, 0, offset) : wall(2026, 4, day - 31, 16, 0, 0, offset);
+        const int64_t expected =
+            day <= 31 ? wall(2026, 3, day, 16, 0, 0, offset) : wall(2026, 4, day - 31, 16, 0, 0, offset);
         EXPECT_EQ(due[d].fireAtEpochSeconds, expected) << "day " << d + 1;
     }
 }
@@ -134,8 +136,10 @@ TEST_F(EntryFlow, ATipComesFirstOnlyWhileTipsAreOnAndThePeriodHasNoEntryTodayByT
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         start(now);
-        if (c.tips) app().settingsBox.set("tipsEnabled", *c.tips);
-        else app().settingsBox.erase("tipsEnabled");
+        if (c.tips)
+            app().settingsBox.set("tipsEnabled", *c.tips);
+        else
+            app().settingsBox.erase("tipsEnabled");
         if (c.lastFood)
             app().settings.setAt("tLastFood", 2, fg::dateRecord(*c.lastFood), now);
         else

@@ -12,13 +12,15 @@ constexpr int kMadridSummer = 7200;
 
 TEST(MealReminders, sevenDaysFromTheNextOccurrenceOfTheHour) {
     fgtest::ZoneGuard zone("Europe/Madrid");
-    struct Case { int h, m, s; int firstDay; };
+    struct Case {
+        int h, m, s;
+        int firstDay;
+    };
     const Case cases[] = {
         {10, 25, 37, 15},  // before the hour: from tomorrow
         {16, 0, 12, 15},   // at the hour: not passed
         {16, 1, 5, 16},    // after it: from the day after tomorrow
-        {0, 0, 0, 15},
-        {23, 59, 59, 16},
+        {0, 0, 0, 15},    {23, 59, 59, 16},
     };
     for (const auto& c : cases) {
         int64_t now = fgtest::wall(2026, 1, 14, c.h, c.m, c.s, kMadridWinter);

@@ -1,5 +1,5 @@
-#include "app/core/Format.h"
 #include "../logging/HomeFixture.h"
+#include "app/core/Format.h"
 #include "app/ui/Routes.h"
 
 namespace fs = std::filesystem;
@@ -7,7 +7,9 @@ namespace fs = std::filesystem;
 namespace {
 constexpr int64_t kNow = 1772443800;  // 2026-03-02 09:30 UTC
 constexpr double kListTop = 177, kRowHeight = 50;
-double rowY(int position) { return kListTop + kRowHeight * (position - 1) + kRowHeight / 2; }
+double rowY(int position) {
+    return kListTop + kRowHeight * (position - 1) + kRowHeight / 2;
+}
 
 std::vector<std::string> labels(int n) {
     std::vector<std::string> out;
@@ -22,7 +24,7 @@ std::vector<std::string> pick(const std::vector<std::string>& from, std::initial
 }  // namespace
 
 class RecentRows : public fgtest::HomeFixture {
-protected:
+  protected:
     void openList(const std::string& period, const std::vector<std::string>& items, double fgs = 5) {
         setRecent(period, items, fgs);
         app().gotoScene(period + "View");
@@ -43,7 +45,8 @@ TEST_F(RecentRows, ATapLogsTheItemAndMovesItToTheFrontOfTheSavedList) {
         int tapped;
         std::initializer_list<int> after;
     };
-    const Case cases[] = {{5, {5, 1, 2, 3, 4, 6, 7, 8}}, {1, {1, 2, 3, 4, 5, 6, 7, 8}}, {7, {7, 1, 2, 3, 4, 5, 6, 8}}};
+    const Case cases[] = {
+        {5, {5, 1, 2, 3, 4, 6, 7, 8}}, {1, {1, 2, 3, 4, 5, 6, 7, 8}}, {7, {7, 1, 2, 3, 4, 5, 6, 8}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tapped);
         fs::remove_all(dir_);
@@ -136,10 +139,11 @@ TEST_F(RecentRows, RowsShowTheCutLabelTheWeeksCountOfTheWholeLabelAndASignedShar
     addEntry("breakfast", longLabel, 5, kNow - 6 * 86400 - 23 * 3600);  // within 7 days
     addEntry("breakfast", longLabel, 5, kNow - 7 * 86400 - 1);          // just outside
     addEntry("breakfast", longLabel, 5, kNow - 3600);
-    addEntry("breakfast", longLabel.substr(0, 20), 5, kNow - 3600);    // another label
+    addEntry("breakfast", longLabel.substr(0, 20), 5, kNow - 3600);  // another label
     openList("breakfast", {longLabel}, 5);
     EXPECT_EQ(textWith(std::string(20, 'a')), std::string(20, 'a'));
-    EXPECT_EQ(textWith(app().tr("Times within the last 7 days")), "2" + app().tr("Times within the last 7 days"));
+    EXPECT_EQ(textWith(app().tr("Times within the last 7 days")),
+              "2" + app().tr("Times within the last 7 days"));
     EXPECT_EQ(textWith("-"), "-12%");  // 5 of 40 is 12.5, to the even 12
     for (const auto& [period, sign] : {std::pair{"exercise", "+"}, std::pair{"lunch", "-"}}) {
         app().gotoScene("homeView");
@@ -177,7 +181,7 @@ TEST_F(RecentRows, AnEmptyListShowsNoRowsAndNewStillWorks) {
     h().wait(100);
     EXPECT_TRUE(rows("snack").empty());
     EXPECT_TRUE(h().showsText(app().tr("New")));
-        tapNew();
+    tapNew();
     h().wait(700);
     EXPECT_EQ(visits_.count("enterNewFood"), 1);
 }

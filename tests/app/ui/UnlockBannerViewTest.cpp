@@ -2,14 +2,14 @@
 
 #include <vector>
 
+#include "../support/AppHarness.h"
+#include "../support/TempDir.h"
 #include "app/achievements/AchievementTable.h"
 #include "app/achievements/UnlockBanner.h"
 #include "app/ui/Chrome.h"
 #include "app/ui/TitleSlide.h"
 #include "engine/display/Image.h"
 #include "engine/display/Text.h"
-#include "../support/AppHarness.h"
-#include "../support/TempDir.h"
 
 namespace {
 
@@ -30,8 +30,10 @@ BannerParts bannerParts(fgtest::AppHarness& h) {
             if (img->path() == fg::kBannerPlateImage) out.plates.push_back(img);
             if (img->path().rfind("assets/icons/achievements/", 0) == 0) out.icons.push_back(img);
         } else if (auto* t = dynamic_cast<const eng::Text*>(&n)) {
-            if (t->text() == fg::kBannerHeading) out.headings.push_back(t);
-            else if (t->style().size == 18) out.texts.push_back(t);
+            if (t->text() == fg::kBannerHeading)
+                out.headings.push_back(t);
+            else if (t->style().size == 18)
+                out.texts.push_back(t);
         }
     }
     return out;

@@ -30,7 +30,7 @@ void writeWav(const std::filesystem::path& file, uint32_t samples) {
 }
 
 class MixerAudioTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { ::setenv("SDL_AUDIODRIVER", "dummy", 1); }
     test::TempFolder dir;
 };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 
@@ -89,8 +89,10 @@ TEST(LaunchOptions, EveryOptionAndItsErrors) {
         {{"--interface-language", "EN"},
          "--interface-language wants a two-letter code such as en, not \"EN\""},
         {{"--now", "tomorrow"}, "--now wants YYYY-MM-DDTHH:MM:SS from 1970 on, not \"tomorrow\""},
-        {{"--now", "1900-01-01T00:00:00"}, "--now wants YYYY-MM-DDTHH:MM:SS from 1970 on, not \"1900-01-01T00:00:00\""},
-        {{"--script", "/no/such/journey.txt"}, "--script wants a readable file, not \"/no/such/journey.txt\""},
+        {{"--now", "1900-01-01T00:00:00"},
+         "--now wants YYYY-MM-DDTHH:MM:SS from 1970 on, not \"1900-01-01T00:00:00\""},
+        {{"--script", "/no/such/journey.txt"},
+         "--script wants a readable file, not \"/no/such/journey.txt\""},
         {{"--script", "/tmp"}, "--script wants a readable file, not \"/tmp\""},
         {{"--fast"}, "unknown option \"--fast\""},
     };

@@ -24,7 +24,7 @@ EnvironmentLookup lookupIn(const Env& env) {
 
 TEST(LocaleLanguage, aLocaleNameGivesItsTwoLetterLanguage) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"pt_BR.UTF-8", "pt"}, {"de_DE", "de"}, {"fr", "fr"}, {"it_IT@euro", "it"}, {"es.UTF-8", "es"},
+        {"pt_BR.UTF-8", "pt"}, {"de_DE", "de"}, {"fr", "fr"},  {"it_IT@euro", "it"}, {"es.UTF-8", "es"},
         {"EN_us", "en"},       {"C", ""},       {"POSIX", ""}, {"C.UTF-8", ""},      {"", ""},
         {"fil_PH", ""},        {"1a", ""},      {"e", ""},     {"_BR", ""},
     };
@@ -62,7 +62,9 @@ TEST(LocaleLanguage, theLocaleLanguageFollowsTheCharacterTypePrecedence) {
 
 TEST(DesktopDeviceInfo, languagesAndFoldersComeFromTheEnvironment) {
     test::TempFolder dir;
-    const Env env = {{"LANGUAGE", "de_DE"}, {"LANG", "pt_BR.UTF-8"}, {"XDG_DATA_HOME", (dir / "data").string()},
+    const Env env = {{"LANGUAGE", "de_DE"},
+                     {"LANG", "pt_BR.UTF-8"},
+                     {"XDG_DATA_HOME", (dir / "data").string()},
                      {"TMPDIR", dir.path().string()}};
     fs::path temporary;
     {

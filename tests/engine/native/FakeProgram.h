@@ -11,7 +11,7 @@ namespace eng::test {
 // A stand-in for a desktop helper (xdg-open, xdg-email): a tiny script that writes each argument
 // it was given, NUL-terminated, to "<script>.args", so a test sees the exact argument vector.
 class FakeProgram {
-public:
+  public:
     explicit FakeProgram(const std::filesystem::path& folder, const std::string& name = "helper")
         : path_(folder / name) {
         std::ofstream(path_) << "#!/bin/sh\n"
@@ -30,7 +30,7 @@ public:
         return args;
     }
 
-private:
+  private:
     std::filesystem::path argsFile() const {
         auto p = path_;
         p += ".args";

@@ -6,7 +6,8 @@ namespace eng {
 namespace {
 
 TEST(JsonReader, wellFormedTextDecodes) {
-    JsonResult r = JsonReader::parse(R"({"statuses":[{"text":"hi \u00e9","user":{"screen_name":"a"}}],"n":1.5})");
+    JsonResult r =
+        JsonReader::parse(R"({"statuses":[{"text":"hi \u00e9","user":{"screen_name":"a"}}],"n":1.5})");
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.error.empty());
     EXPECT_EQ((*r.value)["statuses"][0]["text"], "hi \xc3\xa9");

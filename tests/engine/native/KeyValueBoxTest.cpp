@@ -61,7 +61,8 @@ TEST(KeyValueBox, everyValueTypeSurvivesASaveAndReopen) {
         {"list", Value::array({1, "two", false, Value::array({3.5})})},
         {"emptyList", Value::array()},
         {"record", Value{{"name", "Ana"}, {"weight", 61.5}, {"goals", Value::array({"a", "b"})}}},
-        {"dateRecord", Value{{"year", 2026}, {"month", 2}, {"day", 29}, {"hour", 23}, {"min", 59}, {"sec", 59}}},
+        {"dateRecord",
+         Value{{"year", 2026}, {"month", 2}, {"day", 29}, {"hour", 23}, {"min", 59}, {"sec", 59}}},
         {"null", nullptr},
     };
     test::TempFolder dir;
@@ -112,12 +113,8 @@ TEST(KeyValueBox, typedGettersGiveTheDefaultForAbsentKeysAndOtherTypes) {
     };
     // Defaults used below: bool false, number -1, string "def".
     const std::vector<Case> cases = {
-        {"b", true, -1, "def"},
-        {"n", false, 3.5, "def"},
-        {"s", false, -1, "hi"},
-        {"list", false, -1, "def"},
-        {"nil", false, -1, "def"},
-        {"absent", false, -1, "def"},
+        {"b", true, -1, "def"},     {"n", false, 3.5, "def"},  {"s", false, -1, "hi"},
+        {"list", false, -1, "def"}, {"nil", false, -1, "def"}, {"absent", false, -1, "def"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(box.getBool(c.key, false), c.asBool) << c.key;
@@ -220,7 +217,9 @@ TEST(KeyValueBox, aFileThatCannotBeReadIsKeptAside) {
 
 // The writer saves version after version of a large box; each version's payload is derived from
 // its number, so a torn file is recognisable as well as an unparsable one.
-std::string payloadFor(int version) { return std::string(20000 + version % 7 * 1000, static_cast<char>('a' + version % 26)); }
+std::string payloadFor(int version) {
+    return std::string(20000 + version % 7 * 1000, static_cast<char>('a' + version % 26));
+}
 
 // Tells the parent through `ready` once its first save is done, then keeps saving.
 [[noreturn]] void saveForever(const fs::path& dir, int ready) {

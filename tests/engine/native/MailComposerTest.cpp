@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "FakeProgram.h"
 #include "../support/TempFolder.h"
+#include "FakeProgram.h"
 #include "engine/core/Clock.h"
 #include "engine/native/Base64.h"
 #include "engine/native/DesktopMailComposer.h"
@@ -29,8 +29,10 @@ ParsedMessage parseMessage(const std::string& text) {
     m.body = end == std::string::npos ? "" : text.substr(end + 4);
     std::string unfolded;
     for (size_t i = 0; i < head.size(); ++i) {
-        if (head.compare(i, 3, "\r\n ") == 0) i += 2;  // a folded line goes on after the blank
-        else unfolded += head[i];
+        if (head.compare(i, 3, "\r\n ") == 0)
+            i += 2;  // a folded line goes on after the blank
+        else
+            unfolded += head[i];
     }
     size_t pos = 0;
     while (pos < unfolded.size()) {
@@ -81,8 +83,14 @@ std::string readAll(const fs::path& p) {
 
 TEST(Base64, encodesAndDecodesEveryByteAndLength) {
     const std::vector<std::pair<std::string, std::string>> known = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="},
-        {"foobar", "Zm9vYmFy"}, {std::string("\xff\xfe\x00", 3), "//4A"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
+        {std::string("\xff\xfe\x00", 3), "//4A"},
     };
     for (const auto& [bytes, text] : known) {
         EXPECT_EQ(base64Encode(bytes), text);
@@ -99,18 +107,32 @@ TEST(Base64, encodesAndDecodesEveryByteAndLength) {
 
 TEST(MailAddress, onlyPlainAddressesPass) {
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"support@forkgauge.example", true}, {"a.b+c@x-y.org", true}, {"x@localhost", true},
-        {"", false}, {"plain", false}, {"@x.org", false}, {"a@", false}, {"a@b@c", false},
-        {"-oProxyCommand@x.org", false}, {"a@-x.org", false}, {"a..b@x.org", false}, {"a@x..org", false},
-        {".a@x.org", false}, {"a@x.org.", false}, {"a b@x.org", false}, {"a@x.org\r\nBcc: e@vil.org", false},
-        {"\"quoted\"@x.org", false}, {"a@x_y.org", false}, {std::string(250, 'a') + "@x.org", false},
+        {"support@forkgauge.example", true},
+        {"a.b+c@x-y.org", true},
+        {"x@localhost", true},
+        {"", false},
+        {"plain", false},
+        {"@x.org", false},
+        {"a@", false},
+        {"a@b@c", false},
+        {"-oProxyCommand@x.org", false},
+        {"a@-x.org", false},
+        {"a..b@x.org", false},
+        {"a@x..org", false},
+        {".a@x.org", false},
+        {"a@x.org.", false},
+        {"a b@x.org", false},
+        {"a@x.org\r\nBcc: e@vil.org", false},
+        {"\"quoted\"@x.org", false},
+        {"a@x_y.org", false},
+        {std::string(250, 'a') + "@x.org", false},
     };
     for (const auto& [address, ok] : cases) EXPECT_EQ(isMailAddress(address), ok) << address;
 }
 
 TEST(MimeMessage, aMailWithAnAttachmentParsesBack) {
-    MailRequest request{"friend@example.org", "Have you tried ForkGauge? — ¡Sí!", "Stop counting calories!\nÇa va.",
-                        "/somewhere/logoPromo.png"};
+    MailRequest request{"friend@example.org", "Have you tried ForkGauge? — ¡Sí!",
+                        "Stop counting calories!\nÇa va.", "/somewhere/logoPromo.png"};
     std::string image;
     for (int i = 0; i < 1000; ++i) image += static_cast<char>(i * 7 % 256);
     const MimeParts parts{"me@host", "123.abc@host", "=_b_42", 1767225600, image};
@@ -133,10 +155,9 @@ TEST(MimeMessage, aMailWithAnAttachmentParsesBack) {
 
 TEST(MimeMessage, headerTextCannotAddHeadersAndLongSubjectsStayWithinLineLimits) {
     const std::vector<std::string> subjects = {
-        "I need support.\r\nBcc: everyone@example.org",
-        "Línea\nBcc: x@y.z",
+        "I need support.\r\nBcc: everyone@example.org", "Línea\nBcc: x@y.z",
         std::string(60, 'a') + "é" + std::string(200, 'b'),
-        std::string(300, '\xc3') ,  // broken UTF-8 bytes are still carried, never split a line
+        std::string(300, '\xc3'),  // broken UTF-8 bytes are still carried, never split a line
     };
     for (const std::string& subject : subjects) {
         const std::string text = buildMimeMessage({"", subject, "", ""}, {"me@host", "1@host", "=_b", 0, ""});
@@ -161,7 +182,7 @@ TEST(MimeMessage, headerTextCannotAddHeadersAndLongSubjectsStayWithinLineLimits)
 }
 
 class DesktopMailTest : public ::testing::Test {
-protected:
+  protected:
     test::TempFolder dir;
     test::FakeProgram mailer{dir.path(), "xdg-email"};
     VirtualClock clock;
@@ -191,9 +212,14 @@ TEST_F(DesktopMailTest, writesTheMessageToTheOutboxAndHandsItToTheMailProgram) {
     EXPECT_EQ(base64Decode(parts[0].body), request.body);
     EXPECT_EQ(base64Decode(parts[1].body), image);
 
-    const std::vector<std::string> expected = {"--utf8",  "--subject",         request.subject,
-                                               "--body",  request.body,        "--attach",
-                                               request.attachment.string(), request.to};
+    const std::vector<std::string> expected = {"--utf8",
+                                               "--subject",
+                                               request.subject,
+                                               "--body",
+                                               request.body,
+                                               "--attach",
+                                               request.attachment.string(),
+                                               request.to};
     EXPECT_EQ(mailer.arguments(), expected);
 }
 

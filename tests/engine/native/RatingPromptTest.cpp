@@ -8,10 +8,15 @@ namespace eng {
 namespace {
 
 class RatingPromptTest : public ::testing::Test {
-protected:
+  protected:
     RatingPrompt::Config config(int launchCount = 1) {
-        return {"com.forkgauge.app", AppStore::googlePlay, launchCount, "Rate app?", "Would you like to rate the app?",
-                {"Yes", "Not yet", "Never"}, [this](const std::string& phase) { phases.push_back(phase); }};
+        return {"com.forkgauge.app",
+                AppStore::googlePlay,
+                launchCount,
+                "Rate app?",
+                "Would you like to rate the app?",
+                {"Yes", "Not yet", "Never"},
+                [this](const std::string& phase) { phases.push_back(phase); }};
     }
     RecordingRatingPresenter presenter;
     RecordingUrlOpener urls;
@@ -34,8 +39,9 @@ TEST_F(RatingPromptTest, eachAnswerNamesItsPhaseAndOnlyYesOpensTheStore) {
         presenter.choose(button);
         EXPECT_EQ(phases, std::vector<std::string>{phase});
         const std::vector<std::string> expectedUrls =
-            phase == "rated" ? std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.forkgauge.app"}
-                             : std::vector<std::string>{};
+            phase == "rated"
+                ? std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.forkgauge.app"}
+                : std::vector<std::string>{};
         EXPECT_EQ(urls.opened, expectedUrls) << phase;
     }
 }
@@ -72,7 +78,8 @@ TEST_F(RatingPromptTest, anAnswerAfterThePromptIsGoneIsHarmless) {
 }
 
 TEST(RatingPromptStorePage, onlyPlainPackageNamesMakeAPage) {
-    EXPECT_EQ(RatingPrompt::storePage(AppStore::googlePlay, "com.a_b.c9"), "https://play.google.com/store/apps/details?id=com.a_b.c9");
+    EXPECT_EQ(RatingPrompt::storePage(AppStore::googlePlay, "com.a_b.c9"),
+              "https://play.google.com/store/apps/details?id=com.a_b.c9");
     for (const char* bad : {"", "com.x&y=1", "a b", "../x", "x#y"})
         EXPECT_EQ(RatingPrompt::storePage(AppStore::googlePlay, bad), "") << bad;
 }
@@ -80,10 +87,12 @@ TEST(RatingPromptStorePage, onlyPlainPackageNamesMakeAPage) {
 TEST(RecordingAlerts, answersTheOldestOpenAlertWithTheChosenIndex) {
     RecordingAlerts alerts;
     std::vector<std::string> heard;
-    alerts.show({"Reset progress", "Are you sure?", {"Cancel", "Reset"}},
-                [&](std::optional<size_t> b) { heard.push_back(b ? "first:" + std::to_string(*b) : "first:dismissed"); });
-    alerts.show({"t", "m", {"OK"}},
-                [&](std::optional<size_t> b) { heard.push_back(b ? "second:" + std::to_string(*b) : "second:dismissed"); });
+    alerts.show({"Reset progress", "Are you sure?", {"Cancel", "Reset"}}, [&](std::optional<size_t> b) {
+        heard.push_back(b ? "first:" + std::to_string(*b) : "first:dismissed");
+    });
+    alerts.show({"t", "m", {"OK"}}, [&](std::optional<size_t> b) {
+        heard.push_back(b ? "second:" + std::to_string(*b) : "second:dismissed");
+    });
     EXPECT_TRUE(alerts.answer(1));
     EXPECT_TRUE(alerts.answer(std::nullopt));
     EXPECT_FALSE(alerts.answer(0));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "FakeProgram.h"
 #include "../support/TempFolder.h"
+#include "FakeProgram.h"
 #include "engine/native/DesktopUrlOpener.h"
 #include "engine/native/ProcessLauncher.h"
 #include "engine/native/RecordingUrlOpener.h"
@@ -61,7 +61,8 @@ TEST(DesktopUrlOpener, aRefusedAddressStartsNothing) {
     test::TempFolder dir;
     test::FakeProgram opener(dir.path(), "xdg-open");
     DesktopUrlOpener urls(opener.path().string());
-    for (const char* url : {"file:///etc/passwd", "--help", "ssh://host"}) EXPECT_FALSE(urls.openUrl(url)) << url;
+    for (const char* url : {"file:///etc/passwd", "--help", "ssh://host"})
+        EXPECT_FALSE(urls.openUrl(url)) << url;
     EXPECT_FALSE(opener.ran());
 }
 

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/TempFolder.h"
 #include "LocalServer.h"
 #include "SelfSignedCertificate.h"
-#include "../support/TempFolder.h"
 #include "engine/net/CurlHttpClient.h"
 #include "engine/net/RecordingHttpClient.h"
 
@@ -24,13 +24,13 @@ std::string readAll(const fs::path& p) {
 }
 
 class HttpClientTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto& r = server.routes();
         r.Post("/mpdf/examples/prueba.php", [](const httplib::Request& req, httplib::Response& res) {
             // Echoes what arrived, so the test sees the request as the server read it.
-            res.set_content("email=" + req.get_param_value("email") + "|type=" + req.get_header_value("Content-Type") +
-                                "|body=" + req.body,
+            res.set_content("email=" + req.get_param_value("email") +
+                                "|type=" + req.get_header_value("Content-Type") + "|body=" + req.body,
                             "text/plain");
         });
         r.Get("/fail", [](const httplib::Request&, httplib::Response& res) {
@@ -76,13 +76,15 @@ TEST_F(HttpClientTest, aPostCarriesHeadersQueryAndBodyAndCompletesOnTheEventThre
     EXPECT_EQ(completedOn, std::this_thread::get_id());
     EXPECT_FALSE(r.isError) << r.errorMessage;
     EXPECT_EQ(r.status, 200);
-    EXPECT_EQ(r.text, "email=ana+diet@example.org|type=application/x-www-form-urlencoded|body=data=%3Chtml%3E%C3%A9");
+    EXPECT_EQ(r.text,
+              "email=ana+diet@example.org|type=application/x-www-form-urlencoded|body=data=%3Chtml%3E%C3%A9");
 }
 
 TEST_F(HttpClientTest, anErrorStatusIsAReplyNotANetworkError) {
     CurlHttpClient http(queue);
     std::optional<HttpResponse> got;
-    http.request({HttpRequest::Method::get, server.base() + "/fail", {}, {}, ""}, [&](const HttpResponse& r) { got = r; });
+    http.request({HttpRequest::Method::get, server.base() + "/fail", {}, {}, ""},
+                 [&](const HttpResponse& r) { got = r; });
     const HttpResponse r = waitFor(got);
     EXPECT_FALSE(r.isError);
     EXPECT_EQ(r.status, 500);
@@ -111,17 +113,26 @@ TEST_F(HttpClientTest, noServerListeningIsANetworkError) {
 
 TEST_F(HttpClientTest, addressesOutsideTheRulesAreRefusedWithoutAnyTraffic) {
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"http://example.org/x", false},  {"http://10.0.0.1/", false},     {"http://127.0.0.1:1/", true},
-        {"http://127.3.4.5/", true},      {"http://localhost:1/", true},   {"http://[::1]:1/", true},
-        {"https://example.org/", true},   {"ftp://127.0.0.1/", false},     {"file:///etc/passwd", false},
-        {"not a url", false},             {"", false},                     {"http://127.0.0.1.example.org/", false},
+        {"http://example.org/x", false},
+        {"http://10.0.0.1/", false},
+        {"http://127.0.0.1:1/", true},
+        {"http://127.3.4.5/", true},
+        {"http://localhost:1/", true},
+        {"http://[::1]:1/", true},
+        {"https://example.org/", true},
+        {"ftp://127.0.0.1/", false},
+        {"file:///etc/passwd", false},
+        {"not a url", false},
+        {"", false},
+        {"http://127.0.0.1.example.org/", false},
     };
     for (const auto& [url, allowed] : cases) EXPECT_EQ(whyAddressIsRefused(url).empty(), allowed) << url;
 
     CurlHttpClient http(queue);
     std::vector<HttpResponse> got;
     for (const char* url : {"http://example.org/report", "ftp://127.0.0.1/", "gopher://x"}) {
-        http.request({HttpRequest::Method::post, url, {}, {}, ""}, [&](const HttpResponse& r) { got.push_back(r); });
+        http.request({HttpRequest::Method::post, url, {}, {}, ""},
+                     [&](const HttpResponse& r) { got.push_back(r); });
         http.download(url, dir / "x.png", [&](const HttpResponse& r) { got.push_back(r); });
     }
     EXPECT_TRUE(got.empty());
@@ -140,8 +151,10 @@ TEST_F(HttpClientTest, aCompletionWhoseReceiverIsGoneIsDropped) {
     auto gone = std::make_shared<int>(2);
     int aliveCalls = 0, goneCalls = 0, unboundCalls = 0;
     const HttpRequest req{HttpRequest::Method::get, server.base() + "/slow", {}, {}, ""};
-    http.request(req, [&](const HttpResponse&) { ++aliveCalls; }, alive);
-    http.request(req, [&](const HttpResponse&) { ++goneCalls; }, gone);
+    http.request(
+        req, [&](const HttpResponse&) { ++aliveCalls; }, alive);
+    http.request(
+        req, [&](const HttpResponse&) { ++goneCalls; }, gone);
     http.request(req, [&](const HttpResponse&) { ++unboundCalls; });
     gone.reset();  // the scene that asked has been removed
     ASSERT_TRUE(test::drainUntil(queue, [&] { return aliveCalls == 1 && unboundCalls == 1; }));
@@ -180,7 +193,8 @@ TEST_F(HttpClientTest, repliesAndDownloadsBeyondTheLimitsAreErrors) {
     small.maxDownloadBytes = 100;
     CurlHttpClient http(queue, small);
     std::optional<HttpResponse> text, file;
-    http.request({HttpRequest::Method::get, server.base() + "/avatar.png", {}, {}, ""}, [&](const HttpResponse& r) { text = r; });
+    http.request({HttpRequest::Method::get, server.base() + "/avatar.png", {}, {}, ""},
+                 [&](const HttpResponse& r) { text = r; });
     http.download(server.base() + "/avatar.png", dir / "big.png", [&](const HttpResponse& r) { file = r; });
     EXPECT_TRUE(waitFor(text).isError);
     EXPECT_TRUE(waitFor(file).isError);
@@ -191,7 +205,8 @@ TEST_F(HttpClientTest, destroyingTheClientWithTransfersRunningDropsTheirCompleti
     int calls = 0;
     {
         CurlHttpClient http(queue);
-        http.request({HttpRequest::Method::get, server.base() + "/slow", {}, {}, ""}, [&](const HttpResponse&) { ++calls; });
+        http.request({HttpRequest::Method::get, server.base() + "/slow", {}, {}, ""},
+                     [&](const HttpResponse&) { ++calls; });
         http.download(server.base() + "/slow", dir / "late.txt", [&](const HttpResponse&) { ++calls; });
     }
     queue.drain();
@@ -203,7 +218,9 @@ TEST(HttpsTest, certificatesAreCheckedAndATrustedOneIsAccepted) {
     test::TempFolder dir;
     test::writeSelfSignedCertificate(dir.path());
     test::LocalServer<httplib::SSLServer> server((dir / "cert.pem").c_str(), (dir / "key.pem").c_str());
-    server.routes().Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("hi", "text/plain"); });
+    server.routes().Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("hi", "text/plain");
+    });
     server.start();
     MainThreadQueue queue;
     const HttpRequest req{HttpRequest::Method::get, server.base("https") + "/hello", {}, {}, ""};
@@ -227,10 +244,13 @@ TEST(RecordingHttpClient, keepsRequestsAndAnswersThroughTheQueue) {
     RecordingHttpClient http(queue);
     std::vector<HttpResponse> got;
     auto scene = std::make_shared<int>(0);
-    http.request({HttpRequest::Method::post, "https://reports.example/p", {{"email", "a@b.c"}}, {}, "data=x"},
-                 [&](const HttpResponse& r) { got.push_back(r); }, scene);
-    http.download("https://img.example/a.png", dir / "a.png", [&](const HttpResponse& r) { got.push_back(r); });
-    http.request({HttpRequest::Method::post, "http://example.org/", {}, {}, ""}, [&](const HttpResponse& r) { got.push_back(r); });
+    http.request(
+        {HttpRequest::Method::post, "https://reports.example/p", {{"email", "a@b.c"}}, {}, "data=x"},
+        [&](const HttpResponse& r) { got.push_back(r); }, scene);
+    http.download("https://img.example/a.png", dir / "a.png",
+                  [&](const HttpResponse& r) { got.push_back(r); });
+    http.request({HttpRequest::Method::post, "http://example.org/", {}, {}, ""},
+                 [&](const HttpResponse& r) { got.push_back(r); });
     ASSERT_EQ(http.calls.size(), 3u);
     EXPECT_EQ(http.calls[0].request.query[0].second, "a@b.c");
     EXPECT_TRUE(http.calls[2].answered) << "refused at once, as the real client does";

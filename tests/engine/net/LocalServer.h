@@ -15,7 +15,7 @@ namespace eng::test {
 // the object lives. Routes are added before start().
 template <class Server = httplib::Server>
 class LocalServer {
-public:
+  public:
     template <class... Args>
     explicit LocalServer(Args&&... args) : server_(std::forward<Args>(args)...) {}
     ~LocalServer() {
@@ -35,7 +35,7 @@ public:
         return std::string(scheme) + "://127.0.0.1:" + std::to_string(port_);
     }
 
-private:
+  private:
     Server server_;
     std::thread thread_;
     int port_ = 0;

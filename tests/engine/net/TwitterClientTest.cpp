@@ -16,18 +16,25 @@ namespace {
 TEST(OAuth1Signer, reproducesTheWorkedExampleOfTheProtocol) {
     // The signed request for photos.example.net from the protocol's own walk-through.
     const Parameters request = {{"file", "vacation.jpg"}, {"size", "original"}};
-    const OAuth1Signer signer({"dpf43f3p2l4k3l03", "kd94hf93k423kf44", "nnch734d00sl2jdk", "pfkkdhi9sl3r4s00"});
-    Parameters oauth = signer.protocolParameters("GET", "http://photos.example.net/photos", request, "chapoH", 137131202);
+    const OAuth1Signer signer(
+        {"dpf43f3p2l4k3l03", "kd94hf93k423kf44", "nnch734d00sl2jdk", "pfkkdhi9sl3r4s00"});
+    Parameters oauth =
+        signer.protocolParameters("GET", "http://photos.example.net/photos", request, "chapoH", 137131202);
     // That example predates oauth_version being sent; sign the same set without it.
-    std::erase_if(oauth, [](const auto& p) { return p.first == "oauth_version" || p.first == "oauth_signature"; });
+    std::erase_if(oauth,
+                  [](const auto& p) { return p.first == "oauth_version" || p.first == "oauth_signature"; });
     Parameters all = request;
     all.insert(all.end(), oauth.begin(), oauth.end());
-    const std::string base = OAuth1Signer::signatureBaseString("GET", "http://photos.example.net/photos", all);
+    const std::string base =
+        OAuth1Signer::signatureBaseString("GET", "http://photos.example.net/photos", all);
     EXPECT_EQ(base,
-              "GET&http%3A%2F%2Fphotos.example.net%2Fphotos&file%3Dvacation.jpg%26oauth_consumer_key%3Ddpf43f3p2l4k3l03"
-              "%26oauth_nonce%3DchapoH%26oauth_signature_method%3DHMAC-SHA1%26oauth_timestamp%3D137131202%26oauth_token"
+              "GET&http%3A%2F%2Fphotos.example.net%2Fphotos&file%3Dvacation.jpg%26oauth_consumer_key%"
+              "3Ddpf43f3p2l4k3l03"
+              "%26oauth_nonce%3DchapoH%26oauth_signature_method%3DHMAC-SHA1%26oauth_timestamp%3D137131202%"
+              "26oauth_token"
               "%3Dnnch734d00sl2jdk%26size%3Doriginal");
-    EXPECT_EQ(OAuth1Signer::hmacSha1Signature(base, "kd94hf93k423kf44", "pfkkdhi9sl3r4s00"), "MdpQcU8iPSUjWoN/UDMsK2sui9I=");
+    EXPECT_EQ(OAuth1Signer::hmacSha1Signature(base, "kd94hf93k423kf44", "pfkkdhi9sl3r4s00"),
+              "MdpQcU8iPSUjWoN/UDMsK2sui9I=");
 }
 
 TEST(OAuth1Signer, buildsTheBaseStringOfTheProtocolsParameterExample) {
@@ -40,9 +47,12 @@ TEST(OAuth1Signer, buildsTheBaseStringOfTheProtocolsParameterExample) {
                            {"oauth_signature_method", "HMAC-SHA1"},
                            {"oauth_timestamp", "137131201"},
                            {"oauth_nonce", "7d8f3e4a"}});
-    EXPECT_EQ(OAuth1Signer::signatureBaseString("post", "http://example.com/request?b5=%3D%253D&a3=a&c%40=&a2=r%20b", all),
-              "POST&http%3A%2F%2Fexample.com%2Frequest&a2%3Dr%2520b%26a3%3D2%2520q%26a3%3Da%26b5%3D%253D%25253D%26c%2540%3D"
-              "%26c2%3D%26oauth_consumer_key%3D9djdj82h48djs9d2%26oauth_nonce%3D7d8f3e4a%26oauth_signature_method%3DHMAC-SHA1"
+    EXPECT_EQ(OAuth1Signer::signatureBaseString(
+                  "post", "http://example.com/request?b5=%3D%253D&a3=a&c%40=&a2=r%20b", all),
+              "POST&http%3A%2F%2Fexample.com%2Frequest&a2%3Dr%2520b%26a3%3D2%2520q%26a3%3Da%26b5%3D%253D%"
+              "25253D%26c%2540%3D"
+              "%26c2%3D%26oauth_consumer_key%3D9djdj82h48djs9d2%26oauth_nonce%3D7d8f3e4a%26oauth_signature_"
+              "method%3DHMAC-SHA1"
               "%26oauth_timestamp%3D137131201%26oauth_token%3Dkkk9d7dh3k39sjv7");
 }
 
@@ -71,7 +81,7 @@ TEST(UrlEncoding, encodesEverythingButUnreservedAndDecodesBack) {
 // A stand-in for the service that answers only requests whose signature checks out, computing
 // it again from what actually arrived on the wire.
 class TwitterServer {
-public:
+  public:
     TwitterServer() {
         auto handler = [this](const httplib::Request& req, httplib::Response& res) {
             ++requests;
@@ -98,10 +108,12 @@ public:
     Parameters lastParams;
     Parameters lastOAuth;
 
-private:
+  private:
     static std::string reply(const httplib::Request& req) {
-        if (req.path == "/1.1/search/tweets.json") return R"({"statuses":[{"text":"q=)" + req.get_param_value("q") + "\"}]}";
-        if (req.path == "/1.1/favorites/list.json") return R"([{"text":"fav of )" + req.get_param_value("user_id") + "\"}]";
+        if (req.path == "/1.1/search/tweets.json")
+            return R"({"statuses":[{"text":"q=)" + req.get_param_value("q") + "\"}]}";
+        if (req.path == "/1.1/favorites/list.json")
+            return R"([{"text":"fav of )" + req.get_param_value("user_id") + "\"}]";
         return R"({"text":")" + req.get_param_value("status") + "\"}";
     }
 
@@ -120,20 +132,23 @@ private:
             std::string key = percentDecode(rest.substr(0, eq), false);
             std::string value = percentDecode(rest.substr(eq + 2, close - eq - 2), false);
             lastOAuth.emplace_back(key, value);
-            if (key == "oauth_signature") signature = value;
-            else all.emplace_back(key, value);
+            if (key == "oauth_signature")
+                signature = value;
+            else
+                all.emplace_back(key, value);
             rest = rest.substr(close + 1);
             if (rest.rfind(", ", 0) == 0) rest = rest.substr(2);
         }
         const std::string base = OAuth1Signer::signatureBaseString(req.method, server.base() + req.path, all);
-        return !signature.empty() && OAuth1Signer::hmacSha1Signature(base, "consumer-secret", "") == signature;
+        return !signature.empty() &&
+               OAuth1Signer::hmacSha1Signature(base, "consumer-secret", "") == signature;
     }
 
     test::LocalServer<> server;
 };
 
 class TwitterClientTest : public ::testing::Test {
-protected:
+  protected:
     TwitterServer service;
     MainThreadQueue queue;
     CurlHttpClient http{queue};
@@ -201,7 +216,8 @@ TEST(OAuthTwitterClient, noAnswerLeavesNoResponseAndAGoneReceiverHearsNothing) {
     int late = 0;
     auto scene = std::make_shared<int>(0);
     twitter.searchTweets("#ForkGauge", [&](bool r) { ok = r; });
-    twitter.listFavourites("1", [&](bool) { ++late; }, scene);
+    twitter.listFavourites(
+        "1", [&](bool) { ++late; }, scene);
     scene.reset();
     ASSERT_TRUE(test::drainUntil(queue, [&] { return ok.has_value(); }));
     queue.drain();

@@ -214,7 +214,9 @@ constexpr SceneRoute<Pick> kReader{"reader"};
 
 // Whether a route of R takes parameters of type A: a sender with the wrong type does not compile.
 template <class R, class A>
-concept Sendable = requires(SceneManager& m, const R& route, A a) { m.gotoScene(route, SceneEffect::none, 0, a); };
+concept Sendable = requires(SceneManager& m, const R& route, A a) {
+    m.gotoScene(route, SceneEffect::none, 0, a);
+};
 static_assert(Sendable<SceneRoute<Pick>, Pick>);
 static_assert(!Sendable<SceneRoute<Pick>, std::string>);
 static_assert(!Sendable<SceneRoute<Pick>, double>);
@@ -226,7 +228,8 @@ TEST(SceneManager, ParametersArriveTypedAtEachEventAndAbsentOnesAreTheTypesDefau
         std::vector<std::string>* out;
         explicit Reader(std::vector<std::string>* o) : out(o) {}
         void note(const char* event, const Pick& p) {
-            out->push_back(std::string(event) + ":" + p.name + "/" + std::to_string(int(p.quantity)) + "/" + p.meal);
+            out->push_back(std::string(event) + ":" + p.name + "/" + std::to_string(int(p.quantity)) + "/" +
+                           p.meal);
         }
         void create(const Pick& p) override { note("create", p); }
         void willEnter(const Pick& p) override { note("willEnter", p); }
@@ -236,7 +239,8 @@ TEST(SceneManager, ParametersArriveTypedAtEachEventAndAbsentOnesAreTheTypesDefau
     w.add("other");
     std::vector<std::string> got;
     w.scenes.registerScene("reader", [&] { return std::make_unique<Reader>(&got); });
-    w.scenes.gotoScene(kReader, SceneEffect::slideLeft, 400, {.name = "Apple", .quantity = 150, .meal = "lunch"});
+    w.scenes.gotoScene(kReader, SceneEffect::slideLeft, 400,
+                       {.name = "Apple", .quantity = 150, .meal = "lunch"});
     w.run(400);
     EXPECT_EQ(got, (V{"create:Apple/150/lunch", "willEnter:Apple/150/lunch", "enter:Apple/150/lunch"}));
 

@@ -24,8 +24,10 @@ TEST(Services, theRecordingSetWorksTogetherWithoutReachingOutside) {
 
     // The rating prompt's "yes" goes through the recorded URL service.
     std::string phase;
-    RatingPrompt prompt = s.makeRatingPrompt({"com.forkgauge.app", AppStore::googlePlay, 1, "t", "c", {"Yes", "No"},
-                                              [&](const std::string& p) { phase = p; }});
+    RatingPrompt prompt = s.makeRatingPrompt(
+        {"com.forkgauge.app", AppStore::googlePlay, 1, "t", "c", {"Yes", "No"}, [&](const std::string& p) {
+             phase = p;
+         }});
     ASSERT_TRUE(prompt.ask());
     fgtest::recordingOf<RecordingRatingPresenter>(*s.ratingPresenter).choose(0);
     EXPECT_EQ(phase, "rated");

@@ -72,8 +72,8 @@ TEST(Button, DisabledTakesNoTouchAndAHandlerMayRemoveItsButton) {
 TEST(Button, DraggingAButtonInsideAScrollViewScrollsAndDoesNotRelease) {
     WidgetWorld w;
     Counts n;
-    ScrollView& sv = w.root.add<ScrollView>(w.env, ScrollViewOptions{.left = 0, .top = 0, .width = 320, .height = 200,
-                                                                      .scrollHeight = 1000});
+    ScrollView& sv = w.root.add<ScrollView>(
+        w.env, ScrollViewOptions{.left = 0, .top = 0, .width = 320, .height = 200, .scrollHeight = 1000});
     Button& b = sv.insert<Button>(w.env, plain(n));
     b.setPosition(160, 100);
     w.drag(160, 100, 160, 20, 8, 200);
@@ -103,7 +103,10 @@ TEST(Press, AnyNodePressesShowsAndReleasesByItsOwnBox) {
          {true, false, false},
          {false}},
         {"out of the box and back",
-         {{TouchPhase::began, 160}, {TouchPhase::moved, 195}, {TouchPhase::moved, 165}, {TouchPhase::ended, 165}},
+         {{TouchPhase::began, 160},
+          {TouchPhase::moved, 195},
+          {TouchPhase::moved, 165},
+          {TouchPhase::ended, 165}},
          {true, false, true, false},
          {true}},
         {"cancelled", {{TouchPhase::began, 160}, {TouchPhase::cancelled, 160}}, {true, false}, {false}},
@@ -128,8 +131,8 @@ TEST(Press, AnyNodePressesShowsAndReleasesByItsOwnBox) {
 
 TEST(Press, ADragInsideAScrollViewScrollsAndEndsThePressWithoutALift) {
     WidgetWorld w;
-    ScrollView& sv = w.root.add<ScrollView>(w.env, ScrollViewOptions{.left = 0, .top = 0, .width = 320, .height = 200,
-                                                                      .scrollHeight = 1000});
+    ScrollView& sv = w.root.add<ScrollView>(
+        w.env, ScrollViewOptions{.left = 0, .top = 0, .width = 320, .height = 200, .scrollHeight = 1000});
     Rect& r = sv.insert<Rect>(90, 90, Color::white());
     r.setPosition(160, 100);
     std::vector<bool> shown;

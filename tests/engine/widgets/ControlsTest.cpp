@@ -33,7 +33,8 @@ TEST(Switch, CallsItsHandlerOnPressWithTheShownStateAndOnReleaseWithTheNewOne) {
 TEST(Stepper, StepsWithinItsLimitsAndReportsPressesAtALimit) {
     WidgetWorld w;
     std::vector<Stepper::Phase> phases;
-    Stepper& s = w.root.add<Stepper>(w.env, 1, 3, 2, [&](Stepper&, Stepper::Phase p) { phases.push_back(p); });
+    Stepper& s =
+        w.root.add<Stepper>(w.env, 1, 3, 2, [&](Stepper&, Stepper::Phase p) { phases.push_back(p); });
     s.setPosition(160, 240);
     const double plus = 160 + Stepper::kWidth / 4, minus = 160 - Stepper::kWidth / 4;
     w.tap(plus, 240);
@@ -50,7 +51,8 @@ TEST(Stepper, StepsWithinItsLimitsAndReportsPressesAtALimit) {
 TEST(Slider, ReportsItsValueWhileMovingWithinZeroToHundred) {
     WidgetWorld w;
     std::vector<double> values;
-    Slider& s = w.root.add<Slider>(w.env, 200, 40, [&](Slider& sl, Slider::Phase) { values.push_back(sl.value()); });
+    Slider& s =
+        w.root.add<Slider>(w.env, 200, 40, [&](Slider& sl, Slider::Phase) { values.push_back(sl.value()); });
     s.setPosition(160, 240);
     EXPECT_DOUBLE_EQ(s.value(), 40);
     w.touch(TouchPhase::began, 160, 240);  // the middle
@@ -64,7 +66,8 @@ TEST(TabBar, SelectingFromCodeDoesNotFireAndAPressGoesToItsTab) {
     WidgetWorld w;
     std::vector<int> pressed;
     std::vector<TabButtonOptions> tabs;
-    for (int i = 0; i < 5; ++i) tabs.push_back({"a.png", "a-down.png", 32, 32, [&pressed, i] { pressed.push_back(i); }});
+    for (int i = 0; i < 5; ++i)
+        tabs.push_back({"a.png", "a-down.png", 32, 32, [&pressed, i] { pressed.push_back(i); }});
     TabBar& bar = w.root.add<TabBar>(w.env, 320, tabs);
     bar.setPosition(0, 430);
     EXPECT_FALSE(bar.selected().has_value());
@@ -106,8 +109,11 @@ TEST(AlertDialog, TellsTheChosenButtonOnceSwallowsTouchesAndRemovesItself) {
     under.setPosition(160, 240);
     under.setTouchListener([&](const TouchEvent&) { return ++beneath, true; });
     std::vector<AlertResult> results;
-    AlertDialog& a = showAlert(w.root, w.env, {"Are you sure?", "This cannot be undone.", {"Cancel", "Yes"},
-                                               [&](const AlertResult& r) { results.push_back(r); }});
+    AlertDialog& a =
+        showAlert(w.root, w.env,
+                  {"Are you sure?", "This cannot be undone.", {"Cancel", "Yes"}, [&](const AlertResult& r) {
+                       results.push_back(r);
+                   }});
     Handle<Node> h = a.handle();
     const Point yes = a.buttonCentre(2);
     w.tap(10, 10);  // outside the card: swallowed by the dimmed screen
@@ -122,7 +128,8 @@ TEST(AlertDialog, TellsTheChosenButtonOnceSwallowsTouchesAndRemovesItself) {
     EXPECT_EQ(results.size(), 1u);
     EXPECT_EQ(beneath, 2);  // the screen beneath takes touches again
 
-    AlertDialog& b = showAlert(w.root, w.env, {"Title", "", {"OK"}, [&](const AlertResult& r) { results.push_back(r); }});
+    AlertDialog& b =
+        showAlert(w.root, w.env, {"Title", "", {"OK"}, [&](const AlertResult& r) { results.push_back(r); }});
     b.dismiss();
     b.dismiss();
     ASSERT_EQ(results.size(), 2u);

@@ -10,7 +10,11 @@ using namespace eng;
 
 namespace {
 ScrollViewOptions view(double scrollHeight = 0) {
-    return ScrollViewOptions{.left = 0, .top = 80, .width = 320, .height = 300, .scrollHeight = scrollHeight,
+    return ScrollViewOptions{.left = 0,
+                             .top = 80,
+                             .width = 320,
+                             .height = 300,
+                             .scrollHeight = scrollHeight,
                              .bottomPadding = 100};
 }
 }  // namespace

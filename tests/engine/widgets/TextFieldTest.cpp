@@ -24,7 +24,7 @@ TEST(TextField, EachKeyboardTakesInputWholeOrRefusesItWhole) {
         {KeyboardType::number, "", "\xD9\xA3", false},  // a digit of another script is not a digit here
         {KeyboardType::decimal, "", "12.5", true},
         {KeyboardType::decimal, "", "62,5", true},
-        {KeyboardType::decimal, "", "-1", true},  // the step refuses it in words
+        {KeyboardType::decimal, "", "-1", true},   // the step refuses it in words
         {KeyboardType::decimal, "3", "-", false},  // a minus only in front
         {KeyboardType::decimal, "", "1.2.3", false},
         {KeyboardType::decimal, "62,", "5", true},

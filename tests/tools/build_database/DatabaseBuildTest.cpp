@@ -9,11 +9,13 @@ using fg::tools::buildShippedDatabase;
 
 namespace {
 
-const std::vector<std::string> kFoodTables = {"foodsEn", "foodsEs", "foodsDe", "foodsFr", "foodsIt", "foodsPt"};
+const std::vector<std::string> kFoodTables = {"foodsEn", "foodsEs", "foodsDe",
+                                              "foodsFr", "foodsIt", "foodsPt"};
 
 std::vector<std::string> columnsOf(const SqliteReader& db, const std::string& table) {
     std::vector<std::string> out;
-    for (const auto& row : db.rows("SELECT name, type FROM pragma_table_info(?)", {table})) out.push_back(row[0] + " " + row[1]);
+    for (const auto& row : db.rows("SELECT name, type FROM pragma_table_info(?)", {table}))
+        out.push_back(row[0] + " " + row[1]);
     return out;
 }
 
@@ -30,13 +32,15 @@ TEST(DatabaseBuild, WritesOnlyTheFoodAndTipTablesWithTheirColumnsInOrder) {
     expectedTables.push_back("exerciseTips");
     EXPECT_EQ(db.column("SELECT name FROM sqlite_master ORDER BY rowid"), expectedTables);
     for (const auto& table : kFoodTables) {
-        EXPECT_EQ(columnsOf(db, table), (std::vector<std::string>{"id INTEGER", "name TEXT", "foodType TEXT", "image TEXT",
-                                                                  "nMeasure INTEGER", "measure TEXT", "quantity TEXT", "FGS REAL"}))
+        EXPECT_EQ(columnsOf(db, table),
+                  (std::vector<std::string>{"id INTEGER", "name TEXT", "foodType TEXT", "image TEXT",
+                                            "nMeasure INTEGER", "measure TEXT", "quantity TEXT", "FGS REAL"}))
             << table;
     }
     for (const std::string table : {"foodTips", "exerciseTips"}) {
-        EXPECT_EQ(columnsOf(db, table), (std::vector<std::string>{"Id INTEGER", "English TEXT", "Spanish TEXT", "French TEXT",
-                                                                  "Italian TEXT", "German TEXT", "Portuguese TEXT"}))
+        EXPECT_EQ(columnsOf(db, table),
+                  (std::vector<std::string>{"Id INTEGER", "English TEXT", "Spanish TEXT", "French TEXT",
+                                            "Italian TEXT", "German TEXT", "Portuguese TEXT"}))
             << table;
     }
 }
@@ -45,17 +49,21 @@ TEST(DatabaseBuild, StoresTheRowsAsTheChooserReadsThem) {
     FixtureFolder fixture;
     ASSERT_TRUE(buildShippedDatabase(fixture.inputs()).errors.empty());
     SqliteReader db(fixture.root() / "mydatabase.sqlite");
-    const auto rows = db.rows("SELECT id, name, foodType, image, nMeasure, measure, quantity, FGS, typeof(quantity) FROM foodsEs");
+    const auto rows = db.rows(
+        "SELECT id, name, foodType, image, nMeasure, measure, quantity, FGS, typeof(quantity) FROM foodsEs");
     const std::vector<std::vector<std::string>> expected = {
         {"1", "Lomo de cerdo", "Cerdo", "assets/icons/food/meat.png", "2", "gr,ud", "120,1.0", "4.0", "text"},
         {"2", "Panceta fresca", "Cerdo", "assets/icons/food/meat.png", "1", "gr", "100", "15.0", "text"},
         {"3", "Fuet", "Embutidos", "assets/icons/food/meat.png", "2", "gr,ud", "30,3.0", "3.5", "text"},
-        {"4", "Whopper", "Burger King", "assets/icons/food/hamburger.png", "2", "gr,ud", "270,1.0", "15.5", "text"},
-        {"5", "Cerveza", "Alcoholic drinks (es)", "assets/icons/food/beer.png", "3", "ml,vaso,lata", "330,1.65,1", "3.0", "text"},
+        {"4", "Whopper", "Burger King", "assets/icons/food/hamburger.png", "2", "gr,ud", "270,1.0", "15.5",
+         "text"},
+        {"5", "Cerveza", "Alcoholic drinks (es)", "assets/icons/food/beer.png", "3", "ml,vaso,lata",
+         "330,1.65,1", "3.0", "text"},
     };
     EXPECT_EQ(rows, expected);
     // Quotes in a name are data, not SQL.
-    EXPECT_EQ(db.column("SELECT French FROM foodTips WHERE Id = 1"), std::vector<std::string>{"Buvez de l'eau."});
+    EXPECT_EQ(db.column("SELECT French FROM foodTips WHERE Id = 1"),
+              std::vector<std::string>{"Buvez de l'eau."});
     EXPECT_EQ(db.column("SELECT COUNT(*) FROM foodTips"), std::vector<std::string>{"2"});
     EXPECT_EQ(db.column("SELECT German FROM exerciseTips"), std::vector<std::string>{"Geh täglich."});
 }
@@ -76,7 +84,8 @@ TEST(DatabaseBuild, AFailedCheckLeavesThePreviousDatabaseUntouchedAndNoPartialFi
     FixtureFolder fixture;
     ASSERT_TRUE(buildShippedDatabase(fixture.inputs()).errors.empty());
     const std::string before = FixtureFolder::read(fixture.root() / "mydatabase.sqlite");
-    fixture.append("foods/01-meat.tsv", "Bad\tMalo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr\t0\t100\t100\t1\n");
+    fixture.append("foods/01-meat.tsv",
+                   "Bad\tMalo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr\t0\t100\t100\t1\n");
     const auto report = buildShippedDatabase(fixture.inputs());
     ASSERT_EQ(report.errors.size(), 1u);
     EXPECT_NE(report.errors[0].find("reference amount is 0"), std::string::npos) << report.errors[0];
@@ -104,7 +113,8 @@ TEST(DatabaseBuild, RefusesBrokenTipTables) {
     };
     const std::string header = "Id\tEnglish\tSpanish\tFrench\tItalian\tGerman\tPortuguese\n";
     const Case cases[] = {
-        {"Id\tEnglish\tSpanish\tGerman\tItalian\tFrench\tPortuguese\n1\ta\tb\tc\td\te\tf\n", "the header must be"},
+        {"Id\tEnglish\tSpanish\tGerman\tItalian\tFrench\tPortuguese\n1\ta\tb\tc\td\te\tf\n",
+         "the header must be"},
         {"1\ta\tb\tc\td\te\t\n", "the Portuguese text is empty"},
         {"1\ta\tb\tc\td\te\tf\n1\ta\tb\tc\td\te\tf\n", "Id 1 is given twice"},
         {"x\ta\tb\tc\td\te\tf\n", "Id 'x' is not a whole number"},

@@ -9,7 +9,7 @@
 
 // A fresh copy of the small source fixture in a temporary folder, removed again at the end of the test.
 class FixtureFolder {
-public:
+  public:
     FixtureFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "fg-build-db-XXXXXX").string();
         root_ = mkdtemp(pattern.data());
@@ -45,6 +45,6 @@ public:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-private:
+  private:
     std::filesystem::path root_;
 };

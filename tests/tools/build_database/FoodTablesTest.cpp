@@ -26,12 +26,14 @@ Built build(const FixtureFolder& fixture, FoodLimits limits = {0, 0}) {
     const auto words = fg::tools::MeasureWords::load(in.measureWords, built.errors);
     const auto icons = fg::tools::loadIconList(in.iconList, built.errors);
     const auto sources = fg::tools::loadFoodSources(in.foodsFolder, words, icons, built.errors);
-    built.tables = fg::tools::buildFoodTables(sources, words, fg::Translations::load(in.translations), limits, built.errors);
+    built.tables = fg::tools::buildFoodTables(sources, words, fg::Translations::load(in.translations), limits,
+                                              built.errors);
     return built;
 }
 
 const FoodTable& table(const Built& built, const std::string& name) {
-    const auto it = std::find_if(built.tables.begin(), built.tables.end(), [&](const FoodTable& t) { return t.name == name; });
+    const auto it = std::find_if(built.tables.begin(), built.tables.end(),
+                                 [&](const FoodTable& t) { return t.name == name; });
     if (it == built.tables.end()) throw std::runtime_error("no table " + name);
     return *it;
 }
@@ -43,7 +45,8 @@ std::vector<std::string> names(const FoodTable& t) {
 }
 
 bool mentions(const std::vector<std::string>& errors, const std::string& part) {
-    return std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.find(part) != std::string::npos; });
+    return std::any_of(errors.begin(), errors.end(),
+                       [&](const std::string& e) { return e.find(part) != std::string::npos; });
 }
 
 std::string joined(const std::vector<std::string>& errors) {
@@ -60,12 +63,15 @@ TEST(FoodTables, MakesTheSixTablesInLanguageOrderFromTheSourceRowsInFileOrder) {
     ASSERT_TRUE(built.errors.empty()) << joined(built.errors);
     std::vector<std::string> tableNames;
     for (const auto& t : built.tables) tableNames.push_back(t.name);
-    EXPECT_EQ(tableNames, (std::vector<std::string>{"foodsEn", "foodsEs", "foodsDe", "foodsFr", "foodsIt", "foodsPt"}));
+    EXPECT_EQ(tableNames,
+              (std::vector<std::string>{"foodsEn", "foodsEs", "foodsDe", "foodsFr", "foodsIt", "foodsPt"}));
     EXPECT_EQ(names(table(built, "foodsEs")),
               (std::vector<std::string>{"Lomo de cerdo", "Panceta fresca", "Fuet", "Whopper", "Cerveza"}));
     // A food with an empty name cell belongs only to the kitchens that name it.
-    EXPECT_EQ(names(table(built, "foodsEn")), (std::vector<std::string>{"Pork loin", "Pork belly", "Whopper", "Beer"}));
-    EXPECT_EQ(names(table(built, "foodsPt")), (std::vector<std::string>{"Lombo de porco", "Entremeada", "Whopper", "Cerveja"}));
+    EXPECT_EQ(names(table(built, "foodsEn")),
+              (std::vector<std::string>{"Pork loin", "Pork belly", "Whopper", "Beer"}));
+    EXPECT_EQ(names(table(built, "foodsPt")),
+              (std::vector<std::string>{"Lombo de porco", "Entremeada", "Whopper", "Cerveja"}));
 }
 
 TEST(FoodTables, WritesEachColumnInTheTablesLanguage) {
@@ -80,16 +86,25 @@ TEST(FoodTables, WritesEachColumnInTheTablesLanguage) {
     const Expected cases[] = {
         // 120 g at 143 kcal and 5.6 g fat per 100 g: 171.6 / 50 + 6.72 * 0.0832 = 3.99
         {"foodsEs", 0, {"Lomo de cerdo", "Cerdo", "assets/icons/food/meat.png", 2, "gr,ud", "120,1.0", 4.0}},
-        {"foodsDe", 0, {"Schweinelende", "Schwein", "assets/icons/food/meat.png", 2, "gr,Stk", "120,1.0", 4.0}},
+        {"foodsDe",
+         0,
+         {"Schweinelende", "Schwein", "assets/icons/food/meat.png", 2, "gr,Stk", "120,1.0", 4.0}},
         // only grams: the reference amount alone; 10.36 + 4.41 = 14.77
         {"foodsFr", 1, {"Poitrine de porc", "Porc", "assets/icons/food/meat.png", 1, "gr", "100", 15.0}},
         // 30 g of 430 kcal / 35 g fat: 2.58 + 0.87 = 3.45, three units of 10 g
         {"foodsEs", 2, {"Fuet", "Embutidos", "assets/icons/food/meat.png", 2, "gr,ud", "30,3.0", 3.5}},
         // figures for the item itself: 12.7 + 3.0 = 15.7; the chain's label stays literal
-        {"foodsIt", 2, {"Whopper", "Burger King", "assets/icons/food/hamburger.png", 2, "gr,pz", "270,1.0", 15.5}},
+        {"foodsIt",
+         2,
+         {"Whopper", "Burger King", "assets/icons/food/hamburger.png", 2, "gr,pz", "270,1.0", 15.5}},
         // 330 ml at 43 kcal: 2.84; a can is 1.65 glasses
-        {"foodsPt", 3, {"Cerveja", "Alcoholic drinks (pt)", "assets/icons/food/beer.png", 3, "ml,copo,lata", "330,1.65,1", 3.0}},
-        {"foodsEn", 3, {"Beer", "Alcoholic drinks", "assets/icons/food/beer.png", 3, "ml,glass,can", "330,1.65,1", 3.0}},
+        {"foodsPt",
+         3,
+         {"Cerveja", "Alcoholic drinks (pt)", "assets/icons/food/beer.png", 3, "ml,copo,lata", "330,1.65,1",
+          3.0}},
+        {"foodsEn",
+         3,
+         {"Beer", "Alcoholic drinks", "assets/icons/food/beer.png", 3, "ml,glass,can", "330,1.65,1", 3.0}},
     };
     for (const auto& c : cases) {
         const auto& rows = table(built, c.table).rows;
@@ -113,30 +128,53 @@ TEST(FoodTables, RefusesRowsThatBreakTheRulesAndSaysWhere) {
     };
     const BadRow cases[] = {
         {"\t\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr\t100\t100\t100\t1\n", "no name in any language"},
-        {" Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr\t100\t100\t100\t1\n", "leading or trailing blank"},
-        {"Pork\tCerdo\t\t\t\t\tBeef\tassets/icons/food/meat.png\tgr\t100\t100\t100\t1\n", "unknown subcategory 'Beef'"},
-        {"Pork\tCerdo\t\t\t\t\tEntered by the user\tassets/icons/food/meat.png\tgr\t100\t100\t100\t1\n", "unknown subcategory"},
-        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/egg.png\tgr\t100\t100\t100\t1\n", "icon 'assets/icons/food/egg.png'"},
-        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tunit:60\t60\t100\t100\t1\n", "must start with gr or ml"},
-        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tg,unit:60\t60\t100\t100\t1\n", "must start with gr or ml"},
-        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr,unit\t60\t100\t100\t1\n", "needs its size"},
-        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr,cup:60\t60\t100\t100\t1\n", "unknown household measure 'cup'"},
-        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr,unit:0\t60\t100\t100\t1\n", "size above 0"},
-        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr,unit:60,unit:30\t60\t100\t100\t1\n", "given twice"},
-        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr,unit:1,glass:1,can:1,unit:2\t2\t100\t100\t1\n", "more than 4 measures"},
-        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr\t0\t100\t100\t1\n", "reference amount is 0"},
+        {" Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr\t100\t100\t100\t1\n",
+         "leading or trailing blank"},
+        {"Pork\tCerdo\t\t\t\t\tBeef\tassets/icons/food/meat.png\tgr\t100\t100\t100\t1\n",
+         "unknown subcategory 'Beef'"},
+        {"Pork\tCerdo\t\t\t\t\tEntered by the user\tassets/icons/food/meat.png\tgr\t100\t100\t100\t1\n",
+         "unknown subcategory"},
+        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/egg.png\tgr\t100\t100\t100\t1\n",
+         "icon 'assets/icons/food/egg.png'"},
+        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tunit:60\t60\t100\t100\t1\n",
+         "must start with gr or ml"},
+        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tg,unit:60\t60\t100\t100\t1\n",
+         "must start with gr or ml"},
+        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr,unit\t60\t100\t100\t1\n",
+         "needs its size"},
+        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr,cup:60\t60\t100\t100\t1\n",
+         "unknown household measure 'cup'"},
+        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr,unit:0\t60\t100\t100\t1\n",
+         "size above 0"},
+        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr,unit:60,unit:30\t60\t100\t100\t1\n",
+         "given twice"},
+        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/"
+         "meat.png\tgr,unit:1,glass:1,can:1,unit:2\t2\t100\t100\t1\n",
+         "more than 4 measures"},
+        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr\t0\t100\t100\t1\n",
+         "reference amount is 0"},
         {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr\t100\t0\t100\t1\n", "amount of 0"},
-        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr\t100\t100\t1,5\t1\n", "kcal '1,5' is not a plain decimal"},
-        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr\t100\t100\t100\t-1\n", "fat '-1' is not a plain decimal"},
-        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr\t100\t100\t100\t50\n", "more than 100 kcal can hold"},
-        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr\t100\t100\t100\n", "has 12 cells, the header 13"},
-        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr\t100\t100\t100\t1\r\n", "carriage return"},
-        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr\t100\t100\t100\t1\xff\n", "not valid UTF-8"},
+        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr\t100\t100\t1,5\t1\n",
+         "kcal '1,5' is not a plain decimal"},
+        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr\t100\t100\t100\t-1\n",
+         "fat '-1' is not a plain decimal"},
+        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr\t100\t100\t100\t50\n",
+         "more than 100 kcal can hold"},
+        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr\t100\t100\t100\n",
+         "has 12 cells, the header 13"},
+        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr\t100\t100\t100\t1\r\n",
+         "carriage return"},
+        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr\t100\t100\t100\t1\xff\n",
+         "not valid UTF-8"},
         // household sizes must divide the reference amount as the quantity forms allow
-        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr,unit:60\t100\t100\t100\t1\n", "at most two decimals of unit"},
-        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr,unit:60,glass:50\t120\t100\t100\t1\n", "not a whole number of glass"},
-        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr,unit:60\t60.5\t100\t100\t1\n", "must be whole"},
-        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr\t0.125\t100\t100\t1\n", "more than two decimals"},
+        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr,unit:60\t100\t100\t100\t1\n",
+         "at most two decimals of unit"},
+        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr,unit:60,glass:50\t120\t100\t100\t1\n",
+         "not a whole number of glass"},
+        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr,unit:60\t60.5\t100\t100\t1\n",
+         "must be whole"},
+        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr\t0.125\t100\t100\t1\n",
+         "more than two decimals"},
     };
     for (const auto& c : cases) {
         FixtureFolder fixture;
@@ -152,14 +190,17 @@ TEST(FoodTables, RefusesRowsThatBreakTheRulesAndSaysWhere) {
 TEST(FoodTables, RefusesTheSameNameTwiceInOneSubcategoryOfOneTable) {
     FixtureFolder fixture;
     // Same Spanish name as the loin, different food in every other language.
-    fixture.append("foods/02-out.tsv",
-                   "Pork fillet\tLomo de cerdo\tSchweinefilet\tFilet de porc\tFiletto di maiale\tLombinho\tPork\t"
-                   "assets/icons/food/meat.png\tgr\t100\t100\t120\t3\n"
-                   // A name may repeat in another subcategory.
-                   "Whopper meal\tLomo de cerdo\t\t\t\t\tCooked pork meat\tassets/icons/food/meat.png\tgr\t100\t100\t120\t3\n");
+    fixture.append(
+        "foods/02-out.tsv",
+        "Pork fillet\tLomo de cerdo\tSchweinefilet\tFilet de porc\tFiletto di maiale\tLombinho\tPork\t"
+        "assets/icons/food/meat.png\tgr\t100\t100\t120\t3\n"
+        // A name may repeat in another subcategory.
+        "Whopper meal\tLomo de cerdo\t\t\t\t\tCooked pork "
+        "meat\tassets/icons/food/meat.png\tgr\t100\t100\t120\t3\n");
     const auto built = build(fixture);
     ASSERT_EQ(built.errors.size(), 1u) << joined(built.errors);
-    EXPECT_NE(built.errors[0].find("02-out.tsv:4: foodsEs: 'Lomo de cerdo' is already in subcategory 'Pork'"), std::string::npos)
+    EXPECT_NE(built.errors[0].find("02-out.tsv:4: foodsEs: 'Lomo de cerdo' is already in subcategory 'Pork'"),
+              std::string::npos)
         << built.errors[0];
 }
 

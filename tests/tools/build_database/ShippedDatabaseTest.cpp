@@ -19,7 +19,8 @@ namespace {
 const std::filesystem::path kShipped = std::filesystem::path(FG_RESOURCES_DIR) / "mydatabase.sqlite";
 const std::filesystem::path kData = std::filesystem::path(FG_SOURCE_DIR) / "data";
 
-std::string subcategoryText(const fg::Translations& translations, const fg::tools::Subcategory& sub, std::string_view language) {
+std::string subcategoryText(const fg::Translations& translations, const fg::tools::Subcategory& sub,
+                            std::string_view language) {
     return sub.literal ? std::string(sub.key) : translations.get(sub.key, language);
 }
 
@@ -44,7 +45,8 @@ TEST(ShippedDatabase, EveryTableAndSubcategoryIsFull) {
         }
         EXPECT_GE(total, 500) << table;
         // Nothing else: every row sits in a subcategory the chooser offers.
-        for (const auto& [text, count] : perType) EXPECT_TRUE(known.count(text)) << table << " has " << count << " rows of '" << text << "'";
+        for (const auto& [text, count] : perType)
+            EXPECT_TRUE(known.count(text)) << table << " has " << count << " rows of '" << text << "'";
     }
 }
 
@@ -56,7 +58,8 @@ TEST(ShippedDatabase, EveryRowHasColumnsTheChooserCanReadAndPointsOfItsLabel) {
     for (const auto& language : fg::tools::kLanguages) {
         const std::string table(language.foodTable);
         std::set<std::pair<std::string, std::string>> seen;
-        for (const auto& row : db.rows("SELECT name, foodType, image, nMeasure, measure, quantity, FGS FROM " + table)) {
+        for (const auto& row :
+             db.rows("SELECT name, foodType, image, nMeasure, measure, quantity, FGS FROM " + table)) {
             const std::string where = table + ": " + row[0];
             const auto check = fg::tools::checkMeasureColumns({std::stoi(row[3]), row[4], row[5]});
             EXPECT_TRUE(check.ok()) << where << ": " << check.error;
@@ -77,7 +80,8 @@ TEST(ShippedDatabase, IsWhatTheSourcesBuildByteForByte) {
     in.iconList = kData / "food_icons.txt";
     in.translations = kData / "translations.json";
     if (std::filesystem::exists(kData / "tips/foodTips.tsv")) in.foodTips = kData / "tips/foodTips.tsv";
-    if (std::filesystem::exists(kData / "tips/exerciseTips.tsv")) in.exerciseTips = kData / "tips/exerciseTips.tsv";
+    if (std::filesystem::exists(kData / "tips/exerciseTips.tsv"))
+        in.exerciseTips = kData / "tips/exerciseTips.tsv";
     in.output = scratch.root() / "rebuilt.sqlite";
     const auto report = fg::tools::buildShippedDatabase(in);
     ASSERT_TRUE(report.errors.empty()) << report.errors.front();

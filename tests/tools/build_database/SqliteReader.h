@@ -8,7 +8,7 @@
 
 // Reads a built database back, the way a test wants to look at it: every cell as text.
 class SqliteReader {
-public:
+  public:
     explicit SqliteReader(const std::filesystem::path& file) {
         if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
             sqlite3_close(db_);
@@ -19,7 +19,8 @@ public:
     SqliteReader(const SqliteReader&) = delete;
     SqliteReader& operator=(const SqliteReader&) = delete;
 
-    std::vector<std::vector<std::string>> rows(const std::string& sql, const std::vector<std::string>& params = {}) const {
+    std::vector<std::vector<std::string>> rows(const std::string& sql,
+                                               const std::vector<std::string>& params = {}) const {
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
             throw std::runtime_error(std::string(sqlite3_errmsg(db_)) + " in " + sql);
@@ -38,12 +39,13 @@ public:
         return out;
     }
 
-    std::vector<std::string> column(const std::string& sql, const std::vector<std::string>& params = {}) const {
+    std::vector<std::string> column(const std::string& sql,
+                                    const std::vector<std::string>& params = {}) const {
         std::vector<std::string> out;
         for (auto& row : rows(sql, params)) out.push_back(row.at(0));
         return out;
     }
 
-private:
+  private:
     sqlite3* db_ = nullptr;
 };

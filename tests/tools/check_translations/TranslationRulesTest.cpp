@@ -39,7 +39,8 @@ json validTable() {
 }
 
 bool anyContains(const std::vector<std::string>& problems, const std::string& part) {
-    return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) { return p.find(part) != std::string::npos; });
+    return std::any_of(problems.begin(), problems.end(),
+                       [&](const std::string& p) { return p.find(part) != std::string::npos; });
 }
 
 TEST(TranslationRules, aSoundTableHasNoProblems) {
@@ -57,25 +58,39 @@ TEST(TranslationRules, eachBrokenRuleIsReported) {
         {"missing key", [](json& t) { t.erase(" years "); }, "key ' years ' is missing"},
         {"missing language", [](json& t) { t["Pork"].erase("pt"); }, "key 'Pork' has no text in pt"},
         {"empty text", [](json& t) { t["Raw"]["de"] = ""; }, "key 'Raw' has an empty text in de"},
-        {"text not a string", [](json& t) { t["Milk"]["it"] = 3; }, "key 'Milk' has a text in it that is not a string"},
+        {"text not a string", [](json& t) { t["Milk"]["it"] = 3; },
+         "key 'Milk' has a text in it that is not a string"},
         {"row not an object", [](json& t) { t["Nuts"] = "Nuts"; }, "key 'Nuts' does not hold an object"},
-        {"duplicate subcategory", [](json& t) { t["Lamb"]["es"] = t["Pork"]["es"]; }, "es: the subcategory text 'Pork (es)' of 'Lamb' is the same as 'Pork'"},
-        {"subcategory equal to a restaurant label", [](json& t) { t["Mexican food"]["fr"] = "KFC"; }, "is the same as the restaurant label 'KFC'"},
-        {"subcategory equal to the own foods text", [](json& t) { t["Sweets"]["en"] = t["Entered by the user"]["en"]; }, "is the same as the text of 'Entered by the user'"},
-        {"duplicate category", [](json& t) { t["Bread"]["pt"] = t["Meat"]["pt"]; }, "pt: the category text 'Meat (pt)' of 'Bread' is the same as 'Meat'"},
-        {"duplicate cooking text", [](json& t) { t["Boiled"]["it"] = t["Cooked"]["it"]; }, "it: the cooking text 'Cooked (it)' of 'Boiled' is the same as 'Cooked'"},
-        {"blank-padded cooking text", [](json& t) { t["Fried"]["fr"] = " Fried (fr)"; }, "fr: the cooking text of 'Fried' has leading or trailing blanks"},
-        {"category with a trailing blank", [](json& t) { t["Eat out"]["de"] = "Eat out (de) "; }, "de: the category text of 'Eat out' has leading or trailing blanks"},
-        {"own foods text with a tab", [](json& t) { t["Entered by the user"]["es"] = "Mine\t"; }, "es: the category text of 'Entered by the user' has leading or trailing blanks"},
-        {"measure word with a digit", [](json& t) { t["se"]["en"] = "serving2"; }, "en: the text 'serving2' of 'se' is not one run of ASCII letters"},
-        {"measure word with a blank", [](json& t) { t["se"]["de"] = "eine Portion"; }, "de: the text 'eine Portion' of 'se'"},
-        {"measure word with an accent", [](json& t) { t["se"]["es"] = "ración"; }, "es: the text 'ración' of 'se'"},
+        {"duplicate subcategory", [](json& t) { t["Lamb"]["es"] = t["Pork"]["es"]; },
+         "es: the subcategory text 'Pork (es)' of 'Lamb' is the same as 'Pork'"},
+        {"subcategory equal to a restaurant label", [](json& t) { t["Mexican food"]["fr"] = "KFC"; },
+         "is the same as the restaurant label 'KFC'"},
+        {"subcategory equal to the own foods text",
+         [](json& t) { t["Sweets"]["en"] = t["Entered by the user"]["en"]; },
+         "is the same as the text of 'Entered by the user'"},
+        {"duplicate category", [](json& t) { t["Bread"]["pt"] = t["Meat"]["pt"]; },
+         "pt: the category text 'Meat (pt)' of 'Bread' is the same as 'Meat'"},
+        {"duplicate cooking text", [](json& t) { t["Boiled"]["it"] = t["Cooked"]["it"]; },
+         "it: the cooking text 'Cooked (it)' of 'Boiled' is the same as 'Cooked'"},
+        {"blank-padded cooking text", [](json& t) { t["Fried"]["fr"] = " Fried (fr)"; },
+         "fr: the cooking text of 'Fried' has leading or trailing blanks"},
+        {"category with a trailing blank", [](json& t) { t["Eat out"]["de"] = "Eat out (de) "; },
+         "de: the category text of 'Eat out' has leading or trailing blanks"},
+        {"own foods text with a tab", [](json& t) { t["Entered by the user"]["es"] = "Mine\t"; },
+         "es: the category text of 'Entered by the user' has leading or trailing blanks"},
+        {"measure word with a digit", [](json& t) { t["se"]["en"] = "serving2"; },
+         "en: the text 'serving2' of 'se' is not one run of ASCII letters"},
+        {"measure word with a blank", [](json& t) { t["se"]["de"] = "eine Portion"; },
+         "de: the text 'eine Portion' of 'se'"},
+        {"measure word with an accent", [](json& t) { t["se"]["es"] = "ración"; },
+         "es: the text 'ración' of 'se'"},
     };
     for (const Fault& f : faults) {
         json table = validTable();
         f.breakTable(table);
         const auto problems = fg::checkTranslationTable(table, fixtureKeys());
-        EXPECT_TRUE(anyContains(problems, f.expected)) << f.name << ": got " << (problems.empty() ? "no problem" : problems.front());
+        EXPECT_TRUE(anyContains(problems, f.expected))
+            << f.name << ": got " << (problems.empty() ? "no problem" : problems.front());
         EXPECT_EQ(problems.size(), 1u) << f.name;
     }
 }

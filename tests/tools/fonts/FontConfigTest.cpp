@@ -36,11 +36,11 @@ const FontCase cases[] = {
 };
 
 class FreshFontConfig : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         config_ = FcConfigCreate();
-        ASSERT_TRUE(FcConfigParseAndLoad(config_, reinterpret_cast<const FcChar8*>((fontDir / "fonts.conf").c_str()),
-                                         FcTrue));
+        ASSERT_TRUE(FcConfigParseAndLoad(
+            config_, reinterpret_cast<const FcChar8*>((fontDir / "fonts.conf").c_str()), FcTrue));
         ASSERT_TRUE(FcConfigBuildFonts(config_));
     }
     void TearDown() override { FcConfigDestroy(config_); }
@@ -73,7 +73,8 @@ TEST_F(FreshFontConfig, everyAppFontNameResolvesToItsStandInFileInTheResourceFol
     for (const auto& c : cases) {
         auto [file, weight] = resolve(c.family);
         EXPECT_EQ(fs::path(file).filename().string(), c.file) << c.family;
-        EXPECT_EQ(fs::weakly_canonical(fs::path(file).parent_path()), fs::weakly_canonical(fontDir)) << c.family;
+        EXPECT_EQ(fs::weakly_canonical(fs::path(file).parent_path()), fs::weakly_canonical(fontDir))
+            << c.family;
         EXPECT_EQ(weight, c.weight) << c.family;
     }
 }

@@ -55,7 +55,7 @@ std::size_t distinctColours(const Pixels& p, std::size_t limit = 64) {
 }
 
 class BuiltImages : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { list_ = media::loadImageList(listFile.string()); }
     std::vector<media::ImageEntry> list_;
 };
@@ -106,7 +106,8 @@ TEST_F(BuiltImages, masksAreGreyAndHoldBothShowingAndHiddenParts) {
 TEST_F(BuiltImages, scrollMasksCarryTheirSizeInTheirName) {
     for (const auto& e : list_) {
         if (e.recipe != "scrollMask") continue;
-        std::string expected = "assets/mask-" + std::to_string(e.width) + "x" + std::to_string(e.height) + ".png";
+        std::string expected =
+            "assets/mask-" + std::to_string(e.width) + "x" + std::to_string(e.height) + ".png";
         EXPECT_EQ(e.path, expected);
     }
 }
@@ -121,8 +122,10 @@ TEST_F(BuiltImages, pressedFormsDifferFromTheirPlainForms) {
     for (const auto& p : paths) {
         auto dot = p.rfind('.');
         std::string stem = p.substr(0, dot), ext = p.substr(dot);
-        if (stem.size() > 2 && stem.compare(stem.size() - 2, 2, "On") == 0) addIf(p, stem.substr(0, stem.size() - 2) + ext);
-        if (stem.size() > 5 && stem.compare(stem.size() - 5, 5, "-down") == 0) addIf(p, stem.substr(0, stem.size() - 5) + ext);
+        if (stem.size() > 2 && stem.compare(stem.size() - 2, 2, "On") == 0)
+            addIf(p, stem.substr(0, stem.size() - 2) + ext);
+        if (stem.size() > 5 && stem.compare(stem.size() - 5, 5, "-down") == 0)
+            addIf(p, stem.substr(0, stem.size() - 5) + ext);
         auto down = stem.find("Down");
         if (down != std::string::npos) addIf(p, stem.substr(0, down) + stem.substr(down + 4) + ext);
     }

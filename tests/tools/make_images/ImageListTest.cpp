@@ -28,15 +28,15 @@ TEST(ImageList, readsRowsWithTheirArgumentsAndSkipsCommentsAndBlankLines) {
 
 TEST(ImageList, rejectsMalformedRows) {
     const char* bad[] = {
-        "assets/a.png\t30\t30\tglyph\temoji=x\n",                // a column short
-        "assets/a.png\t30x\t30\tglyph\t\tx\n",                   // size with junk
-        "assets/a.png\t0\t30\tglyph\t\tx\n",                     // zero size
-        "assets/a.png\t30\t-4\tglyph\t\tx\n",                    // negative size
-        "assets/a.png\t30\t30\tglyph\tnoequals\tx\n",            // argument without a value
-        "assets/a.png\t30\t30\tglyph\t=v\tx\n",                  // argument without a key
-        "/etc/a.png\t30\t30\tglyph\t\tx\n",                      // absolute path
-        "assets/../../a.png\t30\t30\tglyph\t\tx\n",              // path leaving the resources
-        "\t30\t30\tglyph\t\tx\n",                                // no path
+        "assets/a.png\t30\t30\tglyph\temoji=x\n",      // a column short
+        "assets/a.png\t30x\t30\tglyph\t\tx\n",         // size with junk
+        "assets/a.png\t0\t30\tglyph\t\tx\n",           // zero size
+        "assets/a.png\t30\t-4\tglyph\t\tx\n",          // negative size
+        "assets/a.png\t30\t30\tglyph\tnoequals\tx\n",  // argument without a value
+        "assets/a.png\t30\t30\tglyph\t=v\tx\n",        // argument without a key
+        "/etc/a.png\t30\t30\tglyph\t\tx\n",            // absolute path
+        "assets/../../a.png\t30\t30\tglyph\t\tx\n",    // path leaving the resources
+        "\t30\t30\tglyph\t\tx\n",                      // no path
     };
     for (const char* row : bad) {
         std::istringstream in(row);

@@ -24,7 +24,9 @@ std::vector<unsigned char> readAll(const fs::path& file) {
 uint32_t le32(const std::vector<unsigned char>& b, std::size_t at) {
     return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (uint32_t(b[at + 3]) << 24);
 }
-uint16_t le16(const std::vector<unsigned char>& b, std::size_t at) { return uint16_t(b[at] | (b[at + 1] << 8)); }
+uint16_t le16(const std::vector<unsigned char>& b, std::size_t at) {
+    return uint16_t(b[at] | (b[at + 1] << 8));
+}
 
 struct Wav {
     int channels = 0, rate = 0, bits = 0;
@@ -33,7 +35,8 @@ struct Wav {
 
 Wav parse(const std::vector<unsigned char>& b) {
     Wav w;
-    if (b.size() < 44 || std::memcmp(b.data(), "RIFF", 4) || std::memcmp(b.data() + 8, "WAVEfmt ", 8)) return w;
+    if (b.size() < 44 || std::memcmp(b.data(), "RIFF", 4) || std::memcmp(b.data() + 8, "WAVEfmt ", 8))
+        return w;
     if (le16(b, 20) != 1) return w;  // PCM only
     w.channels = le16(b, 22);
     w.rate = int(le32(b, 24));
@@ -68,7 +71,8 @@ TEST(Sounds, buttonSoundsAreShortAudiblePcmAndAllDifferent) {
         all.push_back(w.samples);
     }
     for (std::size_t i = 0; i < all.size(); ++i)
-        for (std::size_t j = i + 1; j < all.size(); ++j) EXPECT_NE(all[i], all[j]) << i + 1 << " and " << j + 1;
+        for (std::size_t j = i + 1; j < all.size(); ++j)
+            EXPECT_NE(all[i], all[j]) << i + 1 << " and " << j + 1;
 }
 
 TEST(Sounds, pageTurnIsNoiseNotATone) {
