@@ -81,16 +81,17 @@ void MoreView::buildWidgets() {
 }
 
 void MoreView::buildHeaders() {
-    struct Spec {
+    // Each header's title key and icon, in the order of more::kHeaders.
+    struct HeaderLook {
         const char* key;
         std::string icon;
     };
-    const std::array<Spec, 4> specs = {{{"General", icon("general")},
-                                        {"Account", "assets/icons/tabIconMore-down.png"},
-                                        {"Support", icon("support")},
-                                        {"About", icon("about")}}};
+    const std::array<HeaderLook, 4> looks = {{{"General", icon("general")},
+                                              {"Account", "assets/icons/tabIconMore-down.png"},
+                                              {"Support", icon("support")},
+                                              {"About", icon("about")}}};
     for (Header h : more::kHeaders) {
-        const Spec& s = specs[static_cast<size_t>(h)];
+        const HeaderLook& s = looks[static_cast<size_t>(h)];
         eng::Group& g =
             menuButton(app_.tr(s.key), s.icon, more::headerHomeY(h), 60, "assets/blankBtnLila.png");
         g.child(0).setTapListener([this, h](const eng::TapEvent&) {

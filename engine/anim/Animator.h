@@ -37,7 +37,7 @@ struct TimerId {
 
 // Runs transitions and one-shot timers off the engine clock. Each tick updates the transitions in
 // the order they were made, then fires the timers that are due. Every one has an owner: a
-// transition its target (and the spec's owner, if any), a timer the object it is given. Once an
+// transition its target (and the extra owner it was given, if any), a timer the object it is given. Once an
 // owner is removed it ends silently: no update, no callback. Cancelling something finished or
 // unknown does nothing.
 class Animator {

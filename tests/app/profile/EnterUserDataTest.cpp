@@ -18,7 +18,7 @@ struct Profile {
     const char* inches;
     const char* activity;
     const char* purpose;
-    // What the Part's arithmetic gives for these answers.
+    // What the budget arithmetic gives for these answers.
     int budget;
     const char* bmi;
     const char* weightKg;

@@ -52,7 +52,7 @@ TEST_F(IncludeRules, EachBrokenRuleIsFoundWhereItIs) {
         {"app/core/Shell.cpp", "  #  include \"app/ui/Chrome.h\"\n",
          "core includes app/ui, a layer above it"},
         {"app/store/Rows.cpp", "#include \"app/ui/Chrome.h\"\n", "store includes app/ui, a layer above it"},
-        {"app/ui/Part.cpp", "#include \"app/diary/DiaryView.h\"\n",
+        {"app/ui/Piece.cpp", "#include \"app/diary/DiaryView.h\"\n",
          "ui includes app/diary, a layer above it"},
         {"engine/widgets/Button.cpp", "#include \"app/core/App.h\"\n",
          "the engine includes the app (app/core)"},
