@@ -17,21 +17,7 @@
 
 namespace fg {
 
-namespace {
-eng::Button& button(App& app, eng::Group& g, const std::string& label, double width, double height,
-                    double left, double top, std::function<void()> action) {
-    eng::ButtonOptions o;
-    o.label = label;
-    o.font = "Bariol";
-    o.fontSize = 22;
-    o.width = width;
-    o.height = height;
-    o.onRelease = [action = std::move(action)](eng::Button&) { action(); };
-    eng::Button& b = g.add<eng::Button>(app.widgets, o);
-    b.setPosition(left + width / 2, top + height / 2);
-    return b;
-}
-}  // namespace
+namespace {}  // namespace
 
 void CalendarOverlay::create(const eng::SceneParams&) {
     today_ = localDate(app_.engine.clock().epochSeconds());
@@ -78,12 +64,12 @@ void CalendarOverlay::build() {
     // Covers the screen so the diary does not show through.
     g.add<eng::Rect>(320, 480, eng::Color::rgb255(245, 245, 245)).setPosition(160, 240);
 
-    button(app_, g, app_.tr("Back"), 75, 40, 10, 25, [this] {
+    monthGridButton(app_, g, app_.tr("Back"), 75, 40, 10, 25, [this] {
         app_.playSound(2);
         pick(today_);
     });
-    button(app_, g, "<<", 100, 50, 20, 480 - 55, [this] { stepMonth(false); });
-    button(app_, g, ">>", 100, 50, 320 - 120, 480 - 55, [this] { stepMonth(true); });
+    monthGridButton(app_, g, "<<", 100, 50, 20, 480 - 55, [this] { stepMonth(false); });
+    monthGridButton(app_, g, ">>", 100, 50, 320 - 120, 480 - 55, [this] { stepMonth(true); });
 
     // The month grid the report draws too; the day marks come from one read per table.
     const auto [first, last] = monthGridDays(shown_);

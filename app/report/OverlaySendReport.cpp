@@ -20,20 +20,6 @@ constexpr double kRibbonY = 75;
 const eng::Color kBlue = eng::Color::rgb255(0, 122, 255);
 const eng::Color kSelectedFill = eng::Color::rgb255(196, 128, 202, 0.4 * 255);
 
-eng::Button& plainButton(App& app, eng::Group& g, const std::string& label, double width, double height,
-                         double left, double top, std::function<void()> action) {
-    eng::ButtonOptions o;
-    o.label = label;
-    o.font = "Bariol";
-    o.fontSize = 22;
-    o.width = width;
-    o.height = height;
-    o.onRelease = [action = std::move(action)](eng::Button&) { action(); };
-    eng::Button& b = g.add<eng::Button>(app.widgets, o);
-    b.setPosition(left + width / 2, top + height / 2);
-    return b;
-}
-
 }  // namespace
 
 void OverlaySendReport::create(const eng::SceneParams&) {
@@ -93,7 +79,7 @@ void OverlaySendReport::buildGrid() {
     content_ = eng::handleOf(g);
     g.add<eng::Rect>(320, 480, eng::Color::white()).setPosition(160, 240);
 
-    plainButton(app_, g, app_.tr("Back"), 75, 40, 10, 25, [this] {
+    monthGridButton(app_, g, app_.tr("Back"), 75, 40, 10, 25, [this] {
         app_.playSound(2);
         close();
     });
@@ -117,8 +103,8 @@ void OverlaySendReport::buildGrid() {
     o.onTap = [this](const CalendarCell& cell, eng::Rect& fill) { toggle(cell, fill); };
     drawMonthGrid(app_, g, o);
 
-    plainButton(app_, g, "<<", 60, 50, 10, 480 - 55, [this] { stepMonth(false); });
-    plainButton(app_, g, ">>", 60, 50, 75, 480 - 55, [this] { stepMonth(true); });
+    monthGridButton(app_, g, "<<", 60, 50, 10, 480 - 55, [this] { stepMonth(false); });
+    monthGridButton(app_, g, ">>", 60, 50, 75, 480 - 55, [this] { stepMonth(true); });
     IconButtonOptions ok;
     ok.image = "assets/blankBtnVerde.png";
     ok.pressedImage = "assets/blankBtnVerdeDown.png";

@@ -84,4 +84,18 @@ void drawMonthGrid(App& app, eng::Group& g, const MonthGridOptions& o) {
     }
 }
 
+eng::Button& monthGridButton(App& app, eng::Group& g, const std::string& label, double width, double height,
+                             double left, double top, std::function<void()> action) {
+    eng::ButtonOptions o;
+    o.label = label;
+    o.font = "Bariol";
+    o.fontSize = 22;
+    o.width = width;
+    o.height = height;
+    o.onRelease = [action = std::move(action)](eng::Button&) { action(); };
+    eng::Button& b = g.add<eng::Button>(app.widgets, o);
+    b.setPosition(left + width / 2, top + height / 2);
+    return b;
+}
+
 }  // namespace fg

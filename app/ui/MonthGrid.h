@@ -1,11 +1,13 @@
 #pragma once
 #include <functional>
 #include <set>
+#include <string>
 
 #include "app/core/App.h"
 #include "app/core/CalendarGrid.h"
 #include "engine/display/Group.h"
 #include "engine/display/Rect.h"
+#include "engine/widgets/Button.h"
 
 namespace fg {
 
@@ -37,5 +39,10 @@ void drawMonthGrid(App& app, eng::Group& g, const MonthGridOptions& options);
 
 // The day numbers the grid of `shown` covers, first and last cell included.
 std::pair<int64_t, int64_t> monthGridDays(YearMonth shown);
+
+// A text button of the month-grid overlays (Back, "<<", ">>"), placed by its top-left corner;
+// `action` runs on release.
+eng::Button& monthGridButton(App& app, eng::Group& g, const std::string& label, double width, double height,
+                             double left, double top, std::function<void()> action);
 
 }  // namespace fg
