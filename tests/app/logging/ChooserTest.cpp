@@ -97,12 +97,12 @@ TEST_F(Chooser, NamesAndLabelsOfOneFoodAndOfDishes) {
         const char* label;
     };
     const Pass apple{kFruit, "Fruit", "Apple", "", "1", 0};
-    const Pass rice{kPastaTile, "Cereals", "White rice", "", "2,5", 0};
+    const Pass rice{kPastaTile, "Cereals", "White rice, uncooked", "", "2,5", 0};
     const Case cases[] = {
         // A subcategory left out and no cooking label: two blanks before the quantity.
         {{apple}, "Apple  1 unit"},
         // A subcategory in front of the name.
-        {{rice}, "Cereals White rice  2.5 serving"},
+        {{rice}, "Cereals White rice, uncooked  2.5 serving"},
         // Three foods: each name cut to 9 bytes.
         {{kHearts30, apple, rice}, "Chicken h+Apple+White ric 1 serving"},
     };
