@@ -1,7 +1,9 @@
+#include "../support/PngPixels.h"
 #include "NewFoodFixture.h"
 
 #include "app/logging/EnterNewFood.h"
 #include "app/ui/Chrome.h"
+#include "engine/display/Rect.h"
 
 using fgtest::NewFoodTest;
 
@@ -235,6 +237,50 @@ TEST_F(NewFoodTest, HelpOpensTheOverlayAndItsButtonClosesIt) {
     EXPECT_FALSE(h().engine().scenes().isOverlayShowing());
     EXPECT_TRUE(app().sceneState.backButton->isVisible());
     EXPECT_TRUE(h().showsText(app().tr("Help")));
+    ASSERT_NE(app().chrome.tag.get(), nullptr);
+    EXPECT_TRUE(app().chrome.tag.get()->isVisible());  // hidden while the page covered the screen
+    EXPECT_TRUE(app().chrome.titleText.get()->isVisible());
+}
+
+TEST_F(NewFoodTest, TheHelpCoversTheWholeScreenEdgesAndLetterboxBandsIncluded) {
+    for (const auto& [width, height] : {std::pair{640, 960}, std::pair{1080, 1920}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        SCOPED_TRACE(size);
+        startApp("en", 26, "lunch", width, height);
+        openNewFood();
+        // A red sheet over all of the screen beneath: any red left once the help is up is a gap.
+        const eng::Letterbox& screen = h().engine().screen();
+        eng::Rect& red = h().engine().scenes().currentScene()->view().add<eng::Rect>(
+            screen.screenWidth(), screen.screenHeight(), eng::Color::rgb255(255, 0, 0));
+        red.setPosition(screen.screenOriginX() + screen.screenWidth() / 2,
+                        screen.screenOriginY() + screen.screenHeight() / 2);
+        h().tap(60, 448);  // the Help button, through the sheet, which takes no taps
+        h().wait(600);
+        ASSERT_TRUE(h().engine().scenes().isOverlayShowing());
+        const std::filesystem::path file =
+            std::filesystem::path(FG_BINARY_DIR) / "shots" / "newfood" / ("help-covers-" + size + ".png");
+        look("help-covers-" + size);
+        const fgtest::PngPixels shot = fgtest::PngPixels::read(file);
+        ASSERT_EQ(shot.width, width);
+        ASSERT_EQ(shot.height, height);
+        int redPixels = 0, firstX = -1, firstY = -1;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (shot.red(x, y) > 200 && shot.green(x, y) < 80 && shot.blue(x, y) < 80 &&
+                    redPixels++ == 0) {
+                    firstX = x;
+                    firstY = y;
+                }
+        EXPECT_EQ(redPixels, 0) << "the screen beneath shows, first at pixel (" << firstX << ", " << firstY
+                                << ")";
+        // Nor does the chrome above it: the page above its plate, bands included, is white.
+        const int plateTop = int(screen.contentToPixel({0, 0}).y);
+        int marked = 0;
+        for (int y = 0; y < plateTop; ++y)
+            for (int x = 0; x < width; ++x)
+                if (shot.red(x, y) < 250 || shot.green(x, y) < 250 || shot.blue(x, y) < 250) ++marked;
+        EXPECT_EQ(marked, 0) << "pixels drawn over the page above its plate";
+    }
 }
 
 TEST_F(NewFoodTest, TheDeviceBackKeyClosesTheHelpAndTheBackButtonShowsAgain) {
