@@ -40,7 +40,8 @@ void OverlayNewFoodHelp::create(const eng::SceneParams&) {
     scroll.insert<eng::Image>("assets/roundedBackLila.png", 320, 50).setPosition(160, 25);
     scroll.insert<eng::Text>(app_.tr("How to register a meal?"), "Bariol-Light", 20, Color::white())
         .setPosition(160, 25);
-    scroll.insert<eng::Image>("assets/label.png", 315, 265).setPosition(160, 740);
+    // drawn per language, in the words the New food steps ask for
+    scroll.insert<eng::Image>(app_.tr("Nutrition label picture"), 315, 265).setPosition(160, 740);
     for (size_t i = 0; i < 3; ++i) {
         // Sized to the text itself, so only the button bounds the page.
         auto& t = scroll.insert<eng::EmbossedText>(app_.tr(kTextKeys[i]), "Bariol", 16, 300, 0,
