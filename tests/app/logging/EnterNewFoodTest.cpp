@@ -283,6 +283,45 @@ TEST_F(NewFoodTest, TheHelpCoversTheWholeScreenEdgesAndLetterboxBandsIncluded) {
     }
 }
 
+// The manual way's hint bubble, found as what the screen loses when it has faded (the lowest such
+// pixel is the end of its tail), points at the first measure button (200 x 60 at 160, 230): the
+// tail runs under the button, which is drawn above it, so what shows of it ends on the button's
+// top edge. In every language and at both screen sizes.
+TEST_F(NewFoodTest, TheManualHintsTailEndsOnTheFirstMeasureButton) {
+    const std::filesystem::path dir = std::filesystem::path(FG_BINARY_DIR) / "shots" / "newfood";
+    for (const auto& [width, height] : {std::pair{640, 960}, std::pair{1080, 1920}})
+        for (const char* language : {"en", "es", "de", "fr", "it", "pt"}) {
+            const std::string name = std::string("manual-hint-") + language + "-" + std::to_string(width);
+            SCOPED_TRACE(name);
+            startApp(language, 26, "lunch", width, height);
+            startWay(app().tr("Manual way"), "Soup");
+            h().wait(600);
+            ASSERT_TRUE(h().showsText(app().tr("Manual helper")));
+            look(name);
+            h().wait(3000);  // shown for 2 s, then faded in 1 s
+            ASSERT_FALSE(h().showsText(app().tr("Manual helper")));
+            look(name + "-gone");
+            const fgtest::PngPixels with = fgtest::PngPixels::read(dir / (name + ".png"));
+            const fgtest::PngPixels without = fgtest::PngPixels::read(dir / (name + "-gone.png"));
+            ASSERT_EQ(with.width, width);
+            ASSERT_EQ(without.width, width);
+            const auto differs = [&](int x, int y) {
+                const auto far = [](int a, int b) { return a - b > 60 || b - a > 60; };
+                return far(with.red(x, y), without.red(x, y)) || far(with.green(x, y), without.green(x, y)) ||
+                       far(with.blue(x, y), without.blue(x, y));
+            };
+            std::optional<eng::Point> tip;
+            for (int y = height - 1; y >= 0 && !tip; --y)
+                for (int x = 0; x < width && !tip; ++x)
+                    if (differs(x, y)) tip = h().engine().screen().pixelToContent({double(x), double(y)});
+            ASSERT_TRUE(tip.has_value());
+            EXPECT_GE(tip->x, 60);
+            EXPECT_LE(tip->x, 260);
+            EXPECT_GE(tip->y, 199);
+            EXPECT_LE(tip->y, 260);
+        }
+}
+
 TEST_F(NewFoodTest, TheDeviceBackKeyClosesTheHelpAndTheBackButtonShowsAgain) {
     startApp();
     openNewFood();
