@@ -66,7 +66,7 @@ inline constexpr std::array<Subcategory, 37> kSubcategories = {{
 }};
 
 // The icons each kind of food may use (file names under assets/icons/food/, without ".png"), so that
-// a bread is never shown as a drink nor an oil as a chili.
+// a bread is never shown as a cupcake or a drink, an oil as a chili, an egg or nuts as an empty plate.
 struct FoodKind {
     std::string_view name;
     std::string_view icons;  // separated by blanks
@@ -75,24 +75,24 @@ inline constexpr std::array<FoodKind, 20> kFoodKinds = {{
     {"meat", "meat pincho hamburger"},
     {"fish", "fish"},
     {"pasta", "pasta"},
-    {"egg", "plate"},
-    {"cereal", "plate spoon"},
-    {"fat or seasoning", "pepper candy spoon"},
+    {"egg", "egg"},
+    {"cereal", "rice spoon plate"},
+    {"fat or seasoning", "oil candy spoon"},
     {"sauce", "spoon"},
-    {"milk", "bottle spoon"},
+    {"milk", "milk spoon"},
     {"cheese", "cheese"},
     {"yogurt", "cup"},
-    {"bread", "muffin"},
+    {"bread", "bread"},
     {"dessert", "sundae icecream muffin strawberry"},
     {"sweet", "candy muffin"},
     {"fruit", "apple cherry strawberry pineapple"},
-    {"nut", "plate spoon apple"},
+    {"nut", "nuts apple spoon"},
     {"vegetable", "carrot pepper"},
     {"legume", "soup"},
     {"drink", "bottle cup lemonSoda beer"},
-    {"dish", "tray plate soup pasta fish pizza pincho hamburger muffin spoon chips meat carrot"},
+    {"dish", "tray plate soup pasta fish pizza pincho hamburger bread spoon chips meat carrot rice egg"},
     {"restaurant",
-     "hamburger chips meat pincho tray plate carrot muffin sundae icecream cup bottle lemonSoda"},
+     "hamburger chips meat pincho tray plate rice carrot muffin sundae icecream cup bottle lemonSoda"},
 }};
 
 // The subcategory of the user's own foods: no shipped food may carry its text.

@@ -178,6 +178,8 @@ TEST(FoodTables, RefusesRowsThatBreakTheRulesAndSaysWhere) {
         // a shipped icon that shows another kind of food: a drink for a cut of meat
         {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/beer.png\tgr\t100\t100\t100\t1\n",
          "icon 'assets/icons/food/beer.png' does not show a meat (Pork): use meat"},
+        {"Bread\tPan\t\t\t\t\tBread\tassets/icons/food/beer.png\tgr\t100\t100\t265\t1.6\n",
+         "icon 'assets/icons/food/beer.png' does not show a bread (Bread): use bread"},
         // 10 g of mustard: 0.16 FGS stored as 0, so every amount of it would log nothing
         {"Mustard\tMostaza\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr,unit:10\t10\t100\t66\t3.3\n",
          "the reference amount 10 gr rounds 0.16 FGS to 0.0 (-100 %)"},
