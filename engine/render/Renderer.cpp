@@ -15,6 +15,7 @@
 #include "engine/display/Text.h"
 #include "engine/render/ImageCache.h"
 #include "engine/render/TextEngine.h"
+#include "engine/render/TurnedImage.h"
 
 namespace eng {
 
@@ -105,6 +106,10 @@ struct Renderer::Impl {
     TextEngine text;
     std::unordered_map<const Node*, TextLayout> textLayouts;
     std::unordered_map<const Node*, ImagePlacement> imagePlacements;
+    // While a turned rectangle mask clips what is drawn: its outline in device pixels, so that
+    // turned images are resampled only inside it. Empty otherwise.
+    std::vector<Point> turnedClip;
+    TurnedImage turned;
     long frame = 0;
     DeviceRect contentArea;
     // The front-most opaque rectangle over most of the screen, and the chain of groups down to it:
@@ -122,7 +127,8 @@ struct Renderer::Impl {
     void drawChildren(cairo_t* cr, const Group& g, const Affine& m, double alpha, const DeviceRect& clip,
                       bool behind);
     void drawText(cairo_t* cr, const Text& t, const Affine& m, double alpha);
-    void drawImage(cairo_t* cr, const Image& img, ImageCache::Entry& e, const Affine& m, double alpha);
+    void drawImage(cairo_t* cr, const Image& img, ImageCache::Entry& e, const Affine& m, double alpha,
+                   const DeviceRect& clip);
     bool paintPicture(cairo_t* cr, const Image& img, ImageCache::Entry& e, const Affine& toDevice,
                       double alpha);
     PangoLayout* layoutOf(const Text& t, const Affine& m);
@@ -237,7 +243,14 @@ void Renderer::Impl::drawMasked(cairo_t* cr, const Node& n, const Affine& m, dou
             setMatrix(cr, m * toLocal);
             cairo_rectangle(cr, r.x, r.y, r.width, r.height);
             cairo_clip(cr);
+            const Affine toDevicePts = m * toLocal;
+            std::vector<Point> outer = std::move(turnedClip);
+            turnedClip = {toDevicePts.apply({r.x, r.y}), toDevicePts.apply({r.x + r.width, r.y}),
+                          toDevicePts.apply({r.x + r.width, r.y + r.height}),
+                          toDevicePts.apply({r.x, r.y + r.height})};
+            // Nested turned masks: the inner one alone limits the sampling, the clips do the rest.
             drawContent(cr, n, m, alpha, inner, false);
+            turnedClip = std::move(outer);
             cairo_restore(cr);
             return;
         }
@@ -345,7 +358,7 @@ void Renderer::Impl::drawContent(cairo_t* cr, const Node& n, const Affine& m, do
         case Node::Kind::image: {
             const auto& img = static_cast<const Image&>(n);
             ImageCache::Entry& e = images.get(img.path());
-            if (e.surface) drawImage(cr, img, e, m, alpha);
+            if (e.surface) drawImage(cr, img, e, m, alpha, clip);
             break;
         }
         case Node::Kind::text:
@@ -391,7 +404,7 @@ void Renderer::Impl::drawContent(cairo_t* cr, const Node& n, const Affine& m, do
 }
 
 void Renderer::Impl::drawImage(cairo_t* cr, const Image& img, ImageCache::Entry& e, const Affine& m,
-                               double alpha) {
+                               double alpha, const DeviceRect& clip) {
     const Size s = img.size();
     const double iw = cairo_image_surface_get_width(e.surface),
                  ih = cairo_image_surface_get_height(e.surface);
@@ -399,9 +412,32 @@ void Renderer::Impl::drawImage(cairo_t* cr, const Image& img, ImageCache::Entry&
     const Affine toDevice =
         m * Affine::translate(-s.width / 2, -s.height / 2) * Affine::scale(s.width / iw, s.height / ih);
     if (paintPicture(cr, img, e, toDevice, alpha)) return;
-    // Being scaled or turned: resampled through its transform. No clip: a turned clip makes cairo
-    // mask the whole frame, many times slower than painting a pattern that ends at the image's own
-    // edges.
+    cairo_identity_matrix(cr);
+    if (!axisAligned(toDevice)) {
+        // Turning (the page curl): resampled only where it can show, then composited untransformed.
+        cairo_surface_flush(e.surface);
+        const auto* src = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(e.surface));
+        const bool opaque = cairo_image_surface_get_format(e.surface) == CAIRO_FORMAT_RGB24;
+        const Bounds limit{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
+        if (!turned.sample(src, int(iw), int(ih), cairo_image_surface_get_stride(e.surface), opaque, toDevice,
+                           limit, turnedClip))
+            return;
+        cairo_surface_t* s = cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(turned.pixels.data()), CAIRO_FORMAT_ARGB32, turned.width,
+            turned.height, turned.width * 4);
+        cairo_set_source_surface(cr, s, turned.x, turned.y);
+        if (alpha >= 1) {
+            cairo_paint(cr);
+        } else {
+            cairo_paint_with_alpha(cr, alpha);
+        }
+        // The source goes before the buffer it points into is used again.
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_surface_destroy(s);
+        return;
+    }
+    // Being scaled: resampled through its transform. No clip: a turned clip makes cairo mask the
+    // whole frame, many times slower than painting a pattern that ends at the image's own edges.
     setMatrix(cr, toDevice);
     cairo_set_source_surface(cr, e.surface, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
