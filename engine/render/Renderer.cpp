@@ -110,6 +110,10 @@ struct Renderer::Impl {
     // turned images are resampled only inside it. Empty otherwise.
     std::vector<Point> turnedClip;
     TurnedImage turned;
+    // Device pixels of new pictures this frame may still make (the one that uses it up is made
+    // whole): a screen's first frame makes a share of its pictures and draws the rest the plain
+    // way, the next frames make the rest.
+    double pictureRoom = 0;
     long frame = 0;
     DeviceRect contentArea;
     // The front-most opaque rectangle over most of the screen, and the chain of groups down to it:
@@ -482,8 +486,12 @@ bool Renderer::Impl::paintPicture(cairo_t* cr, const Image& img, ImageCache::Ent
         const ImageCache::Picture* p = nullptr;
         if (moving && last.hasPicture && last.picture.entry == &e) p = images.keptPicture(last.picture);
         if (!p) {
+            const Bounds reach = mapBounds(toDevice, {0, 0, double(cairo_image_surface_get_width(e.surface)),
+                                                      double(cairo_image_surface_get_height(e.surface))});
+            if (pictureRoom <= 0) return false;
             p = images.pictureOf(e, toDevice);
             if (!p) return false;
+            pictureRoom -= reach.width * reach.height;
             last.picture = key;
             last.hasPicture = true;
         }
@@ -584,6 +592,8 @@ void Renderer::render(const Node& root, const Letterbox& screen, PixelBuffer& in
             .snapped();
     const Affine toDevice = Affine::translate(screen.offsetX(), screen.offsetY()) * Affine::scale(k, k);
     impl_->findOccluder(root, toDevice, frameRect);
+    // An eighth of the frame: one full-screen background, or the icons of a list.
+    impl_->pictureRoom = std::max(double(into.width()) * into.height() / 8, 320.0 * 480 * k * k / 4);
     impl_->draw(cr, root, toDevice, 1, frameRect, false);
     ++impl_->frame;
     impl_->forgetOldLayouts();

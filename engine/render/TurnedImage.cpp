@@ -50,33 +50,35 @@ inline __m128i lerp4(__m128i a, __m128i b, __m128i w) {
     return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, iw), _mm_mullo_epi16(b, w)), 8);
 }
 
-inline void bilinear4(const uint32_t* tl, const uint32_t* tr, const uint32_t* bl, const uint32_t* br,
-                      const uint32_t* dx, const uint32_t* dy, uint32_t* out) {
+// Four pixels whose neighbourhoods all lie inside the image, the first at (u, v) in 16.16 source
+// pixels, each next one (du, dv) further.
+inline void bilinear4(const unsigned char* base, int stride, uint32_t fill, int64_t u, int64_t v, int64_t du,
+                      int64_t dv, uint32_t* out) {
+    uint32_t tl[4], tr[4], bl[4], br[4];
+    short dx[4], dy[4];
+    for (int k = 0; k < 4; ++k, u += du, v += dv) {
+        const auto* r0 =
+            reinterpret_cast<const uint32_t*>(base + size_t(v >> 16) * size_t(stride)) + (u >> 16);
+        const auto* r1 =
+            reinterpret_cast<const uint32_t*>(reinterpret_cast<const unsigned char*>(r0) + stride);
+        tl[k] = r0[0] | fill, tr[k] = r0[1] | fill, bl[k] = r1[0] | fill, br[k] = r1[1] | fill;
+        dx[k] = short(((u >> 9) & 0x7f) << 1), dy[k] = short(((v >> 9) & 0x7f) << 1);
+    }
     const __m128i zero = _mm_setzero_si128();
     // Built from registers, not loaded from the arrays just written: a wide load of four narrow
     // stores stalls.
-    auto load = [](const uint32_t* p) { return _mm_set_epi32(int(p[3]), int(p[2]), int(p[1]), int(p[0])); };
-    // Each pixel's weight in all four of its lanes.
-    auto weights = [&](const uint32_t* d, int half) {
-        const __m128i w =
-            _mm_slli_epi16(_mm_set_epi16(short(d[half * 2 + 1]), short(d[half * 2 + 1]),
-                                         short(d[half * 2 + 1]), short(d[half * 2 + 1]), short(d[half * 2]),
-                                         short(d[half * 2]), short(d[half * 2]), short(d[half * 2])),
-                           1);
-        return w;
-    };
-    const __m128i vtl = load(tl), vtr = load(tr), vbl = load(bl), vbr = load(br);
-    __m128i halves[2];
-    for (int half = 0; half < 2; ++half) {
-        auto unpack = [&](__m128i v) {
-            return half == 0 ? _mm_unpacklo_epi8(v, zero) : _mm_unpackhi_epi8(v, zero);
-        };
-        const __m128i wx = weights(dx, half), wy = weights(dy, half);
-        const __m128i top = lerp4(unpack(vtl), unpack(vtr), wx);
-        const __m128i bottom = lerp4(unpack(vbl), unpack(vbr), wx);
-        halves[half] = lerp4(top, bottom, wy);
-    }
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(halves[0], halves[1]));
+    auto pixels = [](const uint32_t* p) { return _mm_set_epi32(int(p[3]), int(p[2]), int(p[1]), int(p[0])); };
+    const __m128i vtl = pixels(tl), vtr = pixels(tr), vbl = pixels(bl), vbr = pixels(br);
+    // Each pixel's weight in all four of its lanes, two pixels to a register.
+    const __m128i wx[2] = {_mm_set_epi16(dx[1], dx[1], dx[1], dx[1], dx[0], dx[0], dx[0], dx[0]),
+                           _mm_set_epi16(dx[3], dx[3], dx[3], dx[3], dx[2], dx[2], dx[2], dx[2])};
+    const __m128i wy[2] = {_mm_set_epi16(dy[1], dy[1], dy[1], dy[1], dy[0], dy[0], dy[0], dy[0]),
+                           _mm_set_epi16(dy[3], dy[3], dy[3], dy[3], dy[2], dy[2], dy[2], dy[2])};
+    const __m128i lo = lerp4(lerp4(_mm_unpacklo_epi8(vtl, zero), _mm_unpacklo_epi8(vtr, zero), wx[0]),
+                             lerp4(_mm_unpacklo_epi8(vbl, zero), _mm_unpacklo_epi8(vbr, zero), wx[0]), wy[0]);
+    const __m128i hi = lerp4(lerp4(_mm_unpackhi_epi8(vtl, zero), _mm_unpackhi_epi8(vtr, zero), wx[1]),
+                             lerp4(_mm_unpackhi_epi8(vbl, zero), _mm_unpackhi_epi8(vbr, zero), wx[1]), wy[1]);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(lo, hi));
 }
 
 }  // namespace
@@ -108,6 +110,12 @@ bool TurnedImage::sample(const uint32_t* src, int sw, int sh, int stride, bool o
         if (u < 0 || v < 0 || u >= sw || v >= sh) return 0;
         return reinterpret_cast<const uint32_t*>(base + size_t(v) * size_t(stride))[u] | fill;
     };
+    // Whether a pixel's whole neighbourhood lies inside the image. Along a row the pixels that do
+    // form one run, so four in a row do when the first and the last do.
+    auto inside = [&](int64_t pu, int64_t pv) {
+        const int64_t iu = pu >> 16, iv = pv >> 16;
+        return iu >= 0 && iv >= 0 && iu + 1 < sw && iv + 1 < sh;
+    };
     bool any = false;
     for (int row = 0; row < height; ++row) {
         const double top = y + row, bottom = top + 1;
@@ -128,70 +136,17 @@ bool TurnedImage::sample(const uint32_t* src, int sw, int sh, int stride, bool o
         const double cx = x + from + 0.5, cy = top + 0.5;
         int64_t u = fixed(inv.a * cx + inv.c * cy + inv.tx) - 32768;
         int64_t v = fixed(inv.b * cx + inv.d * cy + inv.ty) - 32768;
-        int i = from;
-        // Four at a time while all four pixels' neighbourhoods lie inside the image.
-        for (; i + 4 <= to; i += 4) {
-            uint32_t tl[4], tr[4], bl[4], br[4], dx[4], dy[4];
-            bool inside = true;
-            for (int k = 0; k < 4; ++k) {
-                const int64_t uk = u + du * k, vk = v + dv * k;
-                const int iu = int(uk >> 16), iv = int(vk >> 16);
-                if (iu < 0 || iv < 0 || iu + 1 >= sw || iv + 1 >= sh) {
-                    inside = false;
-                    break;
-                }
-                const auto* r0 = reinterpret_cast<const uint32_t*>(base + size_t(iv) * size_t(stride)) + iu;
-                const auto* r1 =
-                    reinterpret_cast<const uint32_t*>(reinterpret_cast<const unsigned char*>(r0) + stride);
-                tl[k] = r0[0] | fill, tr[k] = r0[1] | fill, bl[k] = r1[0] | fill, br[k] = r1[1] | fill;
-                dx[k] = uint32_t((uk >> 9) & 0x7f), dy[k] = uint32_t((vk >> 9) & 0x7f);
+        for (int i = from; i < to;) {
+            if (i + 4 <= to && inside(u, v) && inside(u + 3 * du, v + 3 * dv)) {
+                bilinear4(base, stride, fill, u, v, du, dv, out + i);
+                i += 4, u += 4 * du, v += 4 * dv;
+                continue;
             }
-            if (!inside) break;
-            bilinear4(tl, tr, bl, br, dx, dy, out + i);
-            u += du * 4;
-            v += dv * 4;
-        }
-        for (; i < to; ++i, u += du, v += dv) {
             const int iu = int(u >> 16), iv = int(v >> 16);
             const auto distx = uint32_t((u >> 9) & 0x7f), disty = uint32_t((v >> 9) & 0x7f);
-            uint32_t tl, tr, bl, br;
-            if (iu >= 0 && iv >= 0 && iu + 1 < sw && iv + 1 < sh) {
-                const auto* r0 = reinterpret_cast<const uint32_t*>(base + size_t(iv) * size_t(stride)) + iu;
-                const auto* r1 =
-                    reinterpret_cast<const uint32_t*>(reinterpret_cast<const unsigned char*>(r0) + stride);
-                tl = r0[0] | fill, tr = r0[1] | fill, bl = r1[0] | fill, br = r1[1] | fill;
-            } else {
-                tl = at(iu, iv), tr = at(iu + 1, iv), bl = at(iu, iv + 1), br = at(iu + 1, iv + 1);
-            }
+            const uint32_t tl = at(iu, iv), tr = at(iu + 1, iv), bl = at(iu, iv + 1), br = at(iu + 1, iv + 1);
             out[i] = (tl | tr | bl | br) ? bilinear(tl, tr, bl, br, distx, disty) : 0;
-            // Back inside after the edge: four at a time again.
-            if (i + 1 + 4 <= to && iu > 0 && iv > 0 && iu + 2 < sw && iv + 2 < sh) {
-                ++i, u += du, v += dv;
-                for (; i + 4 <= to; i += 4) {
-                    uint32_t t4[4], r4[4], b4[4], q4[4], dx[4], dy[4];
-                    bool inside = true;
-                    for (int k = 0; k < 4; ++k) {
-                        const int64_t uk = u + du * k, vk = v + dv * k;
-                        const int ju = int(uk >> 16), jv = int(vk >> 16);
-                        if (ju < 0 || jv < 0 || ju + 1 >= sw || jv + 1 >= sh) {
-                            inside = false;
-                            break;
-                        }
-                        const auto* r0 =
-                            reinterpret_cast<const uint32_t*>(base + size_t(jv) * size_t(stride)) + ju;
-                        const auto* r1 = reinterpret_cast<const uint32_t*>(
-                            reinterpret_cast<const unsigned char*>(r0) + stride);
-                        t4[k] = r0[0] | fill, r4[k] = r0[1] | fill, b4[k] = r1[0] | fill,
-                        q4[k] = r1[1] | fill;
-                        dx[k] = uint32_t((uk >> 9) & 0x7f), dy[k] = uint32_t((vk >> 9) & 0x7f);
-                    }
-                    if (!inside) break;
-                    bilinear4(t4, r4, b4, q4, dx, dy, out + i);
-                    u += du * 4;
-                    v += dv * 4;
-                }
-                --i, u -= du, v -= dv;
-            }
+            ++i, u += du, v += dv;
         }
     }
     return any;
