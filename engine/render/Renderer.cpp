@@ -483,15 +483,19 @@ bool Renderer::Impl::paintPicture(cairo_t* cr, const Image& img, ImageCache::Ent
         y = std::round(toDevice.ty);
         last.hasPicture = false;
     } else {
+        // Moving: the picture it had. At rest (or without one): the one made for where it lies,
+        // made now if this frame has room for it.
         const ImageCache::Picture* p = nullptr;
         if (moving && last.hasPicture && last.picture.entry == &e) p = images.keptPicture(last.picture);
         if (!p) {
-            const Bounds reach = mapBounds(toDevice, {0, 0, double(cairo_image_surface_get_width(e.surface)),
-                                                      double(cairo_image_surface_get_height(e.surface))});
-            if (pictureRoom <= 0) return false;
-            p = images.pictureOf(e, toDevice);
-            if (!p) return false;
-            pictureRoom -= reach.width * reach.height;
+            p = images.keptPicture(key);
+            if (!p) {
+                if (pictureRoom <= 0) return false;
+                p = images.pictureOf(e, toDevice);
+                if (!p) return false;
+                pictureRoom -= double(cairo_image_surface_get_width(p->surface)) *
+                               double(cairo_image_surface_get_height(p->surface));
+            }
             last.picture = key;
             last.hasPicture = true;
         }
