@@ -15,7 +15,7 @@
 #include "app/store/Tables.h"
 #include "app/ui/Chrome.h"
 #include "engine/native/DesktopMailComposer.h"
-#include "engine/net/CurlHttpClient.h"
+#include "engine/net/DeferredHttpClient.h"
 #include "engine/net/OAuthTwitterClient.h"
 #include "engine/runtime/Engine.h"
 #include "engine/widgets/AlertDialog.h"
@@ -28,6 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr const char* kDatabaseFile = "mydatabase.sqlite";
+constexpr int64_t kPrepareSoundsMs = 300;
 
 // Owns, in this order, the services and the app that uses them; the app goes first.
 struct AppHost {
@@ -38,7 +39,7 @@ struct AppHost {
 // A headless run differs from the desktop only in its window and its clock: it keeps the real
 // network, so a script posts the report and asks Twitter at the configured addresses.
 void useRealNetwork(eng::Services& s, eng::Engine& engine, const AppConfig& config) {
-    auto http = std::make_unique<eng::CurlHttpClient>(engine.mainQueue());
+    auto http = std::make_unique<eng::DeferredHttpClient>(engine.mainQueue());
     auto twitter = std::make_unique<eng::OAuthTwitterClient>(*http, engine.clock(), config.twitterApiBase);
     twitter->setAccessToken(config.twitterUserToken, config.twitterUserTokenSecret);
     s.twitter.reset();  // it refers to the old HTTP client
@@ -138,6 +139,9 @@ std::shared_ptr<void> startForkGauge(eng::Engine& engine) {
         sounds[static_cast<size_t>(i)] =
             services.audio->load(resources / ("btnSound" + std::to_string(i + 1) + ".wav"));
     app.setSoundsLoaded(sounds);
+    // The sound device is opened and the sounds decoded once the first screen is up, off the
+    // event thread, so that neither the first frame nor the first tap waits for them.
+    engine.after(app.appOwner(), kPrepareSoundsMs, [&audio = *services.audio] { audio.prepare(); });
 
     // The diary database: the shipped copy first, then the app's own tables.
     const DatabaseCopyResult copy = ensureDatabaseCopy(resources / kDatabaseFile, documents / kDatabaseFile);
