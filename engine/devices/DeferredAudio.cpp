@@ -22,7 +22,9 @@ bool hasSoundHeader(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     char h[12] = {};
     if (!in.read(h, sizeof h)) return false;
-    const auto is = [&](size_t at, const char* tag) { return std::memcmp(h + at, tag, std::strlen(tag)) == 0; };
+    const auto is = [&](size_t at, const char* tag) {
+        return std::memcmp(h + at, tag, std::strlen(tag)) == 0;
+    };
     const auto byte = [&](size_t at) { return static_cast<unsigned char>(h[at]); };
     return (is(0, "RIFF") && is(8, "WAVE")) || (is(0, "FORM") && (is(8, "AIFF") || is(8, "AIFC"))) ||
            is(0, "OggS") || is(0, "fLaC") || is(0, "ID3") || (byte(0) == 0xff && (byte(1) & 0xe0) == 0xe0);

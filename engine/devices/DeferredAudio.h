@@ -33,8 +33,8 @@ class DeferredAudio final : public Audio {
 
   private:
     struct Mixer {
-        std::unique_ptr<Audio> audio;   // null: no module or no device
-        std::vector<Sound> decoded;     // the mixer's sound for each of files_: 0 not yet, -1 failed
+        std::unique_ptr<Audio> audio;  // null: no module or no device
+        std::vector<Sound> decoded;    // the mixer's sound for each of files_: 0 not yet, -1 failed
     };
     static Mixer open(std::vector<std::filesystem::path> files);
     Audio* mixer();

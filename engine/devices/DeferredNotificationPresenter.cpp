@@ -6,7 +6,8 @@
 
 namespace eng {
 
-DeferredNotificationPresenter::DeferredNotificationPresenter(std::string appName) : appName_(std::move(appName)) {}
+DeferredNotificationPresenter::DeferredNotificationPresenter(std::string appName)
+    : appName_(std::move(appName)) {}
 
 DeferredNotificationPresenter::~DeferredNotificationPresenter() = default;
 

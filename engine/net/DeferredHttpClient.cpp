@@ -24,7 +24,8 @@ HttpClient* DeferredHttpClient::client() {
     if (tried_) return client_.get();
     tried_ = true;
     using Make = HttpClient*(MainThreadQueue*, const CurlHttpOptions*);
-    if (auto* make = httpModule().function<Make>("forkgauge_http_client")) client_.reset(make(&queue_, &options_));
+    if (auto* make = httpModule().function<Make>("forkgauge_http_client"))
+        client_.reset(make(&queue_, &options_));
     if (!client_) {
         error_ = "no network: " + httpModule().error();
         std::fprintf(stderr, "forkgauge: %s\n", error_.c_str());

@@ -63,7 +63,8 @@ std::string OAuth1Signer::hmacSha1Signature(const std::string& baseString, const
     // GLib's HMAC, already loaded with the text engine, rather than a TLS library of its own.
     GHmac* hmac = g_hmac_new(G_CHECKSUM_SHA1, reinterpret_cast<const guchar*>(key.data()), key.size());
     if (hmac == nullptr) throw std::runtime_error("HMAC-SHA1 failed");
-    g_hmac_update(hmac, reinterpret_cast<const guchar*>(baseString.data()), static_cast<gssize>(baseString.size()));
+    g_hmac_update(hmac, reinterpret_cast<const guchar*>(baseString.data()),
+                  static_cast<gssize>(baseString.size()));
     guint8 digest[20];
     gsize length = sizeof digest;
     g_hmac_get_digest(hmac, digest, &length);

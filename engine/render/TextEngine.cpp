@@ -22,10 +22,14 @@ std::string absolutePath(const std::string& path) {
 std::string xmlEscaped(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else out += c;
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out += c;
     }
     return out;
 }
@@ -53,8 +57,10 @@ TextEngine::TextEngine(const std::string& resourcesDir) {
         config = FcConfigCreate();
         // The build's cache comes first; fontconfig takes a cache folder only by a full path.
         const std::string cacheDir = absolutePath(resourcesDir + "/fontcache");
-        const std::string cacheXml = "<fontconfig><cachedir>" + xmlEscaped(cacheDir) + "</cachedir></fontconfig>";
-        if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(cacheXml.c_str()), FcTrue) &&
+        const std::string cacheXml =
+            "<fontconfig><cachedir>" + xmlEscaped(cacheDir) + "</cachedir></fontconfig>";
+        if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(cacheXml.c_str()),
+                                           FcTrue) &&
             FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(confFile.c_str()), FcTrue) &&
             FcConfigBuildFonts(config)) {
             appConfig_ = true;
