@@ -68,6 +68,7 @@ int runApp(int argc, char** argv, const StartUp& startUp) {
     }
 
     EngineOptions eo;
+    eo.traceFrames = o.traceFrames;
     eo.resourcesDir = o.resourcesDir.empty() ? binaryDir() + "/../resources" : o.resourcesDir;
     eo.documentsDir = o.documentsDir.empty() ? defaultDocuments() : o.documentsDir;
     eo.interfaceLanguage = o.interfaceLanguage.empty()

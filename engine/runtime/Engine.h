@@ -25,7 +25,8 @@ struct EngineOptions {
     std::string documentsDir;
     std::string interfaceLanguage = "en";  // two-letter codes
     std::string localeLanguage = "en";
-    bool headless = false;  // no window: recording services stand in for the desktop's
+    bool headless = false;     // no window: recording services stand in for the desktop's
+    bool traceFrames = false;  // "forkgauge: frame N" on stderr for every frame drawn
 };
 
 // Everything a running app has: the stage and its scenes, transitions and timers, touches, keys,
