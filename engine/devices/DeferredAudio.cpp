@@ -1,5 +1,7 @@
 #include "engine/devices/DeferredAudio.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -40,7 +42,7 @@ Audio::Sound decode(Audio& mixer, const fs::path& file) {
 }  // namespace
 
 DeferredAudio::~DeferredAudio() {
-    if (preparing_.valid()) preparing_.wait();
+    if (preparing_) SDL_WaitThread(preparing_, nullptr);
 }
 
 fs::path DeferredAudio::playableFile(const fs::path& file) {
@@ -63,7 +65,7 @@ Audio::Sound DeferredAudio::load(const fs::path& file) {
     return static_cast<Sound>(files_.size());
 }
 
-DeferredAudio::Mixer DeferredAudio::open(std::vector<fs::path> files) {
+DeferredAudio::Mixer DeferredAudio::open(const std::vector<fs::path>& files) {
     Mixer m;
     if (auto* make = soundModule().function<Audio*()>("forkgauge_mixer_audio")) {
         m.audio.reset(make());
@@ -77,13 +79,28 @@ DeferredAudio::Mixer DeferredAudio::open(std::vector<fs::path> files) {
 }
 
 void DeferredAudio::prepare() {
-    if (ready_ || preparing_.valid()) return;
-    preparing_ = std::async(std::launch::async, &DeferredAudio::open, files_);
+    if (ready_ || preparing_) return;
+    job_ = std::make_unique<Job>(Job{files_, {}});
+    preparing_ = SDL_CreateThread(
+        [](void* job) {
+            auto* j = static_cast<Job*>(job);
+            j->result = open(j->files);
+            return 0;
+        },
+        "forkgauge-sound", job_.get());
+    if (!preparing_) job_.reset();  // then the first play opens it
 }
 
 Audio* DeferredAudio::mixer() {
     if (!ready_) {
-        mixer_ = preparing_.valid() ? preparing_.get() : open(files_);
+        if (preparing_) {
+            SDL_WaitThread(preparing_, nullptr);
+            preparing_ = nullptr;
+            mixer_ = std::move(job_->result);
+            job_.reset();
+        } else {
+            mixer_ = open(files_);
+        }
         ready_ = true;
         if (mixer_.audio) mixer_.audio->setVolume(volume_);
     }

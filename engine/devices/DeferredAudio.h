@@ -1,10 +1,11 @@
 #pragma once
 #include <filesystem>
-#include <future>
 #include <memory>
 #include <vector>
 
 #include "engine/native/Audio.h"
+
+struct SDL_Thread;
 
 namespace eng {
 
@@ -36,11 +37,17 @@ class DeferredAudio final : public Audio {
         std::unique_ptr<Audio> audio;  // null: no module or no device
         std::vector<Sound> decoded;    // the mixer's sound for each of files_: 0 not yet, -1 failed
     };
-    static Mixer open(std::vector<std::filesystem::path> files);
+    struct Job {
+        std::vector<std::filesystem::path> files;
+        Mixer result;
+    };
+    static Mixer open(const std::vector<std::filesystem::path>& files);
     Audio* mixer();
 
     std::vector<std::filesystem::path> files_;  // the playable file of each sound, by number - 1
-    std::future<Mixer> preparing_;
+    // An SDL thread, as SDL frees what it keeps for a thread only for its own threads.
+    SDL_Thread* preparing_ = nullptr;
+    std::unique_ptr<Job> job_;
     bool ready_ = false;
     Mixer mixer_;
     double volume_ = 1.0;

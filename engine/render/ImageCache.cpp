@@ -9,6 +9,7 @@
 
 #include "engine/render/ImageVariant.h"
 #include "engine/render/JpegDecoder.h"
+#include "engine/render/PngDecoder.h"
 
 namespace eng {
 
@@ -103,12 +104,7 @@ ImageCache::Entry& ImageCache::get(const std::string& path) {
             e.density = v.density;
             const std::string file = fullPath(v.file);
             if (endsWithPng(file)) {
-                cairo_surface_t* s = cairo_image_surface_create_from_png(file.c_str());
-                if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
-                    e.surface = s;
-                } else {
-                    cairo_surface_destroy(s);
-                }
+                e.surface = decodePng(file);
             } else {
                 e.surface = decodeJpeg(file);
             }
