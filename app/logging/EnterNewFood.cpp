@@ -427,6 +427,7 @@ void EnterNewFood::overlayBegan(const std::string&) {
 void EnterNewFood::overlayEnded(const std::string&) {
     if (auto* t = helpText_.get()) t->setVisible(true);
     showBackButton(app_, true);
+    showTagAndTitle(app_, true);
 }
 
 void EnterNewFood::exit() {
@@ -440,6 +441,7 @@ void EnterNewFood::exit() {
     app_.cancelAllTimers();
     app_.cancelAllTransitions();
     showBackButton(app_, true);
+    showTagAndTitle(app_, true);  // in case the screen is left with its help still up
 }
 
 }  // namespace fg

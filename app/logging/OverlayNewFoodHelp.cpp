@@ -1,6 +1,7 @@
 #include "app/logging/OverlayNewFoodHelp.h"
 
 #include "app/ui/Chrome.h"
+#include "engine/display/Rect.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -23,6 +24,11 @@ constexpr double kShortBy = 470, kShortByTall = 530;
 void OverlayNewFoodHelp::create(const eng::SceneParams&) {
     const eng::Letterbox& screen = app_.engine.screen();
     const bool tall = screen.pixelHeight() == 1136;
+    // The overlay covers the whole screen. The scroll view alone would not: its mask keeps a dark
+    // frame 4 points wide (a mask is clamped to its border) and it stops at the letterbox bands.
+    eng::Rect& sheet = view().add<eng::Rect>(screen.screenWidth(), screen.screenHeight(), Color::white());
+    sheet.setPosition(screen.screenOriginX() + screen.screenWidth() / 2,
+                      screen.screenOriginY() + screen.screenHeight() / 2);
     eng::ScrollViewOptions o;
     o.width = 320;
     o.height = 480;
@@ -34,7 +40,8 @@ void OverlayNewFoodHelp::create(const eng::SceneParams&) {
     scroll.insert<eng::Image>("assets/roundedBackLila.png", 320, 50).setPosition(160, 25);
     scroll.insert<eng::Text>(app_.tr("How to register a meal?"), "Bariol-Light", 20, Color::white())
         .setPosition(160, 25);
-    scroll.insert<eng::Image>("assets/label.png", 315, 265).setPosition(160, 740);
+    // drawn per language, in the words the New food steps ask for
+    scroll.insert<eng::Image>(app_.tr("Nutrition label picture"), 315, 265).setPosition(160, 740);
     for (size_t i = 0; i < 3; ++i) {
         // Sized to the text itself, so only the button bounds the page.
         auto& t = scroll.insert<eng::EmbossedText>(app_.tr(kTextKeys[i]), "Bariol", 16, 300, 0,
@@ -63,6 +70,9 @@ void OverlayNewFoodHelp::create(const eng::SceneParams&) {
 
 void OverlayNewFoodHelp::enter(const eng::SceneParams&) {
     showBackButton(app_, false);
+    // The chrome lies above overlays: its parked tag would show over the page (at the top edge, and
+    // whole in the band of a tall screen). The New food screen shows it again when the overlay goes.
+    showTagAndTitle(app_, false);
 }
 
 }  // namespace fg

@@ -10,6 +10,10 @@ namespace {
 constexpr double kStripY = 90, kPromptY = 140, kRowY = 200;
 constexpr double kFieldX = 55, kMeasureX = 150, kOkX = 255;
 constexpr int64_t kHintMs = 2000;
+// The hint's bubble, as wide as fits between the measure button and the right edge, and where
+// its tail tip points: just right of the button's centre, in its lower half below the label.
+constexpr double kHintWidth = 180, kHintHeight = 170;
+constexpr double kHintTipDx = 5, kHintTipY = kRowY + 13;
 constexpr double kMeasureTextWidth = 64;  // inside the 70-point button
 }  // namespace
 
@@ -72,23 +76,29 @@ void V5ChooseQuantity::create(const V5ChooseQuantityParams& params) {
     ribbon_ = buildRibbon(app_, v, "assets/ribbonVerde.png", app_.tr("Choose"), app_.tr("quantity"));
 
     if (!app_.settingsBox.has("bocadilloCantidad")) {
-        // Below the measure row, turned so its tail points up at it: above the row it would hide
-        // the title strip and the prompt.
+        // Below the measure row (above it the bubble would hide the title strip and the prompt),
+        // turned both ways so its tail rises to the measure button. The turned bubble's tail tip
+        // lies 0.4 of its width from its centre and 4 points inside its bottom edge; turned, that
+        // is left of and above the centre, which puts the tip on the button's lower half.
         auto hint = hintBubble(app_, v,
                                {.bubble = "assets/bocadilloGirado.png",
-                                .bubbleWidth = 300,
-                                .bubbleHeight = 200,
-                                .x = 160,
-                                .y = kRowY + 25 + 100,
+                                .bubbleWidth = kHintWidth,
+                                .bubbleHeight = kHintHeight,
+                                .x = kMeasureX + kHintTipDx + 0.4 * kHintWidth,
+                                .y = kHintTipY + kHintHeight / 2 - 4,
                                 .textKey = "Tap to choose the kind of quantity.",
-                                .fontSize = 18,
-                                .textWidth = 220,
+                                .fontSize = 17,
+                                .textWidth = kHintWidth - 40,
                                 .displayMs = kHintMs,
                                 .onTimeUp = [&app = app_] {
                                     app.settings.set("bocadilloCantidad", true);
                                     app.settings.save();
                                 }});
-        if (eng::Group* g = hint.get(); g && g->numChildren() > 0) g->child(0).setScale(-1, -1);
+        if (eng::Group* g = hint.get(); g && g->numChildren() > 1) {
+            g->child(0).setScale(-1, -1);
+            // The text sits in the middle of the bubble's body, below the tail.
+            g->child(1).setPosition(0, kHintHeight * 0.11);
+        }
     }
     field.focus();
 }

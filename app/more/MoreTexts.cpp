@@ -64,7 +64,7 @@ void MoreView::openManual() {
     logo(panel);
     textBox(panel, app_.tr("Manual1"), "Bariol", 16, 170, 500);
     textBox(panel, app_.tr("Manual2"), "Bariol", 16, 600, 500);
-    panel.add<eng::Image>("assets/label.png", 315, 265).setPosition(160, 1250);
+    panel.add<eng::Image>(app_.tr("Nutrition label picture"), 315, 265).setPosition(160, 1250);
     textBox(panel, app_.tr("Manual3"), "Bariol", 16, 1400, 700);
     textBox(panel, app_.tr("Manual4"), "Bariol", 16, 1600, 800);
     backToTopButton(panel, 2350, app_.tr("Go back to top"));

@@ -146,6 +146,11 @@ void showTag(App& app, bool shown) {
     if (auto* t = app.chrome.tag.get()) t->setVisible(shown);
 }
 
+void showTagAndTitle(App& app, bool shown) {
+    showTag(app, shown);
+    if (auto* t = app.chrome.titleText.get()) t->setVisible(shown);
+}
+
 void setTitle(App& app, const std::string& text) {
     if (auto* t = app.chrome.titleText.get()) t->setText(text);
 }

@@ -29,6 +29,8 @@ void showTabBar(App& app, bool shown);
 void selectTab(App& app, Tab tab);
 void showBackButton(App& app, bool shown);
 void showTag(App& app, bool shown);
+// The tag and the title on it, which lie above every scene and overlay.
+void showTagAndTitle(App& app, bool shown);
 void setTitle(App& app, const std::string& text);
 
 }  // namespace fg

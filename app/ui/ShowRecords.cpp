@@ -62,8 +62,7 @@ void drawRow(App& app, const ListState& s, eng::TableRow& row) {
     label.setMinSize(kLabelMinSize);
     eng::keepBeside(label, share, kShareGap);
     const int times = app.db ? dbFunctions::lastWeek(item->label, s.meal, *app.db) : 0;
-    eng::Text& count = g.add<eng::Text>(std::to_string(times) + app.tr("Times within the last 7 days"),
-                                        "Bariol", 10, eng::Color::black());
+    eng::Text& count = g.add<eng::Text>(timesInLastWeek(app, times), "Bariol", 10, eng::Color::black());
     count.setAnchorFraction(0, 0.5);
     count.setPosition(60, 38);
     count.setMinSize(kCountMinSize);
@@ -96,6 +95,12 @@ void logAgain(App& app, ListState& s, size_t index) {
 }
 
 }  // namespace
+
+std::string timesInLastWeek(const App& app, int times) {
+    // Every language of the table takes its singular for exactly one ("1 time", "0 times").
+    return std::to_string(times) +
+           app.tr(times == 1 ? "Time within the last 7 days" : "Times within the last 7 days");
+}
 
 std::string recentBoxKey(const std::string& period) {
     return kBoxKeyPrefix + period;

@@ -11,6 +11,10 @@ class App;
 // The box key of a period's recent list: "foodBox." and the period's name.
 std::string recentBoxKey(const std::string& period);
 
+// How often a row's item was logged in the last 7 days, as its row says it: "1 time in the last 7
+// days", "2 times …", in the app's language.
+std::string timesInLastWeek(const App& app, int times);
+
 // The table view of a recent list, inserted into `parent`: one row per item, newest first, with
 // its icon, its label cut to 21 bytes, how often the meal table holds it within the last 7 days
 // and its share of the budget. A tap logs the item again in `meal` (on the day of a trip to

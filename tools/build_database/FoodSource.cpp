@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <optional>
 
+#include "app/core/LabelFgs.h"
 #include "tools/build_database/Catalogue.h"
 #include "tools/build_database/MeasureRules.h"
 #include "tools/build_database/NumberText.h"
@@ -15,9 +17,36 @@ namespace {
 
 constexpr size_t kMaxHouseholdMeasures = 3;
 
-bool knownSubcategory(const std::string& key) {
-    return std::any_of(kSubcategories.begin(), kSubcategories.end(),
-                       [&](const Subcategory& s) { return s.key == key; });
+const Subcategory* findSubcategory(const std::string& key) {
+    const auto it = std::find_if(kSubcategories.begin(), kSubcategories.end(),
+                                 [&](const Subcategory& s) { return s.key == key; });
+    return it == kSubcategories.end() ? nullptr : &*it;
+}
+
+// The icons a kind of food may use, as asset paths.
+std::vector<std::string> iconsOfKind(std::string_view kind) {
+    std::vector<std::string> paths;
+    for (const auto& entry : kFoodKinds) {
+        if (entry.name != kind) continue;
+        size_t start = 0;
+        while (start < entry.icons.size()) {
+            size_t blank = entry.icons.find(' ', start);
+            if (blank == std::string_view::npos) blank = entry.icons.size();
+            paths.push_back("assets/icons/food/" + std::string(entry.icons.substr(start, blank - start)) +
+                            ".png");
+            start = blank + 1;
+        }
+    }
+    return paths;
+}
+
+std::string joinedIconNames(const std::vector<std::string>& paths) {
+    std::string out;
+    for (const auto& path : paths) {
+        const auto name = std::filesystem::path(path).stem().string();
+        out += (out.empty() ? "" : ", ") + name;
+    }
+    return out;
 }
 
 bool hasOuterBlank(const std::string& text) {
@@ -74,9 +103,14 @@ std::optional<SourceFood> readRow(const TsvFile& file, const TsvRow& row, const 
     }
     if (!anyName) return fail("the food has no name in any language");
     food.subcategory = row.cells[6];
-    if (!knownSubcategory(food.subcategory)) return fail("unknown subcategory '" + food.subcategory + "'");
+    const Subcategory* subcategory = findSubcategory(food.subcategory);
+    if (!subcategory) return fail("unknown subcategory '" + food.subcategory + "'");
     food.icon = row.cells[7];
     if (!icons.count(food.icon)) return fail("icon '" + food.icon + "' is not one the app ships");
+    const auto kindIcons = iconsOfKind(subcategory->kind);
+    if (std::find(kindIcons.begin(), kindIcons.end(), food.icon) == kindIcons.end())
+        return fail("icon '" + food.icon + "' does not show a " + std::string(subcategory->kind) + " (" +
+                    food.subcategory + "): use " + joinedIconNames(kindIcons));
     if (auto problem = parseMeasures(row.cells[8], words, food); !problem.empty()) return fail(problem);
     const char* numberColumns[] = {"ref", "per", "kcal", "fat"};
     double* numbers[] = {&food.ref, &food.per, &food.kcal, &food.fat};
@@ -97,6 +131,15 @@ std::optional<SourceFood> readRow(const TsvFile& file, const TsvRow& row, const 
 }
 
 }  // namespace
+
+ReferenceRounding referenceRounding(const SourceFood& food) {
+    const double scale = food.ref / food.per;
+    ReferenceRounding rounding;
+    rounding.exact = food.kcal * scale / 50.0 + food.fat * scale * 0.0832;
+    rounding.stored = labelFgsPerServing(food.kcal * scale, food.fat * scale);
+    rounding.perHundred = std::abs(rounding.stored - rounding.exact) * 100.0 / food.ref;
+    return rounding;
+}
 
 std::set<std::string> loadIconList(const std::filesystem::path& file, std::vector<std::string>& errors) {
     std::set<std::string> icons;

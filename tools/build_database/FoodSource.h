@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -31,6 +32,23 @@ struct SourceFood {
     double kcal = 0;
     double fat = 0;
 };
+
+// How the half-point rounding of the stored FGS moves a food's worth. Every amount logged from a row
+// is scaled from its reference amount's FGS, so the stored rounding weighs on each of them by the
+// same share. A row keeps within the bound when that share is at most kMaxRoundingShare, or when the
+// food is so light that the rounding moves 100 g (ml) of it by at most kMaxRoundingPerHundred FGS.
+inline constexpr double kMaxRoundingShare = 0.10;
+inline constexpr double kMaxRoundingPerHundred = 0.05;
+struct ReferenceRounding {
+    double exact = 0;       // the label formula's points of the reference amount, unrounded
+    double stored = 0;      // the half points the table stores
+    double perHundred = 0;  // the rounding's FGS on 100 g (ml) of the food
+    double share() const { return exact > 0 ? (stored - exact) / exact : (stored > 0 ? 1 : 0); }
+    bool withinBound() const {
+        return std::abs(share()) <= kMaxRoundingShare + 1e-9 || perHundred <= kMaxRoundingPerHundred + 1e-9;
+    }
+};
+ReferenceRounding referenceRounding(const SourceFood& food);
 
 inline constexpr std::array<const char*, 13> kFoodHeader = {
     "en", "es", "de", "fr", "it", "pt", "subcategory", "icon", "measures", "ref", "per", "kcal", "fat"};

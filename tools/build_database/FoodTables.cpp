@@ -1,5 +1,6 @@
 #include "tools/build_database/FoodTables.h"
 
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <set>
@@ -91,7 +92,33 @@ std::optional<MeasureColumns> measureColumns(const SourceFood& food, size_t lang
     return columns;
 }
 
-void checkCounts(const FoodTable& table, const std::map<std::string, std::string>& texts,
+std::string fixedText(const char* format, double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+// Why the half-point rounding of the row's stored FGS moves it too far, or nothing when it keeps
+// within the bound.
+std::string roundingProblem(const SourceFood& food) {
+    const auto rounding = referenceRounding(food);
+    if (rounding.withinBound()) return {};
+    return "the reference amount " + amountText(food.ref) + " " + food.basis + " rounds " +
+           fixedText("%.2f", rounding.exact) + " FGS to " + fixedText("%.1f", rounding.stored) + " (" +
+           fixedText("%+.0f %%", rounding.share() * 100) +
+           "): choose a reference amount whose rounding stays within " +
+           fixedText("%.0f %%", kMaxRoundingShare * 100) + " or " +
+           fixedText("%.2f", kMaxRoundingPerHundred) + " FGS on 100 " + food.basis;
+}
+
+bool namedOnlyIn(const SourceFood& food, size_t lang) {
+    for (size_t other = 0; other < food.names.size(); ++other) {
+        if (other != lang && !food.names[other].empty()) return false;
+    }
+    return !food.names[lang].empty();
+}
+
+void checkCounts(const FoodTable& table, size_t localRows, const std::map<std::string, std::string>& texts,
                  const FoodLimits& limits, std::vector<std::string>& errors) {
     std::map<std::string, size_t> perText;
     for (const auto& row : table.rows) ++perText[row.foodType];
@@ -107,6 +134,10 @@ void checkCounts(const FoodTable& table, const std::map<std::string, std::string
     if (table.rows.size() < limits.minPerTable)
         errors.push_back(table.name + ": " + std::to_string(table.rows.size()) + " foods, at least " +
                          std::to_string(limits.minPerTable) + " needed");
+    if (localRows < limits.minLocalPerTable)
+        errors.push_back(table.name + ": " + std::to_string(localRows) + " foods named only in " +
+                         table.language + ", at least " + std::to_string(limits.minLocalPerTable) +
+                         " of its own country's foods needed");
 }
 
 }  // namespace
@@ -120,6 +151,7 @@ std::vector<FoodTable> buildFoodTables(const std::vector<SourceFood>& foods, con
     for (size_t lang = 0; lang < kLanguages.size(); ++lang) {
         FoodTable table{std::string(kLanguages[lang].foodTable), std::string(kLanguages[lang].code), {}};
         std::set<std::pair<std::string, std::string>> seen;
+        size_t localRows = 0;
         for (const auto& food : foods) {
             const std::string& name = food.names[lang];
             if (name.empty()) continue;
@@ -132,18 +164,23 @@ std::vector<FoodTable> buildFoodTables(const std::vector<SourceFood>& foods, con
                 errors.push_back(where(food.file, food.line, table.name + ": " + check.error));
                 continue;
             }
+            if (const auto problem = roundingProblem(food); !problem.empty()) {
+                errors.push_back(where(food.file, food.line, problem));
+                continue;
+            }
             if (!seen.emplace(text->second, name).second) {
                 errors.push_back(where(
                     food.file, food.line,
                     table.name + ": '" + name + "' is already in subcategory '" + food.subcategory + "'"));
                 continue;
             }
+            if (namedOnlyIn(food, lang)) ++localRows;
             const double scale = food.ref / food.per;
             table.rows.push_back({name, text->second, food.icon, columns->nMeasure, columns->measure,
                                   columns->quantity,
                                   labelFgsPerServing(food.kcal * scale, food.fat * scale)});
         }
-        checkCounts(table, texts[lang], limits, errors);
+        checkCounts(table, localRows, texts[lang], limits, errors);
         tables.push_back(std::move(table));
     }
     // A fault of a source row shows in every language's table; report it once.

@@ -29,11 +29,14 @@ struct FoodTable {
 struct FoodLimits {
     size_t minPerSubcategory = 12;
     size_t minPerTable = 500;
+    // Foods of the table's own country: rows named in its language only.
+    size_t minLocalPerTable = 40;
 };
 
 // Turns the source rows into the six tables (in kLanguages order) and checks them: the
 // subcategory texts of every language, each row's measure and quantity columns, duplicates of
-// (table, subcategory, name) and the limits. Every problem found is appended to `errors`.
+// (table, subcategory, name) and the limits, the country's own foods among them. Every problem found is
+// appended to `errors`.
 std::vector<FoodTable> buildFoodTables(const std::vector<SourceFood>& foods, const MeasureWords& words,
                                        const Translations& translations, const FoodLimits& limits,
                                        std::vector<std::string>& errors);

@@ -1,6 +1,8 @@
 // contact_sheet: lays every image of the image list, as built, on one PNG per folder, each over a
 // checkerboard (so transparency shows) with its file name under it, for people to look over.
-// The 2x files are shown, as they carry the most detail.
+// The 2x files are shown, as they carry the most detail. A second sheet per folder ("...-actual.png")
+// shows its small images (icons, up to 160 points a side) pixel for pixel at 1x and 2x side by side on
+// white, as the screen shows them, since a picture must read at its real size.
 // Usage: contact_sheet LIST RESOURCES_DIR OUT_DIR
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -74,6 +76,62 @@ cairo_surface_t* loadImage(const fs::path& file) {
     return s;
 }
 
+// The folder's icons at their real sizes: each one's 1x file beside its 2x file, rows filled left to right.
+// Returns how many files could not be read.
+int actualSizeSheet(const std::vector<const media::ImageEntry*>& list, const fs::path& resources,
+                    const fs::path& file) {
+    const double maxSide = 160, pad = 10, gap = 6, sheetWidth = 960, captionH = 14;
+    std::vector<const media::ImageEntry*> small;
+    for (const auto* e : list)
+        if (e->width <= maxSide && e->height <= maxSide) small.push_back(e);
+    if (small.empty()) return 0;
+    struct Place {
+        const media::ImageEntry* e;
+        double x, y;
+    };
+    std::vector<Place> places;
+    double x = pad, y = pad, rowH = 0;
+    for (const auto* e : small) {
+        double cellW = std::max(3.0 * e->width + gap, 90.0), cellH = 2.0 * e->height + captionH;
+        if (x + cellW > sheetWidth - pad && x > pad) {
+            x = pad;
+            y += rowH + pad;
+            rowH = 0;
+        }
+        places.push_back({e, x, y});
+        x += cellW + pad;
+        rowH = std::max(rowH, cellH);
+    }
+    cairo_surface_t* sheet =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(sheetWidth), int(std::ceil(y + rowH + pad)));
+    cairo_t* cr = cairo_create(sheet);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    int missing = 0;
+    for (const Place& p : places) {
+        const auto& e = *p.e;
+        for (int scale : {1, 2}) {
+            cairo_surface_t* img = loadImage(resources / (scale == 1 ? e.path : media::retinaPath(e.path)));
+            if (!img) {
+                ++missing;
+                continue;
+            }
+            // whole pixels only, so nothing is resampled
+            double ix = scale == 1 ? p.x : p.x + e.width + gap;
+            double iy = p.y + (scale == 1 ? e.height / 2.0 : 0);
+            cairo_set_source_surface(cr, img, std::round(ix), std::round(iy));
+            cairo_paint(cr);
+            cairo_surface_destroy(img);
+        }
+        label(cr, fs::path(e.path).filename().string(), p.x, p.y + 2.0 * e.height,
+              std::max(3.0 * e.width + gap, 90.0));
+    }
+    cairo_surface_write_to_png(sheet, file.c_str());
+    cairo_destroy(cr);
+    cairo_surface_destroy(sheet);
+    return missing;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -126,6 +184,7 @@ int main(int argc, char** argv) {
             cairo_surface_write_to_png(sheet, (out / (name + ".png")).c_str());
             cairo_destroy(cr);
             cairo_surface_destroy(sheet);
+            missing += actualSizeSheet(list, resources, out / (name + "-actual.png"));
         }
         if (missing) {
             std::cerr << "contact_sheet: " << missing << " images could not be read\n";

@@ -1,6 +1,7 @@
 // Drawn figures: speech bubbles, the hint fingers, the cat and the nutrition label.
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "Paint.h"
 #include "Recipes.h"
@@ -324,9 +325,34 @@ void cat(cairo_t* cr, const ImageEntry& e, const RenderContext&) {
     }
 }
 
-// A nutrition label as printed on food packs, with the two lines the app asks for marked.
-void factsLabel(cairo_t* cr, const ImageEntry& e, const RenderContext&) {
+// The word for fat as the New food screen writes it after a figure (" g Fett "): the unit and the
+// blanks dropped, the first letter upper-cased ("Fett").
+std::string fatWord(const std::string& suffix) {
+    std::string word = suffix;
+    auto blank = [](char c) { return c == ' '; };
+    while (!word.empty() && blank(word.front())) word.erase(word.begin());
+    while (!word.empty() && blank(word.back())) word.pop_back();
+    if (word.rfind("g ", 0) == 0) word.erase(0, 2);
+    if (word.empty() || word.find(' ') != std::string::npos)
+        throw std::runtime_error("the fat suffix '" + suffix + "' is not a unit and one word");
+    return capitalised(word);
+}
+
+// "4.5" in English, "4,5" in the other five languages.
+std::string decimal(const std::string& text, const std::string& lang) {
+    std::string out = text;
+    if (lang != "en")
+        for (char& c : out)
+            if (c == '.') c = ',';
+    return out;
+}
+
+// A nutrition label as printed on food packs, in the words of the New food screen for its language:
+// columns per 100 g and per serving, the kcal and fat lines marked in green, the other lines greyed
+// out as lines the app does not ask for (so the picture carries no word of another language).
+void factsLabel(cairo_t* cr, const ImageEntry& e, const RenderContext& ctx) {
     double w = e.width, h = e.height;
+    const std::string lang = e.arg("lang", "en");
     softShadow(cr, 6, 7, w - 12, h - 12, 4, 3, 0.2);
     cairo_rectangle(cr, 4, 4, w - 8, h - 8);
     setColour(cr, palette::white);
@@ -334,45 +360,58 @@ void factsLabel(cairo_t* cr, const ImageEntry& e, const RenderContext&) {
     setColour(cr, palette::ink);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    TextStyle title;
-    title.colour = palette::ink;
-    title.size = 24;
-    drawText(cr, "Nutrition Facts", title, 12, 10, w - 24, 32);
     auto rule = [&](double y, double thick) {
         cairo_rectangle(cr, 12, y, w - 24, thick);
         setColour(cr, palette::ink);
         cairo_fill(cr);
     };
-    rule(46, 5);
+    // the name column, then the two figure columns, the last ending at the frame's inner edge
+    const double secondW = 94, secondCol = w - 14 - secondW, firstW = 86, firstCol = secondCol - 4 - firstW;
+    // the column heads, the serving's size under its own
+    TextStyle head;
+    head.colour = palette::ink;
+    head.size = 16;
+    drawText(cr, ctx.text("With 100 gr", lang), head, firstCol, 12, firstW, 36);
+    drawText(cr, ctx.text("Per serving", lang), head, secondCol, 10, secondW, 28);
+    TextStyle size = head;
+    size.size = 12;
+    size.weight = Weight::regular;
+    drawText(cr, "(30 g)", size, secondCol, 34, secondW, 14);
+    rule(52, 5);
     struct Row {
-        const char* left;
-        const char* right;
-        bool marked;
+        std::string name, per100, perServing;
     };
-    const Row rows[] = {{"Serving size", "30 g", false}, {"Energy", "120 kcal", true},
-                        {"Total fat", "4.5 g", true},    {"Carbohydrate", "17 g", false},
-                        {"Sugars", "6 g", false},        {"Protein", "3 g", false},
-                        {"Salt", "0.2 g", false}};
-    double y = 56, rowH = (h - 72) / 7.0;
-    for (const Row& row : rows) {
-        if (row.marked) {
+    const Row marked[] = {{"Kcal", "400", "120"},
+                          {fatWord(ctx.text(" fat ", lang)), "15 g", decimal("4.5 g", lang)}};
+    const int rows = 6;
+    double y = 62, rowH = (h - 12 - y) / rows;
+    for (int i = 0; i < rows; ++i, y += rowH) {
+        if (i < 2) {
             roundedRect(cr, 9, y + 1, w - 18, rowH - 2, 5);
             setColour(cr, palette::green, 0.45);
             cairo_fill_preserve(cr);
             setColour(cr, palette::green.darker(0.2));
             cairo_set_line_width(cr, 1.5);
             cairo_stroke(cr);
+            TextStyle cellStyle;
+            cellStyle.colour = palette::ink;
+            cellStyle.size = 17;
+            TextStyle nameStyle = cellStyle;
+            nameStyle.alignLeft = true;
+            drawText(cr, marked[i].name, nameStyle, 18, y, firstCol - 24, rowH);
+            drawText(cr, marked[i].per100, cellStyle, firstCol, y, firstW, rowH);
+            drawText(cr, marked[i].perServing, cellStyle, secondCol, y, secondW, rowH);
+        } else {
+            // a line the app does not ask for: its name and figures as grey bars
+            const double barH = rowH * 0.26, barY = y + (rowH - barH) / 2;
+            const double nameW = (i % 2 ? 0.62 : 0.8) * (firstCol - 30), indent = i == 3 || i == 5 ? 12 : 0;
+            roundedRect(cr, 18 + indent, barY, nameW - indent, barH, barH / 2);
+            roundedRect(cr, firstCol + firstW * 0.3, barY, firstW * 0.4, barH, barH / 2);
+            roundedRect(cr, secondCol + secondW * 0.32, barY, secondW * 0.36, barH, barH / 2);
+            setColour(cr, palette::grey.lighter(0.35));
+            cairo_fill(cr);
         }
-        TextStyle left;
-        left.colour = palette::ink;
-        left.size = 15;
-        left.weight = row.marked ? Weight::bold : Weight::regular;
-        left.alignLeft = true;
-        TextStyle right = left;
-        drawText(cr, row.left, left, 16, y, w * 0.55, rowH);
-        drawText(cr, row.right, right, w * 0.6, y, w * 0.36, rowH);
-        rule(y + rowH - 0.5, 0.8);
-        y += rowH;
+        rule(y + rowH - 0.5, i == 1 ? 1.6 : 0.8);
     }
 }
 

@@ -1,11 +1,10 @@
 // Picture icons: food and sport tiles, meal buttons, medals, badges, books, tab and menu icons, logos.
-#include <glib.h>
-
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
 
+#include "Drawings.h"
 #include "Paint.h"
 #include "Recipes.h"
 
@@ -20,18 +19,26 @@ std::vector<std::string> splitCommas(const std::string& s) {
     return parts;
 }
 
+// An emoji, or one of our own drawings where the emoji font has no such picture.
+void drawPicture(cairo_t* cr, const std::string& name, double cx, double cy, double size) {
+    if (isDrawingName(name))
+        drawDrawing(cr, name, cx, cy, size);
+    else
+        drawEmoji(cr, name, cx, cy, size);
+}
+
 // One picture centred, or several sharing the square (the first on top, the others below).
 void drawPictures(cairo_t* cr, const std::string& emojiList, double cx, double cy, double size) {
     auto parts = splitCommas(emojiList);
     if (parts.size() == 1) {
-        drawEmoji(cr, parts[0], cx, cy, size);
+        drawPicture(cr, parts[0], cx, cy, size);
         return;
     }
     double s = size * 0.56;
-    drawEmoji(cr, parts[0], cx, cy - size * 0.22, s);
+    drawPicture(cr, parts[0], cx, cy - size * 0.22, s);
     for (std::size_t i = 1; i < parts.size(); ++i) {
         double dx = (i == 1 ? -1 : 1) * size * 0.25;
-        drawEmoji(cr, parts[i], cx + dx, cy + size * 0.22, s);
+        drawPicture(cr, parts[i], cx + dx, cy + size * 0.22, s);
     }
 }
 
@@ -55,24 +62,11 @@ void tile(cairo_t* cr, const ImageEntry& e, const RenderContext&) {
     drawPictures(cr, e.arg("emoji"), w / 2, h / 2 + dy * 0.8 - 0.5, std::min(w, h) * (down ? 0.58 : 0.62));
 }
 
-std::string capitalised(const std::string& text) {
-    if (text.empty()) return text;
-    const char* s = text.c_str();
-    gunichar first = g_utf8_get_char(s);
-    char buf[8] = {};
-    int n = g_unichar_to_utf8(g_unichar_totitle(first), buf);
-    return std::string(buf, n) + std::string(g_utf8_next_char(s));
-}
-
 void meal(cairo_t* cr, const ImageEntry& e, const RenderContext& ctx) {
     double w = e.width, h = e.height, r = w * 0.2;
     Rgb c = colourNamed(e.arg("col"));
     bool down = e.arg("state") == "down";
-    auto names = ctx.mealNames.find(e.arg("meal"));
-    if (names == ctx.mealNames.end()) throw std::runtime_error("no name for meal " + e.arg("meal"));
-    auto name = names->second.find(e.arg("lang"));
-    if (name == names->second.end() || name->second.empty())
-        throw std::runtime_error("no " + e.arg("lang") + " name for meal " + e.arg("meal"));
+    const std::string& name = ctx.text(e.arg("meal"), e.arg("lang"));
     double dy = down ? 1.5 : 0;
     Rgb base = down ? c.darker(0.18) : c;
     if (!down) softShadow(cr, 3, 4, w - 6, h - 6, r, 2, 0.22);
@@ -89,7 +83,7 @@ void meal(cairo_t* cr, const ImageEntry& e, const RenderContext& ctx) {
     drawEmoji(cr, e.arg("emoji"), w / 2, h * 0.38 + dy, w * (down ? 0.34 : 0.36));
     TextStyle style;
     style.size = h * 0.15;
-    drawText(cr, capitalised(name->second), style, 5, h * 0.7 + dy, w - 10, h * 0.24);
+    drawText(cr, capitalised(name), style, 5, h * 0.7 + dy, w - 10, h * 0.24);
 }
 
 void medalRibbons(cairo_t* cr, double w, double h, const Rgb& c) {

@@ -1,5 +1,6 @@
 #include "Paint.h"
 
+#include <glib.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -24,6 +25,15 @@ Rgb colourNamed(const std::string& name) {
     if (name == "white") return palette::white;
     if (name == "grey") return palette::grey;
     throw std::runtime_error("unknown colour '" + name + "'");
+}
+
+std::string capitalised(const std::string& text) {
+    if (text.empty()) return text;
+    const char* s = text.c_str();
+    gunichar first = g_utf8_get_char(s);
+    char buf[8] = {};
+    int n = g_unichar_to_utf8(g_unichar_totitle(first), buf);
+    return std::string(buf, n) + std::string(g_utf8_next_char(s));
 }
 
 void setColour(cairo_t* cr, const Rgb& c, double alpha) {

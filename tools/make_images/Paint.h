@@ -28,6 +28,9 @@ inline constexpr Rgb red{0.84, 0.29, 0.29};
 // "green", "lilac", "white", "grey"; anything else is a programming error in the list.
 Rgb colourNamed(const std::string& name);
 
+// The text with its first letter upper-cased, whatever the script ("école" -> "École").
+std::string capitalised(const std::string& text);
+
 void setColour(cairo_t* cr, const Rgb& c, double alpha = 1.0);
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // Fills the current path with a top-to-bottom gradient, keeping the path.

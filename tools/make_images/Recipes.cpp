@@ -1,6 +1,17 @@
 #include "Recipes.h"
 
+#include <stdexcept>
+
 namespace media {
+
+const std::string& RenderContext::text(const std::string& key, const std::string& lang) const {
+    auto byKey = texts.find(key);
+    if (byKey != texts.end()) {
+        auto byLang = byKey->second.find(lang);
+        if (byLang != byKey->second.end() && !byLang->second.empty()) return byLang->second;
+    }
+    throw std::runtime_error("no " + lang + " text for '" + key + "'");
+}
 
 Recipe findRecipe(const std::string& name) {
     static const std::map<std::string, Recipe> table = [] {

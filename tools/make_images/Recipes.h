@@ -11,8 +11,12 @@
 namespace media {
 
 struct RenderContext {
-    // key ("breakfast", ...) -> language code -> text, for the names on the meal icons
-    std::map<std::string, std::map<std::string, std::string>> mealNames;
+    // key -> language code -> text, for the words pictures carry: the five meal names on the meal
+    // icons, and the New food screen's words on the nutrition label (kTextKeys in main.cpp)
+    std::map<std::string, std::map<std::string, std::string>> texts;
+
+    // The text of `key` in `lang`; throws std::runtime_error naming both when there is none.
+    const std::string& text(const std::string& key, const std::string& lang) const;
 };
 
 using Recipe = void (*)(cairo_t*, const ImageEntry&, const RenderContext&);

@@ -1,7 +1,7 @@
 // make_images: draws every image of the image list at 1x and 2x into the resources folder.
 // Usage: make_images LIST NAMES_JSON OUT_DIR [STAMP]
 //   LIST        data/images.tsv
-//   NAMES_JSON  the translation table ({key: {lang: text}}), which holds the five meal names
+//   NAMES_JSON  the translation table ({key: {lang: text}}), which holds the words the pictures carry
 //   OUT_DIR     the resources folder; each path of the list is written below it
 //   STAMP       a file touched when everything was written (the build's record of success)
 #include <nlohmann/json.hpp>
@@ -24,14 +24,18 @@ using namespace media;
 
 namespace {
 
+// The meal names, and the New food screen's words that the nutrition label shows in each language.
+constexpr const char* kTextKeys[] = {"breakfast", "lunch",       "dinner",      "snack",
+                                     "exercise",  "With 100 gr", "Per serving", " fat "};
+
 RenderContext loadContext(const std::string& namesFile) {
     std::ifstream in(namesFile);
     if (!in) throw std::runtime_error("cannot open " + namesFile);
     nlohmann::json j = nlohmann::json::parse(in);
     RenderContext ctx;
-    for (const char* meal : {"breakfast", "lunch", "dinner", "snack", "exercise"}) {
-        if (!j.contains(meal)) throw std::runtime_error(namesFile + " has no key '" + meal + "'");
-        for (auto& [lang, text] : j[meal].items()) ctx.mealNames[meal][lang] = text.get<std::string>();
+    for (const char* key : kTextKeys) {
+        if (!j.contains(key)) throw std::runtime_error(namesFile + " has no key '" + key + "'");
+        for (auto& [lang, text] : j[key].items()) ctx.texts[key][lang] = text.get<std::string>();
     }
     return ctx;
 }

@@ -1,3 +1,4 @@
+#include "../support/PngPixels.h"
 #include "ChooserFixture.h"
 
 #include "app/logging/ChooserLists.h"
@@ -97,12 +98,12 @@ TEST_F(Chooser, NamesAndLabelsOfOneFoodAndOfDishes) {
         const char* label;
     };
     const Pass apple{kFruit, "Fruit", "Apple", "", "1", 0};
-    const Pass rice{kPastaTile, "Cereals", "White rice", "", "2,5", 0};
+    const Pass rice{kPastaTile, "Cereals", "White rice, uncooked", "", "2,5", 0};
     const Case cases[] = {
         // A subcategory left out and no cooking label: two blanks before the quantity.
         {{apple}, "Apple  1 unit"},
         // A subcategory in front of the name.
-        {{rice}, "Cereals White rice  2.5 serving"},
+        {{rice}, "Cereals White rice, uncooked  2.5 serving"},
         // Three foods: each name cut to 9 bytes.
         {{kHearts30, apple, rice}, "Chicken h+Apple+White ric 1 serving"},
     };
@@ -342,6 +343,47 @@ TEST_F(Chooser, TheFirstVisitShowsTheHintAndKeepsItsFlagAtOnce) {
     shot("categories_hint_" + app().language);
     h().wait(4500);
     EXPECT_FALSE(h().showsText(app().tr("Tap to swap images")));
+}
+
+// The quantity hint's tail, found in the drawn picture as the highest point of the bubble's lilac
+// outline below the prompt, ends on the measure button (70 x 50 at 150, 200), not on the field
+// beside it, in every language and at both screen sizes.
+TEST_F(Chooser, TheQuantityHintsTailEndsOnTheMeasureButton) {
+    const fg::FoodRecord rice{.name = "Rice",
+                              .nMeasure = 2,
+                              .measure = "gr,serving",
+                              .quantity = "100,1.0",
+                              .foodType = "Rice",
+                              .FGS = 4,
+                              .image = "assets/icons/food/plate.png"};
+    const std::filesystem::path dir = std::filesystem::path(FG_BINARY_DIR) / "shots" / "chooser";
+    std::filesystem::create_directories(dir);
+    for (const auto& [width, height] : {std::pair{640, 960}, std::pair{1080, 1920}})
+        for (const char* language : {"en", "es", "de", "fr", "it", "pt"}) {
+            const std::string name = std::string("quantity-hint-") + language + "-" + std::to_string(width);
+            SCOPED_TRACE(name);
+            h_ = std::make_unique<fgtest::AppHarness>(dir_ / name, kNow, language, language, width, height);
+            h().giveProfile({.budget = 40});
+            app().gotoScene(fg::kV5ChooseQuantity, eng::SceneEffect::none, 0, {"Rice", "Rice", "", rice});
+            h().wait(300);
+            ASSERT_EQ(h().scene(), "v5ChooseQuantity");
+            ASSERT_TRUE(h().showsText(app().tr("Tap to choose the kind of quantity.")));
+            h().shot(dir / (name + ".png"));
+            const fgtest::PngPixels shot = fgtest::PngPixels::read(dir / (name + ".png"));
+            ASSERT_EQ(shot.width, width);
+            const eng::Letterbox& screen = h().engine().screen();
+            const int fromRow = int(screen.contentToPixel({0, 160}).y);
+            std::optional<eng::Point> tip;
+            for (int y = fromRow; y < shot.height && !tip; ++y)
+                for (int x = 0; x < shot.width && !tip; ++x)
+                    if (shot.near(x, y, 97, 77, 170, 40)) tip = screen.pixelToContent({double(x), double(y)});
+            ASSERT_TRUE(tip.has_value()) << "no bubble outline below the prompt";
+            EXPECT_GE(tip->x, 115);
+            EXPECT_LE(tip->x, 185);
+            EXPECT_GE(tip->y, 175);
+            EXPECT_LE(tip->y, 225);
+            h_.reset();
+        }
 }
 
 // Each category's tiles, and the shipped food table of each language holding foods under every

@@ -1,7 +1,9 @@
+#include "../support/PngPixels.h"
 #include "NewFoodFixture.h"
 
 #include "app/logging/EnterNewFood.h"
 #include "app/ui/Chrome.h"
+#include "engine/display/Rect.h"
 
 using fgtest::NewFoodTest;
 
@@ -235,6 +237,89 @@ TEST_F(NewFoodTest, HelpOpensTheOverlayAndItsButtonClosesIt) {
     EXPECT_FALSE(h().engine().scenes().isOverlayShowing());
     EXPECT_TRUE(app().sceneState.backButton->isVisible());
     EXPECT_TRUE(h().showsText(app().tr("Help")));
+    ASSERT_NE(app().chrome.tag.get(), nullptr);
+    EXPECT_TRUE(app().chrome.tag.get()->isVisible());  // hidden while the page covered the screen
+    EXPECT_TRUE(app().chrome.titleText.get()->isVisible());
+}
+
+TEST_F(NewFoodTest, TheHelpCoversTheWholeScreenEdgesAndLetterboxBandsIncluded) {
+    for (const auto& [width, height] : {std::pair{640, 960}, std::pair{1080, 1920}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        SCOPED_TRACE(size);
+        startApp("en", 26, "lunch", width, height);
+        openNewFood();
+        // A red sheet over all of the screen beneath: any red left once the help is up is a gap.
+        const eng::Letterbox& screen = h().engine().screen();
+        eng::Rect& red = h().engine().scenes().currentScene()->view().add<eng::Rect>(
+            screen.screenWidth(), screen.screenHeight(), eng::Color::rgb255(255, 0, 0));
+        red.setPosition(screen.screenOriginX() + screen.screenWidth() / 2,
+                        screen.screenOriginY() + screen.screenHeight() / 2);
+        h().tap(60, 448);  // the Help button, through the sheet, which takes no taps
+        h().wait(600);
+        ASSERT_TRUE(h().engine().scenes().isOverlayShowing());
+        const std::filesystem::path file =
+            std::filesystem::path(FG_BINARY_DIR) / "shots" / "newfood" / ("help-covers-" + size + ".png");
+        look("help-covers-" + size);
+        const fgtest::PngPixels shot = fgtest::PngPixels::read(file);
+        ASSERT_EQ(shot.width, width);
+        ASSERT_EQ(shot.height, height);
+        int redPixels = 0, firstX = -1, firstY = -1;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (shot.red(x, y) > 200 && shot.green(x, y) < 80 && shot.blue(x, y) < 80 &&
+                    redPixels++ == 0) {
+                    firstX = x;
+                    firstY = y;
+                }
+        EXPECT_EQ(redPixels, 0) << "the screen beneath shows, first at pixel (" << firstX << ", " << firstY
+                                << ")";
+        // Nor does the chrome above it: the page above its plate, bands included, is white.
+        const int plateTop = int(screen.contentToPixel({0, 0}).y);
+        int marked = 0;
+        for (int y = 0; y < plateTop; ++y)
+            for (int x = 0; x < width; ++x)
+                if (shot.red(x, y) < 250 || shot.green(x, y) < 250 || shot.blue(x, y) < 250) ++marked;
+        EXPECT_EQ(marked, 0) << "pixels drawn over the page above its plate";
+    }
+}
+
+// The manual way's hint bubble, found as what the screen loses when it has faded (the lowest such
+// pixel is the end of its tail), points at the first measure button (200 x 60 at 160, 230): the
+// tail runs under the button, which is drawn above it, so what shows of it ends on the button's
+// top edge. In every language and at both screen sizes.
+TEST_F(NewFoodTest, TheManualHintsTailEndsOnTheFirstMeasureButton) {
+    const std::filesystem::path dir = std::filesystem::path(FG_BINARY_DIR) / "shots" / "newfood";
+    for (const auto& [width, height] : {std::pair{640, 960}, std::pair{1080, 1920}})
+        for (const char* language : {"en", "es", "de", "fr", "it", "pt"}) {
+            const std::string name = std::string("manual-hint-") + language + "-" + std::to_string(width);
+            SCOPED_TRACE(name);
+            startApp(language, 26, "lunch", width, height);
+            startWay(app().tr("Manual way"), "Soup");
+            h().wait(600);
+            ASSERT_TRUE(h().showsText(app().tr("Manual helper")));
+            look(name);
+            h().wait(3000);  // shown for 2 s, then faded in 1 s
+            ASSERT_FALSE(h().showsText(app().tr("Manual helper")));
+            look(name + "-gone");
+            const fgtest::PngPixels with = fgtest::PngPixels::read(dir / (name + ".png"));
+            const fgtest::PngPixels without = fgtest::PngPixels::read(dir / (name + "-gone.png"));
+            ASSERT_EQ(with.width, width);
+            ASSERT_EQ(without.width, width);
+            const auto differs = [&](int x, int y) {
+                const auto far = [](int a, int b) { return a - b > 60 || b - a > 60; };
+                return far(with.red(x, y), without.red(x, y)) || far(with.green(x, y), without.green(x, y)) ||
+                       far(with.blue(x, y), without.blue(x, y));
+            };
+            std::optional<eng::Point> tip;
+            for (int y = height - 1; y >= 0 && !tip; --y)
+                for (int x = 0; x < width && !tip; ++x)
+                    if (differs(x, y)) tip = h().engine().screen().pixelToContent({double(x), double(y)});
+            ASSERT_TRUE(tip.has_value());
+            EXPECT_GE(tip->x, 60);
+            EXPECT_LE(tip->x, 260);
+            EXPECT_GE(tip->y, 199);
+            EXPECT_LE(tip->y, 260);
+        }
 }
 
 TEST_F(NewFoodTest, TheDeviceBackKeyClosesTheHelpAndTheBackButtonShowsAgain) {

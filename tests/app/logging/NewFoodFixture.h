@@ -19,11 +19,12 @@ inline constexpr int64_t kNewFoodNow = 1772442000;  // 2026-03-02 09:00 UTC
 // meal lists leave it before they open the New food screen.
 class NewFoodTest : public TempDirTest {
   protected:
-    void startApp(const std::string& language = "en", double budget = 26, const std::string& meal = "lunch") {
+    void startApp(const std::string& language = "en", double budget = 26, const std::string& meal = "lunch",
+                  int pixelWidth = 640, int pixelHeight = 960) {
         // Each start gets documents of its own, so the cases of one table never share a diary.
         stopApp();
         h_ = std::make_unique<AppHarness>(dir_ / ("run" + std::to_string(runs_++)), kNewFoodNow, language,
-                                          language);
+                                          language, pixelWidth, pixelHeight);
         h_->giveProfile({.budget = budget});
         h_->app().sceneState.lastMealTime = meal;
     }

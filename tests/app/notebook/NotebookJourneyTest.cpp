@@ -30,9 +30,10 @@ struct Language {
 
 class NotebookJourney : public fgtest::TempDirTest, public ::testing::WithParamInterface<Language> {};
 
-// The binary from the Rewards tab's books into the notebook, in two languages: a slow drag shot on
-// its way (the fold, the back of the page and the shadows), the turn, then the exercise book. The
-// shots stay in the build tree to be looked at.
+// The binary from the Rewards tab's books into the notebook, in four languages (French and
+// Portuguese in the app's informal voice): a slow drag shot on its way (the fold, the back of the
+// page and the shadows), the turn, then the exercise book. The shots stay in the build tree to be
+// looked at.
 TEST_P(NotebookJourney, BothBooksFromTheRewardsTabThroughTheBinary) {
     const Language& l = GetParam();
     const fs::path documents = dir_ / "documents";
@@ -62,12 +63,15 @@ TEST_P(NotebookJourney, BothBooksFromTheRewardsTabThroughTheBinary) {
         EXPECT_GT(fs::file_size(out / shot), 1000u) << shot;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, NotebookJourney,
-                         ::testing::Values(Language{"en", "Fill half your plate", "A breakfast with protein",
-                                                    "Aim for at least 150 minutes"},
-                                           Language{"it", "Riempi metà del piatto",
-                                                    "Una colazione con proteine",
-                                                    "Punta ad almeno 150 minuti"}),
-                         [](const auto& info) { return std::string(info.param.code); });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, NotebookJourney,
+    ::testing::Values(
+        Language{"en", "Fill half your plate", "A breakfast with protein", "Aim for at least 150 minutes"},
+        Language{"it", "Riempi metà del piatto", "Una colazione con proteine", "Punta ad almeno 150 minuti"},
+        Language{"fr", "Remplis la moitié de ton assiette", "Un petit-déjeuner avec des protéines",
+                 "Vise au moins 150 minutes"},
+        Language{"pt", "Enche metade do prato", "Um pequeno-almoço com proteína",
+                 "Procura fazer pelo menos 150 minutos"}),
+    [](const auto& info) { return std::string(info.param.code); });
 
 }  // namespace

@@ -153,6 +153,36 @@ TEST_F(RecentRows, RowsShowTheCutLabelTheWeeksCountOfTheWholeLabelAndASignedShar
     }
 }
 
+TEST_F(RecentRows, TheWeeksCountTakesTheSingularForOneTimeInEveryLanguage) {
+    struct Case {
+        const char* language;
+        const char* counted[3];  // the row's count for 0, 1 and 2 entries
+    } cases[] = {
+        {"en", {"0 times in the last 7 days", "1 time in the last 7 days", "2 times in the last 7 days"}},
+        {"es",
+         {"0 veces en los últimos 7 días", "1 vez en los últimos 7 días", "2 veces en los últimos 7 días"}},
+        {"de",
+         {"0 Mal in den letzten 7 Tagen", "1 Mal in den letzten 7 Tagen", "2 Mal in den letzten 7 Tagen"}},
+        {"fr", {"0 fois ces 7 derniers jours", "1 fois ces 7 derniers jours", "2 fois ces 7 derniers jours"}},
+        {"it",
+         {"0 volte negli ultimi 7 giorni", "1 volta negli ultimi 7 giorni", "2 volte negli ultimi 7 giorni"}},
+        {"pt", {"0 vezes nos últimos 7 dias", "1 vez nos últimos 7 dias", "2 vezes nos últimos 7 dias"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        start(kNow, 40, c.language);
+        const std::vector<std::string> items = {"none", "once", "twice"};
+        for (size_t times = 0; times < items.size(); ++times)
+            for (size_t k = 0; k < times; ++k)
+                addEntry("breakfast", items[times], 5, kNow - 3600 * int64_t(k + 1));
+        openList("breakfast", items);
+        for (const char* counted : c.counted) EXPECT_EQ(textWith(counted), counted);
+        h_.reset();
+    }
+}
+
 TEST_F(RecentRows, TheExerciseListSendsADueTipToTheExerciseTipAndTheMealsToTheFoodTip) {
     start(kNow);
     app().settingsBox.set("tipsEnabled", true);

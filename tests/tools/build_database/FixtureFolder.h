@@ -30,7 +30,7 @@ class FixtureFolder {
         in.foodTips = root_ / "foodTips.tsv";
         in.exerciseTips = root_ / "exerciseTips.tsv";
         in.output = root_ / output;
-        in.limits = {0, 0};
+        in.limits = {0, 0, 0};
         return in;
     }
 

@@ -20,7 +20,7 @@ struct Built {
     std::vector<std::string> errors;
 };
 
-Built build(const FixtureFolder& fixture, FoodLimits limits = {0, 0}) {
+Built build(const FixtureFolder& fixture, FoodLimits limits = {0, 0, 0}) {
     Built built;
     const auto in = fixture.inputs();
     const auto words = fg::tools::MeasureWords::load(in.measureWords, built.errors);
@@ -175,6 +175,18 @@ TEST(FoodTables, RefusesRowsThatBreakTheRulesAndSaysWhere) {
          "must be whole"},
         {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr\t0.125\t100\t100\t1\n",
          "more than two decimals"},
+        // a shipped icon that shows another kind of food: a drink for a cut of meat
+        {"Pork\tCerdo\t\t\t\t\tPork\tassets/icons/food/beer.png\tgr\t100\t100\t100\t1\n",
+         "icon 'assets/icons/food/beer.png' does not show a meat (Pork): use meat"},
+        {"Bread\tPan\t\t\t\t\tBread\tassets/icons/food/beer.png\tgr\t100\t100\t265\t1.6\n",
+         "icon 'assets/icons/food/beer.png' does not show a bread (Bread): use bread"},
+        // 10 g of mustard: 0.16 FGS stored as 0, so every amount of it would log nothing
+        {"Mustard\tMostaza\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr,unit:10\t10\t100\t66\t3.3\n",
+         "the reference amount 10 gr rounds 0.16 FGS to 0.0 (-100 %)"},
+        // 80 g of lettuce: 0.25 stored as 0.5, twice its worth
+        {"Lettuce\tLechuga\t\t\t\t\tPork\tassets/icons/food/meat.png\tgr,unit:80\t80\t100\t15\t0.2\n",
+         "rounds 0.25 FGS to 0.5 (+97 %): choose a reference amount whose rounding stays within 10 % or "
+         "0.05 FGS on 100 gr"},
     };
     for (const auto& c : cases) {
         FixtureFolder fixture;
@@ -206,7 +218,7 @@ TEST(FoodTables, RefusesTheSameNameTwiceInOneSubcategoryOfOneTable) {
 
 TEST(FoodTables, RefusesTablesBelowTheLimits) {
     FixtureFolder fixture;
-    const auto built = build(fixture, {1, 5});
+    const auto built = build(fixture, {1, 5, 0});
     // Every table misses most subcategories; the Spanish one holds five foods, the others four.
     EXPECT_TRUE(mentions(built.errors, "foodsEn: subcategory 'Lamb' has 0 foods, at least 1 needed"));
     EXPECT_TRUE(mentions(built.errors, "foodsEn: subcategory 'Cooked pork meat' has 0 foods"));
@@ -217,8 +229,20 @@ TEST(FoodTables, RefusesTablesBelowTheLimits) {
     EXPECT_TRUE(mentions(built.errors, "foodsDe: 4 foods, at least 5 needed"));
     EXPECT_FALSE(mentions(built.errors, "foodsEs: 5 foods"));
 
-    const auto enough = build(fixture, {0, 4});
+    const auto enough = build(fixture, {0, 4, 0});
     EXPECT_TRUE(enough.errors.empty()) << joined(enough.errors);
+
+    // Each table needs foods of its own country: rows named in its language alone. Fuet is the only
+    // one; the loin, named in every language, counts for none.
+    const auto local = build(fixture, {0, 0, 1});
+    EXPECT_TRUE(mentions(local.errors, "foodsDe: 0 foods named only in de, at least 1 of its own country's"))
+        << joined(local.errors);
+    EXPECT_TRUE(mentions(local.errors, "foodsEn: 0 foods named only in en"));
+    EXPECT_FALSE(mentions(local.errors, "foodsEs:")) << joined(local.errors);
+    fixture.append(
+        "foods/01-meat.tsv",
+        "\t\tLeberkäse\t\t\t\tCooked pork meat\tassets/icons/food/meat.png\tgr\t100\t100\t297\t27\n");
+    EXPECT_FALSE(mentions(build(fixture, {0, 0, 1}).errors, "foodsDe:"));
 }
 
 TEST(FoodTables, NeedsADistinctTextOfEverySubcategoryInEveryLanguage) {

@@ -1,6 +1,7 @@
 // Checks the database the build ships, as the app will read it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -9,6 +10,7 @@
 #include "FixtureFolder.h"
 #include "SqliteReader.h"
 #include "app/core/Translations.h"
+#include "app/logging/ChooserLists.h"
 #include "tools/build_database/Catalogue.h"
 #include "tools/build_database/DatabaseBuild.h"
 #include "tools/build_database/FoodSource.h"
@@ -86,4 +88,52 @@ TEST(ShippedDatabase, IsWhatTheSourcesBuildByteForByte) {
     const auto report = fg::tools::buildShippedDatabase(in);
     ASSERT_TRUE(report.errors.empty()) << report.errors.front();
     EXPECT_EQ(FixtureFolder::read(in.output), FixtureFolder::read(kShipped));
+}
+
+// Pasta and pulses are weighed dry or cooked, at 2 to 3 times the difference: a dry staple says so in
+// every language, and a cooked form sits where the chooser asks for no cooking, so no factor lands on
+// a food that is already cooked.
+TEST(ShippedDatabase, DryStaplesSayTheyAreDryAndCookedFormsGetNoCookingStep) {
+    const std::map<std::string, std::vector<std::string>> dryWords = {
+        {"en", {"dry", "uncooked"}},
+        {"es", {"seco", "seca", "secos", "secas", "cruda", "crudos"}},
+        {"de", {"ungekocht", "getrocknet"}},
+        {"fr", {"sec", "secs", "sèches", "crues", "crus"}},
+        {"it", {"crudi", "crude", "cruda", "secchi", "secche"}},
+        {"pt", {"cru", "crua", "crus", "cruas", "seco", "seca", "secas"}},
+    };
+    const auto endsWithWord = [](const std::string& name, const std::string& word) {
+        return name.size() > word.size() && name.compare(name.size() - word.size(), word.size(), word) == 0 &&
+               (name[name.size() - word.size() - 1] == ' ');
+    };
+    std::vector<std::string> errors;
+    const auto words = fg::tools::MeasureWords::load(kData / "food_measures.tsv", errors);
+    const auto icons = fg::tools::loadIconList(kData / "food_icons.txt", errors);
+    const auto foods = fg::tools::loadFoodSources(kData / "foods", words, icons, errors);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    const auto translations = fg::Translations::load(kData / "translations.json");
+    int dry = 0, cooked = 0;
+    for (const auto& food : foods) {
+        const bool staple = food.subcategory == "Pasta" || food.subcategory == "Legumes";
+        if (staple && food.kcal * 100 / food.per >= 250) {
+            ++dry;
+            for (size_t lang = 0; lang < food.names.size(); ++lang) {
+                const std::string& name = food.names[lang];
+                if (name.empty()) continue;
+                const auto& list = dryWords.at(std::string(fg::tools::kLanguages[lang].code));
+                EXPECT_TRUE(std::any_of(list.begin(), list.end(),
+                                        [&](const std::string& w) { return endsWithWord(name, w); }))
+                    << food.file.filename().string() << ":" << food.line << " '" << name
+                    << "' is not named dry";
+            }
+        }
+        if (food.names[0].size() > 8 && food.names[0].ends_with(", cooked")) {
+            ++cooked;
+            EXPECT_FALSE(fg::needsCookingStep(translations.get(food.subcategory, "en"), translations, "en"))
+                << food.names[0] << " is under " << food.subcategory << ", which asks how it is cooked";
+        }
+    }
+    // The 17 pastas and 11 pulses as bought, and the cooked rice, grains, pasta and pulses.
+    EXPECT_GE(dry, 28);
+    EXPECT_GE(cooked, 26);
 }

@@ -3,6 +3,8 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -129,8 +131,8 @@ TEST_F(BuiltImages, pressedFormsDifferFromTheirPlainForms) {
         auto down = stem.find("Down");
         if (down != std::string::npos) addIf(p, stem.substr(0, down) + stem.substr(down + 4) + ext);
     }
-    // 27 food and 24 sport icons, 5 tabs, 30 meal icons less the Italian dinner, 3 buttons
-    EXPECT_GE(pairs.size(), 27u + 24u + 5u + 29u + 3u);
+    // 33 food and 24 sport icons, 5 tabs, 30 meal icons less the Italian dinner, 3 buttons
+    EXPECT_GE(pairs.size(), 33u + 24u + 5u + 29u + 3u);
     for (auto& [pressed, plain] : pairs) {
         Pixels a = load(resources / pressed), b = load(resources / plain);
         ASSERT_GT(a.width, 0) << pressed;
@@ -174,7 +176,29 @@ TEST_F(BuiltImages, everyFoodIconAFoodRowMayNameIsDrawn) {
         EXPECT_EQ(paths.count(line), 1u) << line;
         EXPECT_TRUE(fs::exists(resources / line)) << line;
     }
-    EXPECT_EQ(count, 27);
+    EXPECT_EQ(count, 33);
+}
+
+// The help's nutrition label is drawn once per language in that language's words; the translation
+// table names each language's file.
+TEST_F(BuiltImages, eachLanguageShowsItsOwnNutritionLabel) {
+    std::ifstream in(fs::path(FG_SOURCE_DIR) / "data" / "translations.json");
+    ASSERT_TRUE(in);
+    const auto table = nlohmann::json::parse(in);
+    ASSERT_TRUE(table.contains("Nutrition label picture"));
+    std::map<std::string, const media::ImageEntry*> byPath;
+    for (const auto& e : list_) byPath[e.path] = &e;
+    std::set<std::vector<unsigned char>> looks;
+    for (const char* lang : {"en", "es", "de", "fr", "it", "pt"}) {
+        const std::string path = table["Nutrition label picture"].value(lang, "");
+        auto it = byPath.find(path);
+        ASSERT_NE(it, byPath.end()) << lang << ": '" << path << "' is not in the image list";
+        EXPECT_EQ(it->second->recipe, "factsLabel") << path;
+        EXPECT_EQ(it->second->arg("lang"), lang) << path << " is drawn in another language";
+        looks.insert(load(resources / media::retinaPath(path)).data);
+    }
+    // Italian and Spanish share "Per 100 g"/"Por 100 g" but not the serving or fat words: all six differ
+    EXPECT_EQ(looks.size(), 6u);
 }
 
 }  // namespace
