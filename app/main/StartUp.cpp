@@ -7,6 +7,7 @@
 
 #include "app/achievements/InitAchievements.h"
 #include "app/core/App.h"
+#include "app/core/Format.h"
 #include "app/core/LanguageChoice.h"
 #include "app/main/Scenes.h"
 #include "app/store/DatabaseCopy.h"
@@ -29,6 +30,8 @@ namespace {
 namespace fs = std::filesystem;
 constexpr const char* kDatabaseFile = "mydatabase.sqlite";
 constexpr int64_t kPrepareSoundsMs = 300;
+// The exit status of a run that could not start (its stores are missing or broken).
+constexpr int kFatalExitCode = 3;
 
 // Owns, in this order, the services and the app that uses them; the app goes first.
 struct AppHost {
@@ -80,10 +83,31 @@ eng::Services makeServices(eng::Engine& engine, const AppConfig& config) {
 }
 
 // Nothing can work without the stores: say so plainly, and leave when the person has read it.
+// The run ends in failure whichever way it ends.
 void showFatal(App& app, const std::string& message) {
     std::fprintf(stderr, "forkgauge: %s\n", message.c_str());
+    app.engine.fail(kFatalExitCode);
     app.services.alerts->show({"ForkGauge", message, {"OK"}},
                               [&app](std::optional<size_t>) { app.services.appExit->leave(); });
+}
+
+// The text of the fatal alert for a diary database that could not be made ready.
+const char* fatalKey(DatabaseCopyResult::Status status) {
+    using S = DatabaseCopyResult::Status;
+    switch (status) {
+        case S::shippedUnusable:
+            return "Shipped database unusable";
+        case S::cannotKeepAside:
+            return "Damaged diary not moved";
+        default:
+            return "Diary cannot be opened";
+    }
+}
+
+std::string withFile(std::string text, const std::string& name) {
+    if (const size_t at = text.find("{file}"); at != std::string::npos)
+        text.replace(at, 6, breakableFileName(name));
+    return text;
 }
 
 }  // namespace
@@ -143,12 +167,15 @@ std::shared_ptr<void> startForkGauge(eng::Engine& engine) {
     // event thread, so that neither the first frame nor the first tap waits for them.
     engine.after(app.appOwner(), kPrepareSoundsMs, [&audio = *services.audio] { audio.prepare(); });
 
-    // The diary database: the shipped copy first, then the app's own tables.
-    const DatabaseCopyResult copy = ensureDatabaseCopy(resources / kDatabaseFile, documents / kDatabaseFile);
+    // The diary database: checked, a damaged one kept aside, the shipped copy where one is
+    // needed (checked first), then the app's own tables.
+    const DatabaseCopyResult copy = ensureDatabaseCopy(resources / kDatabaseFile, documents / kDatabaseFile,
+                                                       engine.clock().epochSeconds());
+    if (!copy.detail.empty()) std::fprintf(stderr, "forkgauge: diary database: %s\n", copy.detail.c_str());
     if (copy.ok()) app.db = dbFunctions::setUpDatabase(documents, kDatabaseFile, engine.clock());
     if (!app.db) {
         buildChrome(app);
-        showFatal(app, copy.ok() ? "The diary database cannot be opened." : copy.message);
+        showFatal(app, app.tr(fatalKey(copy.status)));
         return host;
     }
     if (!dbFunctions::createAppTables(*app.db))
@@ -158,13 +185,18 @@ std::shared_ptr<void> startForkGauge(eng::Engine& engine) {
     registerScenes(app);
     app.armNotifications();
 
+    if (copy.status == DatabaseCopyResult::Status::replacedDamaged) {
+        const std::string name = copy.keptAside.filename().string();
+        std::fprintf(stderr, "forkgauge: the diary database was damaged and is kept as %s\n", name.c_str());
+        services.alerts->show({app.tr("Could not read"), withFile(app.tr("Diary kept aside"), name), {"OK"}},
+                              [](std::optional<size_t>) {});
+    }
     // A box that could not be read was kept aside: the person hears so (and where it went) before
     // the app goes on as if it were new, rather than silently opening the first-run guide.
     for (const eng::KeyValueBox* box : {&app.settingsBox, &app.foodBox}) {
         if (box->setAside().empty()) continue;
-        std::string text = app.tr("File kept aside");
         const std::string name = box->setAside().filename().string();
-        if (const size_t at = text.find("{file}"); at != std::string::npos) text.replace(at, 6, name);
+        const std::string text = withFile(app.tr("File kept aside"), name);
         std::fprintf(stderr, "forkgauge: %s was unreadable and is kept as %s\n", box->name().c_str(),
                      name.c_str());
         services.alerts->show({app.tr("Could not read"), text, {"OK"}}, [](std::optional<size_t>) {});

@@ -13,7 +13,8 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 EN = {"New": "New", "Select": "Choose a food", "Chicken": "Chicken", "Hearts": "% Chicken hearts",
       "Fried": "Fried", "Raw": "Raw", "ThatsAll": "That's all", "OneMore": "+1 Food", "Fruit": "Fruit",
-      "Apple": "% Apple", "Label": "Chicken Chicken hearts Fried", "Dish": "Chicken hearts+Apple"}
+      "Apple": "% Apple", "Label": "Chicken Chicken hearts Fried", "Dish": "Chicken hearts+Apple",
+      "TIP1": "Fill half your plate", "TIP5": "A breakfast with protein", "EXTIP1": "Aim for at least 150 minutes"}
 PROFILE = {"disclaimer": True, "userFGS": 40, "dedoDiario": True, "bocataCalendar": True,
            "bocataStarter": True, "foodTableName": "foodsEn", "userDefinedLanguage": "en",
            "tipsEnabled": False}
@@ -26,7 +27,8 @@ JOURNEYS = [("diary", "2026-03-05T09:00:00", {}, RECENT),
             ("breakfast_recent", "2026-03-05T09:00:00", {}, TOAST),
             ("chooser_lunch", "2026-03-02T09:00:00", {}, RECENT),
             ("exercise_en", "2026-03-02T09:00:00", {"userFGS": 26, "userPeso": "70.0"}, RECENT),
-            ("profile-first-run", "2026-03-02T09:00:00", None, None)]
+            ("profile-first-run", "2026-03-02T09:00:00", None, None),
+            ("notebook", "2026-03-02T10:00:00", {"userFGS": 20, "userPeso": 70, "dedoRewards": True}, RECENT)]
 
 
 def main():

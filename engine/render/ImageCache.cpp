@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "engine/render/ImageVariant.h"
 #include "engine/render/JpegDecoder.h"
@@ -85,6 +86,7 @@ ImageCache::~ImageCache() {
         if (e.alphaMask) cairo_surface_destroy(e.alphaMask);
     }
     for (auto& [_, r] : rasters_) cairo_surface_destroy(r.a8);
+    dropPictures();
 }
 
 std::string ImageCache::fullPath(const std::string& path) const {
@@ -186,8 +188,81 @@ const ImageCache::Raster* ImageCache::rasterOf(Entry& e, double sx, double sy) {
     return &rasters_.emplace(key, r).first->second;
 }
 
+ImageCache::PictureKey ImageCache::pictureKey(const Entry& e, const Affine& m) {
+    const double fx = m.tx - std::floor(m.tx), fy = m.ty - std::floor(m.ty);
+    return {&e, m.a, m.b, m.c, m.d, int(std::lround(fx * kPhaseSteps)), int(std::lround(fy * kPhaseSteps))};
+}
+
+const ImageCache::Picture* ImageCache::keptPicture(const PictureKey& key) {
+    auto it = pictures_.find(key);
+    if (it == pictures_.end()) return nullptr;
+    it->second.usedInFrame = frame_;
+    return &it->second;
+}
+
+const ImageCache::Picture* ImageCache::pictureOf(Entry& e, const Affine& toDevice) {
+    if (!e.surface) return nullptr;
+    const PictureKey key = pictureKey(e, toDevice);
+    if (const Picture* kept = keptPicture(key)) return kept;
+    const int iw = cairo_image_surface_get_width(e.surface), ih = cairo_image_surface_get_height(e.surface);
+    Picture p;
+    p.phaseX = double(key.phaseX) / kPhaseSteps;
+    p.phaseY = double(key.phaseY) / kPhaseSteps;
+    // The image's pixels to the picture's: the corner at (phase - left, phase - top).
+    const Affine linear{key.a, key.b, key.c, key.d, p.phaseX, p.phaseY};
+    const Bounds reach = mapBounds(linear, {0, 0, double(iw), double(ih)});
+    // Bilinear sampling reaches half a source pixel past the image's edges.
+    const int margin = int(
+        std::ceil(std::max(std::abs(key.a) + std::abs(key.c), std::abs(key.b) + std::abs(key.d)) / 2 + 1));
+    p.left = int(std::floor(reach.x)) - margin;
+    p.top = int(std::floor(reach.y)) - margin;
+    const int w = int(std::ceil(reach.x + reach.width)) + margin - p.left;
+    const int h = int(std::ceil(reach.y + reach.height)) + margin - p.top;
+    // One picture may take a quarter of the room at most; a bigger one is drawn the plain way.
+    if (size_t(std::max(w, 1)) * size_t(std::max(h, 1)) * 4 > kMaxPictureBytes / 4) return nullptr;
+    p.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(w, 1), std::max(h, 1));
+    p.bytes = size_t(cairo_image_surface_get_stride(p.surface)) * size_t(std::max(h, 1));
+    // Room first: the least recently drawn pictures go, never one drawn in this frame.
+    if (pictureBytes_ + p.bytes > kMaxPictureBytes) {
+        std::vector<std::pair<long, PictureKey>> byAge;
+        for (auto& [k, q] : pictures_)
+            if (q.usedInFrame < frame_) byAge.emplace_back(q.usedInFrame, k);
+        std::sort(byAge.begin(), byAge.end());
+        for (const auto& [_, k] : byAge) {
+            if (pictureBytes_ + p.bytes <= kMaxPictureBytes) break;
+            auto it = pictures_.find(k);
+            pictureBytes_ -= it->second.bytes;
+            cairo_surface_destroy(it->second.surface);
+            pictures_.erase(it);
+        }
+    }
+    // The same sampling the image gets when drawn through its transform, done once. Over the
+    // fresh (clear) surface, as SOURCE would, but on pixman's fast bilinear path.
+    cairo_t* cr = cairo_create(p.surface);
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, linear.a, linear.b, linear.c, linear.d, linear.tx - p.left, linear.ty - p.top);
+    cairo_set_matrix(cr, &cm);
+    cairo_set_source_surface(cr, e.surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_NONE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(p.surface);
+    p.usedInFrame = frame_;
+    pictureBytes_ += p.bytes;
+    return &pictures_.emplace(key, p).first->second;
+}
+
+void ImageCache::dropPictures() {
+    for (auto& [_, p] : pictures_) cairo_surface_destroy(p.surface);
+    pictures_.clear();
+    pictureBytes_ = 0;
+}
+
 void ImageCache::trim() {
+    ++frame_;
     if (bytes_ <= kMaxBytes) return;
+    dropPictures();
     for (auto& [_, r] : rasters_) cairo_surface_destroy(r.a8);
     rasters_.clear();
     for (auto& [_, e] : files_) {

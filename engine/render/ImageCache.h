@@ -41,6 +41,28 @@ class ImageCache {
         PixelRect shown, solid;
     };
 
+    // An image resampled once to device pixels for one transform (its scale and turn) and one
+    // sub-pixel offset, so that drawing it is a plain composite at a whole-pixel position (pixman's
+    // fastest path). Its pixel (0, 0) lies (left, top) pixels from the whole pixel the image's
+    // corner falls in.
+    struct Picture {
+        cairo_surface_t* surface = nullptr;
+        int left = 0, top = 0;
+        double phaseX = 0, phaseY = 0;  // where the corner lies within its pixel, 0..1
+        size_t bytes = 0;
+        long usedInFrame = 0;
+    };
+    // The linear part of the transform (image pixels to device pixels) and the offset a picture
+    // is kept by, the offset in 1/128 of a pixel: pixman's bilinear weights are no finer than
+    // that, so nearer offsets would give the same pixels.
+    struct PictureKey {
+        const Entry* entry = nullptr;
+        double a = 1, b = 0, c = 0, d = 1;
+        int phaseX = 0, phaseY = 0;
+        auto operator<=>(const PictureKey&) const = default;
+    };
+    static constexpr int kPhaseSteps = 128;
+
     explicit ImageCache(std::string resourcesDir) : resourcesDir_(std::move(resourcesDir)) {}
     ~ImageCache();
     ImageCache(const ImageCache&) = delete;
@@ -52,6 +74,15 @@ class ImageCache {
     cairo_surface_t* maskOf(Entry& e);
     // The mask `e` scaled by (sx, sy) from its own pixels to device pixels; null when unreadable.
     const Raster* rasterOf(Entry& e, double sx, double sy);
+    // The image `e` through `toDevice` (its own pixels to device pixels), its corner's offset within
+    // a pixel taken from it; made when first asked for, null when unreadable.
+    const Picture* pictureOf(Entry& e, const Affine& toDevice);
+    // The same, only when already made.
+    const Picture* keptPicture(const PictureKey& key);
+    static PictureKey pictureKey(const Entry& e, const Affine& toDevice);
+    size_t pictureBytes() const { return pictureBytes_; }
+    // Pictures kept at most, in bytes: past it the least recently drawn go first.
+    static constexpr size_t kMaxPictureBytes = size_t(48) << 20;
     double greyAt(const std::string& path, Point p);
     // Between frames: past the memory bound, forgets every decoded image, so a long run that
     // has seen many pictures holds only those it shows next. Entries taken before are invalid.
@@ -68,7 +99,11 @@ class ImageCache {
     std::map<std::string, Entry> files_;                          // by the file actually read
     std::map<std::pair<std::string, bool>, std::string> chosen_;  // (path, double resolution) -> file
     std::map<std::tuple<const Entry*, double, double>, Raster> rasters_;
+    std::map<PictureKey, Picture> pictures_;
     size_t bytes_ = 0;  // decoded pixels held, masks and rasters included
+    size_t pictureBytes_ = 0;
+    long frame_ = 0;  // counted by trim(), once a frame
+    void dropPictures();
 };
 
 }  // namespace eng

@@ -82,6 +82,18 @@ struct TextLayout {
 // Frames a text layout of an object not drawn meanwhile is kept.
 constexpr long kTextLayoutFrames = 120;
 
+// Where an image object's pixels went in the frame it was last drawn, and the picture it used.
+struct ImagePlacement {
+    Affine device;
+    ImageCache::PictureKey picture;
+    bool hasPicture = false;
+    long usedInFrame = 0;
+};
+
+bool sameLinearPart(const Affine& p, const Affine& q) {
+    return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d;
+}
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -92,6 +104,7 @@ struct Renderer::Impl {
     ImageCache images;
     TextEngine text;
     std::unordered_map<const Node*, TextLayout> textLayouts;
+    std::unordered_map<const Node*, ImagePlacement> imagePlacements;
     long frame = 0;
     DeviceRect contentArea;
     // The front-most opaque rectangle over most of the screen, and the chain of groups down to it:
@@ -109,6 +122,9 @@ struct Renderer::Impl {
     void drawChildren(cairo_t* cr, const Group& g, const Affine& m, double alpha, const DeviceRect& clip,
                       bool behind);
     void drawText(cairo_t* cr, const Text& t, const Affine& m, double alpha);
+    void drawImage(cairo_t* cr, const Image& img, ImageCache::Entry& e, const Affine& m, double alpha);
+    bool paintPicture(cairo_t* cr, const Image& img, ImageCache::Entry& e, const Affine& toDevice,
+                      double alpha);
     PangoLayout* layoutOf(const Text& t, const Affine& m);
     void forgetOldLayouts();
     Bounds inkBounds(const Node& n) const;
@@ -329,22 +345,7 @@ void Renderer::Impl::drawContent(cairo_t* cr, const Node& n, const Affine& m, do
         case Node::Kind::image: {
             const auto& img = static_cast<const Image&>(n);
             ImageCache::Entry& e = images.get(img.path());
-            if (!e.surface) break;
-            const Size s = img.size();
-            const double iw = cairo_image_surface_get_width(e.surface),
-                         ih = cairo_image_surface_get_height(e.surface);
-            // No clip: a turned clip makes cairo mask the whole frame, many times slower than
-            // painting a pattern that ends at the image's own edges.
-            setMatrix(cr, m);
-            cairo_translate(cr, -s.width / 2, -s.height / 2);
-            cairo_scale(cr, s.width / iw, s.height / ih);
-            cairo_set_source_surface(cr, e.surface, 0, 0);
-            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-            if (alpha >= 1) {
-                cairo_paint(cr);
-            } else {
-                cairo_paint_with_alpha(cr, alpha);
-            }
+            if (e.surface) drawImage(cr, img, e, m, alpha);
             break;
         }
         case Node::Kind::text:
@@ -389,6 +390,85 @@ void Renderer::Impl::drawContent(cairo_t* cr, const Node& n, const Affine& m, do
     }
 }
 
+void Renderer::Impl::drawImage(cairo_t* cr, const Image& img, ImageCache::Entry& e, const Affine& m,
+                               double alpha) {
+    const Size s = img.size();
+    const double iw = cairo_image_surface_get_width(e.surface),
+                 ih = cairo_image_surface_get_height(e.surface);
+    // The image's own pixels to device pixels.
+    const Affine toDevice =
+        m * Affine::translate(-s.width / 2, -s.height / 2) * Affine::scale(s.width / iw, s.height / ih);
+    if (paintPicture(cr, img, e, toDevice, alpha)) return;
+    // Being scaled or turned: resampled through its transform. No clip: a turned clip makes cairo
+    // mask the whole frame, many times slower than painting a pattern that ends at the image's own
+    // edges.
+    setMatrix(cr, toDevice);
+    cairo_set_source_surface(cr, e.surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    if (alpha >= 1) {
+        cairo_paint(cr);
+    } else {
+        cairo_paint_with_alpha(cr, alpha);
+    }
+}
+
+// An image is resampled once for its scale and turn and its sub-pixel offset, and then composited
+// on whole pixels. At rest it is drawn from the picture made for exactly where it lies, so it
+// shows the same pixels as resampling it in every frame would; while it moves (a slide, a scroll)
+// its last picture goes to the whole pixel nearest to where it should be (half a pixel off at
+// most, and only while it moves) instead of being resampled in every frame of the motion. While
+// its scale or turn changes it is drawn through its transform.
+bool Renderer::Impl::paintPicture(cairo_t* cr, const Image& img, ImageCache::Entry& e, const Affine& toDevice,
+                                  double alpha) {
+    ImagePlacement& last = imagePlacements[&img];
+    const bool seen = last.usedInFrame > 0;
+    const Affine before = last.device;
+    last.device = toDevice;
+    last.usedInFrame = frame + 1;
+    if (seen && !sameLinearPart(before, toDevice)) {
+        last.hasPicture = false;
+        return false;
+    }
+    const bool moving = seen && (before.tx != toDevice.tx || before.ty != toDevice.ty);
+    const ImageCache::PictureKey key = ImageCache::pictureKey(e, toDevice);
+    cairo_surface_t* surface = nullptr;
+    double x = 0, y = 0;
+    const bool identity = toDevice.a == 1 && toDevice.b == 0 && toDevice.c == 0 && toDevice.d == 1;
+    const bool onPixels =
+        key.phaseX % ImageCache::kPhaseSteps == 0 && key.phaseY % ImageCache::kPhaseSteps == 0;
+    if (identity && (moving || onPixels)) {
+        // Its own pixels are device pixels already.
+        surface = e.surface;
+        x = std::round(toDevice.tx);
+        y = std::round(toDevice.ty);
+        last.hasPicture = false;
+    } else {
+        const ImageCache::Picture* p = nullptr;
+        if (moving && last.hasPicture && last.picture.entry == &e) p = images.keptPicture(last.picture);
+        if (!p) {
+            p = images.pictureOf(e, toDevice);
+            if (!p) return false;
+            last.picture = key;
+            last.hasPicture = true;
+        }
+        // At rest this is the pixel the corner falls in; moving, the nearest whole-pixel place.
+        x = std::round(toDevice.tx - p->phaseX);
+        y = std::round(toDevice.ty - p->phaseY);
+        surface = p->surface;
+        x += p->left;
+        y += p->top;
+    }
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, surface, x, y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    if (alpha >= 1) {
+        cairo_paint(cr);
+    } else {
+        cairo_paint_with_alpha(cr, alpha);
+    }
+    return true;
+}
+
 PangoLayout* Renderer::Impl::layoutOf(const Text& t, const Affine& m) {
     TextLayout& kept = textLayouts[&t];
     kept.usedInFrame = frame;
@@ -406,6 +486,13 @@ PangoLayout* Renderer::Impl::layoutOf(const Text& t, const Affine& m) {
 
 void Renderer::Impl::forgetOldLayouts() {
     if (frame % kTextLayoutFrames != 0) return;
+    for (auto it = imagePlacements.begin(); it != imagePlacements.end();) {
+        if (frame + 1 - it->second.usedInFrame >= kTextLayoutFrames) {
+            it = imagePlacements.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = textLayouts.begin(); it != textLayouts.end();) {
         if (frame - it->second.usedInFrame >= kTextLayoutFrames) {
             g_object_unref(it->second.layout);

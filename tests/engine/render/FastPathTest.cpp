@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/display/Group.h"
+#include "engine/display/Image.h"
 #include "engine/display/Rect.h"
 #include "engine/display/Text.h"
 #include "engine/render/Renderer.h"
@@ -253,5 +254,139 @@ TEST(RendererFastPath, ATurnedRectangleMaskClipsAsTheExactWayMasks) {
         const Point hidden = fast.screen.contentToPixel({150 + 80, 220 + 17});
         EXPECT_EQ(fast.frame.colorAt(int(hidden.x), int(hidden.y)), Color::white());
         EXPECT_EQ(exact.frame.colorAt(int(hidden.x), int(hidden.y)), Color::white());
+    }
+}
+
+namespace {
+
+// A 60 x 40 point picture at 1x and 2x: colour ramps, a soft transparent rim and a hard stripe,
+// so that any shift or resampling difference shows.
+std::string rampPicture(const std::string& name, int hue) {
+    const std::string base = std::string(FG_BINARY_DIR) + "/" + name;
+    for (int k : {1, 2}) {
+        const int w = 60 * k, h = 40 * k;
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        unsigned char* d = cairo_image_surface_get_data(s);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int edge = std::min({x, y, w - 1 - x, h - 1 - y});
+                const int a = std::min(255, 40 + edge * 255 / (4 * k));
+                const bool stripe = x / k % 12 < 2;
+                const int r = stripe ? 20 : x * 255 / w, g = stripe ? 20 : (y * 255 / h + hue) % 256,
+                          b = stripe ? 20 : hue;
+                reinterpret_cast<uint32_t*>(d + y * cairo_image_surface_get_stride(s))[x] =
+                    uint32_t(a << 24 | (r * a / 255) << 16 | (g * a / 255) << 8 | (b * a / 255));
+            }
+        cairo_surface_mark_dirty(s);
+        cairo_surface_write_to_png(s, (base + (k == 2 ? "@2x.png" : ".png")).c_str());
+        cairo_surface_destroy(s);
+    }
+    return base + ".png";
+}
+
+// Pictures as the screens hold them: at their own size on a sub-pixel spot, stretched, turned, and
+// see-through.
+void pictures(Group& root, const std::string& file) {
+    root.add<Image>(file).setPosition(60.3, 50.7);
+    root.add<Image>(file, 90, 50).setPosition(200.45, 80.15);
+    auto& turned = root.add<Image>(file);
+    turned.setPosition(120.2, 200.6);
+    turned.setRotation(17);
+    auto& faint = root.add<Image>(file, 30, 20);
+    faint.setPosition(250.7, 300.3);
+    faint.setAlpha(0.6);
+}
+
+// Draws every image of `root` the plain way (resampled through its transform) in the next frame:
+// a scale that changes since the frame before sends an image that way.
+void drawThePlainWay(Canvas& c) {
+    for (size_t i = 0; i < c.root.numChildren(); ++i) {
+        Node& n = c.root.child(i);
+        n.setScale(n.xScale() * 1.001, n.yScale());
+    }
+    c.draw();
+    for (size_t i = 0; i < c.root.numChildren(); ++i) {
+        Node& n = c.root.child(i);
+        n.setScale(n.xScale() / 1.001, n.yScale());
+    }
+    c.draw();
+}
+
+}  // namespace
+
+// An image is resampled once for its place on the screen and then only composited; it shows what
+// resampling it in every frame shows, at every scale, stretched, turned and see-through.
+TEST(RendererFastPath, AnImageKeptAtDeviceResolutionDrawsAsResamplingItDoes) {
+    const std::string file = rampPicture("ramp", 90);
+    for (auto [w, h] : {std::pair{320, 480}, {640, 960}, {648, 972}, {1080, 1920}, {1000, 1000}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Canvas kept(w, h), plain(w, h);
+        pictures(kept.root, file);
+        pictures(plain.root, file);
+        kept.draw();
+        kept.draw();
+        drawThePlainWay(plain);
+        const Difference d = compare(kept.frame, plain.frame);
+        // Rounding of the bilinear weights only: a level or two, in a few pixels at most.
+        EXPECT_LE(d.max, 4);
+        EXPECT_LE(d.pixels, 20);
+        const Point middle = kept.screen.contentToPixel({60.3 + 7, 50.7});
+        EXPECT_NE(kept.frame.colorAt(int(middle.x), int(middle.y)), Color::white());
+    }
+}
+
+// What a kept picture shows follows its image: moved and left at rest, given another file, another
+// size or another turn, it draws what a renderer that never saw it before draws.
+TEST(RendererFastPath, AKeptPictureFollowsItsImageWhenItMovesOrChanges) {
+    const std::string first = rampPicture("ramp-a", 40), second = rampPicture("ramp-b", 200);
+    Canvas kept(1080, 1920);
+    auto& img = kept.root.add<Image>(first);
+    img.setPosition(100.3, 100.3);
+    kept.draw();
+    kept.draw();
+    // Moving, it goes to the nearest whole pixel: the picture is where it should be, half a pixel
+    // off at most, and nothing of it is left where it was.
+    img.setPosition(180.55, 240.8);
+    kept.draw();
+    {
+        Canvas fresh(1080, 1920);
+        fresh.root.add<Image>(first).setPosition(180.55, 240.8);
+        fresh.draw();
+        const Point p0 = fresh.screen.contentToPixel({180.55 - 30, 240.8 - 20});
+        const Point p1 = fresh.screen.contentToPixel({180.55 + 30, 240.8 + 20});
+        long outside = 0;
+        for (int y = 0; y < 1920; ++y)
+            for (int x = 0; x < 1080; ++x) {
+                const bool near = x >= p0.x - 2 && x <= p1.x + 2 && y >= p0.y - 2 && y <= p1.y + 2;
+                if (!near && kept.frame.colorAt(x, y) != fresh.frame.colorAt(x, y)) ++outside;
+            }
+        EXPECT_EQ(outside, 0);
+        const Point middle = fresh.screen.contentToPixel({180.55 + 7, 240.8});
+        EXPECT_NE(kept.frame.colorAt(int(middle.x), int(middle.y)), Color::white());
+    }
+    struct Step {
+        const char* what;
+        void (*change)(Image&, const std::string&);
+    };
+    const Step steps[] = {
+        {"at rest where it moved to", [](Image&, const std::string&) {}},
+        {"another file", [](Image& i, const std::string& f) { i.setPath(f); }},
+        {"another size", [](Image& i, const std::string&) { i.setSize(80, 30); }},
+        {"turned", [](Image& i, const std::string&) { i.setRotation(30); }},
+        {"turned again", [](Image& i, const std::string&) { i.setRotation(-5); }},
+        {"see-through", [](Image& i, const std::string&) { i.setAlpha(0.5); }},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change(img, second);
+        kept.draw();
+        kept.draw();  // at rest: drawn from the picture made for where it lies
+        Canvas fresh(1080, 1920);
+        auto& f = fresh.root.add<Image>(img.path(), img.size().width, img.size().height);
+        f.setPosition(img.x(), img.y());
+        f.setRotation(img.rotation());
+        f.setAlpha(img.alpha());
+        fresh.draw();
+        EXPECT_EQ(compare(kept.frame, fresh.frame).max, 0);
     }
 }
