@@ -15,6 +15,20 @@ function(fg_module name)
   target_link_libraries(${name} PUBLIC ${M_LINKS})
 endfunction()
 
+# fg_loadable_module(NAME SOURCES a.cpp LIBS lib1): an engine part built as
+# ${FG_MODULE_DIR}/libforkgauge-NAME.so, which eng::LoadableModule loads the first time it is
+# needed, so the libraries in LIBS are never loaded by a run that does not use it. Only its entry
+# points (marked FG_MODULE_ENTRY, engine/core/LoadableModule.h) are visible. It links no engine
+# library: it compiles the few sources it needs and uses the engine's inline header code.
+function(fg_loadable_module name)
+  cmake_parse_arguments(M "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(module_${name} MODULE ${M_SOURCES})
+  set_target_properties(module_${name} PROPERTIES OUTPUT_NAME forkgauge-${name} PREFIX lib
+    LIBRARY_OUTPUT_DIRECTORY ${FG_MODULE_DIR} CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_include_directories(module_${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(module_${name} PRIVATE ${M_LIBS})
+endfunction()
+
 # Adds every direct and nested sub-folder of DIR that holds a CMakeLists.txt, shallowest first,
 # without descending into a folder that has one itself (it adds its own children).
 function(fg_add_subdirectories dir)

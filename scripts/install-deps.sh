@@ -7,10 +7,10 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   clang clang-format libclang-rt-14-dev
   libsdl2-dev libsdl2-mixer-dev
-  libglib2.0-dev libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev librsvg2-dev librsvg2-bin
+  libglib2.0-dev libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev libjpeg-dev libdeflate-dev librsvg2-dev librsvg2-bin
   libsqlite3-dev sqlite3
   libcurl4-openssl-dev libssl-dev
-  libnotify-dev libnotify-bin systemd
+  libnotify-dev libnotify-bin systemd fontconfig
   nlohmann-json3-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdg-utils

@@ -47,6 +47,15 @@ double percentOfBudget(double value, double budget) {
     return value * 100 / budget;
 }
 
+std::string breakableFileName(std::string_view name) {
+    std::string out;
+    for (char c : name) {
+        out += c;
+        if (c == '.' || c == '-' || c == '_') out += "\u200B";
+    }
+    return out;
+}
+
 std::string cutUtf8Bytes(std::string_view text, size_t maxBytes) {
     if (text.size() <= maxBytes) return std::string(text);
     size_t n = maxBytes;

@@ -29,6 +29,10 @@ double percentOfBudget(double value, double budget);
 // The first `maxBytes` bytes of `text`, shortened further so that no UTF-8 character is split.
 std::string cutUtf8Bytes(std::string_view text, size_t maxBytes);
 
+// A file name as a message shows it: a line may break after each '.', '-' and '_' (a zero-width
+// space follows them), so a long name wraps whole instead of being cut with "…".
+std::string breakableFileName(std::string_view name);
+
 enum class Sign { unsigned_, allowMinus };
 
 // The whole text as a number in the usual notation with a point: digits with an optional

@@ -39,10 +39,7 @@ void CalendarOverlay::create(const eng::SceneParams&) {
     o.displayMs = 6000;
     // Set 6 s after the first showing, even when the calendar has closed by then: the flag
     // goes to the settings box, never to an object of the overlay.
-    o.onTimeUp = [&app = app_] {
-        app.settings.set("bocataCalendar", true);
-        (void)app.settings.save();
-    };
+    o.onTimeUp = [&app = app_] { markHintShown(app, "bocataCalendar"); };
     eng::Handle<eng::Group> hint = hintBubble(app_, *g, o);
     if (eng::Group* h = hint.get())
         h->add<eng::Image>("assets/dedo.png", 178 * 0.6, 239 * 0.6).setPosition(-60, 120);

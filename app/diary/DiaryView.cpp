@@ -201,8 +201,7 @@ void DiaryView::showHint() {
     bool show;
     if (!app_.settingsBox.has("dedoDiario")) {
         show = true;
-        app_.settings.set("dedoDiario", true);
-        (void)app_.settings.save();
+        markHintShown(app_, "dedoDiario");
     } else {
         show = app_.chance() > 75;
     }

@@ -1,5 +1,7 @@
 #include "app/diary/EnterNewExercise.h"
 
+#include <cstdio>
+
 #include "app/core/Format.h"
 #include "app/diary/IEnterNewExercise.h"
 #include "app/ui/Chrome.h"
@@ -160,8 +162,10 @@ void EnterNewExercise::chooseIntensity(Intensity intensity) {
 
 void EnterNewExercise::showResult() {
     fgs_ = exerciseFgs(storedWeight(app_), minutes_, intensity_);
+    // The minutes reach the icon step through the settings in memory; a failed save loses nothing
+    // of the entry, whose own store is checked and told there.
     app_.settings.set("exerciseMin", minutes_);
-    app_.settings.save();
+    if (!app_.settings.save()) std::fprintf(stderr, "forkgauge: the exercise minutes could not be saved\n");
 
     prompt(app_.tr("Gained % with exercise"), /*pops=*/false);
     eng::Image& circle = content_->add<eng::Image>("assets/circuloVerdeLiso.png", 100, 100);

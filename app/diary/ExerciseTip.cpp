@@ -3,7 +3,7 @@
 #include "app/core/MealPeriod.h"
 #include "app/diary/TipChoice.h"
 #include "app/ui/Chrome.h"
-#include "app/ui/UnlockBannerView.h"
+#include "app/ui/EntryFlow.h"
 
 namespace fg {
 
@@ -35,10 +35,8 @@ void ExerciseTip::check() {
     if (checked_) return;
     checked_ = true;
     app_.playSound(4);
-    const int count = static_cast<int>(app_.settings.number("nExercises")) + 1;
-    app_.settings.set("nExercises", count);
-    app_.settings.save();
-    checkAchievementsWithBanner(app_, period_, count);
+    if (const std::optional<int> count = countStoredEntry(app_, "nExercises"))
+        checkAchievementsOfEntry(app_, period_, *count);
     app_.engine.scenes().removeAll(eng::ModuleState::keep);
     app_.gotoScene("diaryView", eng::SceneEffect::none);
 }

@@ -144,10 +144,7 @@ void EnterNewFood::enter(const eng::SceneParams&) {
         hint.pulseScale = kPulseForm;
         hint.displayMs = 6000;
         App* app = &app_;
-        hint.onTimeUp = [app] {
-            app->settings.set("bocataStarter", true);
-            app->settings.save();
-        };
+        hint.onTimeUp = [app] { markHintShown(*app, "bocataStarter"); };
         firstTimer_ = hintBubble(app_, view(), hint);
     }
 }

@@ -63,8 +63,7 @@ void V1Elements::showHint() {
     bool show = false;
     if (!app_.settingsBox.has("dedoSeleccionar")) {
         show = true;
-        app_.settings.set("dedoSeleccionar", true);
-        app_.settings.save();
+        markHintShown(app_, "dedoSeleccionar");
     } else {
         show = app_.chance() > kHintChanceAbove;
     }

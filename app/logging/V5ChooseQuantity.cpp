@@ -90,10 +90,7 @@ void V5ChooseQuantity::create(const V5ChooseQuantityParams& params) {
                                 .fontSize = 17,
                                 .textWidth = kHintWidth - 40,
                                 .displayMs = kHintMs,
-                                .onTimeUp = [&app = app_] {
-                                    app.settings.set("bocadilloCantidad", true);
-                                    app.settings.save();
-                                }});
+                                .onTimeUp = [&app = app_] { markHintShown(app, "bocadilloCantidad"); }});
         if (eng::Group* g = hint.get(); g && g->numChildren() > 1) {
             g->child(0).setScale(-1, -1);
             // The text sits in the middle of the bubble's body, below the tail.

@@ -7,6 +7,7 @@
 
 #include "app/achievements/InitAchievements.h"
 #include "app/core/App.h"
+#include "app/core/Format.h"
 #include "app/core/LanguageChoice.h"
 #include "app/main/Scenes.h"
 #include "app/store/DatabaseCopy.h"
@@ -15,7 +16,7 @@
 #include "app/store/Tables.h"
 #include "app/ui/Chrome.h"
 #include "engine/native/DesktopMailComposer.h"
-#include "engine/net/CurlHttpClient.h"
+#include "engine/net/DeferredHttpClient.h"
 #include "engine/net/OAuthTwitterClient.h"
 #include "engine/runtime/Engine.h"
 #include "engine/widgets/AlertDialog.h"
@@ -28,6 +29,9 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr const char* kDatabaseFile = "mydatabase.sqlite";
+constexpr int64_t kPrepareSoundsMs = 300;
+// The exit status of a run that could not start (its stores are missing or broken).
+constexpr int kFatalExitCode = 3;
 
 // Owns, in this order, the services and the app that uses them; the app goes first.
 struct AppHost {
@@ -38,7 +42,7 @@ struct AppHost {
 // A headless run differs from the desktop only in its window and its clock: it keeps the real
 // network, so a script posts the report and asks Twitter at the configured addresses.
 void useRealNetwork(eng::Services& s, eng::Engine& engine, const AppConfig& config) {
-    auto http = std::make_unique<eng::CurlHttpClient>(engine.mainQueue());
+    auto http = std::make_unique<eng::DeferredHttpClient>(engine.mainQueue());
     auto twitter = std::make_unique<eng::OAuthTwitterClient>(*http, engine.clock(), config.twitterApiBase);
     twitter->setAccessToken(config.twitterUserToken, config.twitterUserTokenSecret);
     s.twitter.reset();  // it refers to the old HTTP client
@@ -79,10 +83,31 @@ eng::Services makeServices(eng::Engine& engine, const AppConfig& config) {
 }
 
 // Nothing can work without the stores: say so plainly, and leave when the person has read it.
+// The run ends in failure whichever way it ends.
 void showFatal(App& app, const std::string& message) {
     std::fprintf(stderr, "forkgauge: %s\n", message.c_str());
+    app.engine.fail(kFatalExitCode);
     app.services.alerts->show({"ForkGauge", message, {"OK"}},
                               [&app](std::optional<size_t>) { app.services.appExit->leave(); });
+}
+
+// The text of the fatal alert for a diary database that could not be made ready.
+const char* fatalKey(DatabaseCopyResult::Status status) {
+    using S = DatabaseCopyResult::Status;
+    switch (status) {
+        case S::shippedUnusable:
+            return "Shipped database unusable";
+        case S::cannotKeepAside:
+            return "Damaged diary not moved";
+        default:
+            return "Diary cannot be opened";
+    }
+}
+
+std::string withFile(std::string text, const std::string& name) {
+    if (const size_t at = text.find("{file}"); at != std::string::npos)
+        text.replace(at, 6, breakableFileName(name));
+    return text;
 }
 
 }  // namespace
@@ -138,13 +163,19 @@ std::shared_ptr<void> startForkGauge(eng::Engine& engine) {
         sounds[static_cast<size_t>(i)] =
             services.audio->load(resources / ("btnSound" + std::to_string(i + 1) + ".wav"));
     app.setSoundsLoaded(sounds);
+    // The sound device is opened and the sounds decoded once the first screen is up, off the
+    // event thread, so that neither the first frame nor the first tap waits for them.
+    engine.after(app.appOwner(), kPrepareSoundsMs, [&audio = *services.audio] { audio.prepare(); });
 
-    // The diary database: the shipped copy first, then the app's own tables.
-    const DatabaseCopyResult copy = ensureDatabaseCopy(resources / kDatabaseFile, documents / kDatabaseFile);
+    // The diary database: checked, a damaged one kept aside, the shipped copy where one is
+    // needed (checked first), then the app's own tables.
+    const DatabaseCopyResult copy = ensureDatabaseCopy(resources / kDatabaseFile, documents / kDatabaseFile,
+                                                       engine.clock().epochSeconds());
+    if (!copy.detail.empty()) std::fprintf(stderr, "forkgauge: diary database: %s\n", copy.detail.c_str());
     if (copy.ok()) app.db = dbFunctions::setUpDatabase(documents, kDatabaseFile, engine.clock());
     if (!app.db) {
         buildChrome(app);
-        showFatal(app, copy.ok() ? "The diary database cannot be opened." : copy.message);
+        showFatal(app, app.tr(fatalKey(copy.status)));
         return host;
     }
     if (!dbFunctions::createAppTables(*app.db))
@@ -154,13 +185,18 @@ std::shared_ptr<void> startForkGauge(eng::Engine& engine) {
     registerScenes(app);
     app.armNotifications();
 
+    if (copy.status == DatabaseCopyResult::Status::replacedDamaged) {
+        const std::string name = copy.keptAside.filename().string();
+        std::fprintf(stderr, "forkgauge: the diary database was damaged and is kept as %s\n", name.c_str());
+        services.alerts->show({app.tr("Could not read"), withFile(app.tr("Diary kept aside"), name), {"OK"}},
+                              [](std::optional<size_t>) {});
+    }
     // A box that could not be read was kept aside: the person hears so (and where it went) before
     // the app goes on as if it were new, rather than silently opening the first-run guide.
     for (const eng::KeyValueBox* box : {&app.settingsBox, &app.foodBox}) {
         if (box->setAside().empty()) continue;
-        std::string text = app.tr("File kept aside");
         const std::string name = box->setAside().filename().string();
-        if (const size_t at = text.find("{file}"); at != std::string::npos) text.replace(at, 6, name);
+        const std::string text = withFile(app.tr("File kept aside"), name);
         std::fprintf(stderr, "forkgauge: %s was unreadable and is kept as %s\n", box->name().c_str(),
                      name.c_str());
         services.alerts->show({app.tr("Could not read"), text, {"OK"}}, [](std::optional<size_t>) {});

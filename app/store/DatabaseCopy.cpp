@@ -10,6 +10,8 @@
 #include <iterator>
 #include <vector>
 
+#include "app/store/DatabaseCheck.h"
+
 namespace fg {
 
 namespace fs = std::filesystem;
@@ -33,18 +35,32 @@ bool writeWhole(const fs::path& file, const std::vector<char>& bytes) {
 }
 }  // namespace
 
-DatabaseCopyResult ensureDatabaseCopy(const fs::path& shipped, const fs::path& documentsCopy) {
+DatabaseCopyResult ensureDatabaseCopy(const fs::path& shipped, const fs::path& documentsCopy,
+                                      int64_t nowEpoch) {
     using S = DatabaseCopyResult::Status;
-    if (std::ifstream(documentsCopy, std::ios::binary).is_open()) return {S::alreadyThere, ""};
+    using V = DatabaseVerdict::State;
+    const DatabaseVerdict copy = checkDatabaseFile(documentsCopy, /*mayRecover=*/true);
+    if (copy.state == V::sound) return {S::alreadyThere, "", {}};
+    if (copy.state == V::unopenable) return {S::unopenable, documentsCopy.string() + ": " + copy.detail, {}};
 
+    const DatabaseVerdict source = checkDatabaseFile(shipped, /*mayRecover=*/false);
+    if (source.state != V::sound)
+        return {S::shippedUnusable,
+                shipped.string() + ": " + (source.state == V::missing ? "missing" : source.detail),
+                {}};
     std::ifstream in(shipped, std::ios::binary);
-    if (!in)
-        return {S::shippedUnreadable,
-                "The food database that comes with the app cannot be read: " + shipped.string()};
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad() || bytes.empty())
-        return {S::shippedUnreadable,
-                "The food database that comes with the app is empty or unreadable: " + shipped.string()};
+    if (!in.is_open() || in.bad()) return {S::shippedUnusable, shipped.string() + ": cannot be read", {}};
+
+    fs::path keptAside;
+    if (copy.state == V::damaged) {
+        keptAside = keepDamagedAside(documentsCopy, nowEpoch);
+        if (keptAside.empty())
+            return {
+                S::cannotKeepAside,
+                documentsCopy.string() + " (" + copy.detail + ") cannot be moved: " + std::strerror(errno),
+                {}};
+    }
 
     fs::path tmp = documentsCopy;
     tmp += ".copying";
@@ -52,10 +68,10 @@ DatabaseCopyResult ensureDatabaseCopy(const fs::path& shipped, const fs::path& d
         const std::string why = std::strerror(errno);
         std::error_code ec;
         fs::remove(tmp, ec);
-        return {S::copyFailed,
-                "The diary database cannot be written to " + documentsCopy.string() + ": " + why};
+        return {S::copyFailed, documentsCopy.string() + ": " + why, keptAside};
     }
-    return {S::copied, ""};
+    if (!keptAside.empty()) return {S::replacedDamaged, copy.detail, keptAside};
+    return {S::copied, "", {}};
 }
 
 }  // namespace fg

@@ -1,20 +1,35 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
 namespace fg {
 
 struct DatabaseCopyResult {
-    enum class Status { alreadyThere, copied, shippedUnreadable, copyFailed };
+    enum class Status {
+        alreadyThere,     // a sound copy, used as it is
+        copied,           // there was none: the shipped file was copied
+        replacedDamaged,  // a damaged copy was kept aside (keptAside) and the shipped file copied
+        shippedUnusable,  // the shipped file is missing or damaged: nothing was changed
+        cannotKeepAside,  // the damaged copy could not be moved: nothing was changed
+        unopenable,       // the copy could not be looked at (no access, locked): nothing was changed
+        copyFailed,       // the shipped file could not be written to the documents folder
+    };
     Status status;
-    std::string message;  // what went wrong, for the person; empty when all is well
-    bool ok() const { return status == Status::alreadyThere || status == Status::copied; }
+    std::string detail;               // what was found or what failed, for the log
+    std::filesystem::path keptAside;  // where the damaged copy went
+    bool ok() const {
+        return status == Status::alreadyThere || status == Status::copied ||
+               status == Status::replacedDamaged;
+    }
 };
 
-// Makes sure the diary database exists in the documents folder: a copy there that can be
-// opened for reading is never replaced; otherwise the shipped file is copied whole, through a
+// Makes sure a sound diary database is in the documents folder. A copy there that SQLite finds
+// whole and that holds the app's tables and columns is used unchanged. One that is damaged is
+// never deleted: it is kept aside under a name that says so (stamped with `nowEpoch`). Where a
+// copy is needed the shipped file is checked the same way first, then copied whole through a
 // temporary name and a rename, so a copy cut short is never taken for a good one.
 DatabaseCopyResult ensureDatabaseCopy(const std::filesystem::path& shipped,
-                                      const std::filesystem::path& documentsCopy);
+                                      const std::filesystem::path& documentsCopy, int64_t nowEpoch);
 
 }  // namespace fg

@@ -6,6 +6,7 @@
 #include "app/core/Format.h"
 #include "app/store/DiaryRows.h"
 #include "app/store/EntryDays.h"
+#include "app/store/Schema.h"
 #include "app/store/Tables.h"
 
 namespace fg::dbFunctions {
@@ -22,7 +23,7 @@ bool isPlainFileName(std::string_view file) {
 
 std::string selectEntries(std::string_view table, std::string_view where) {
     std::string sql = "SELECT ";
-    sql += diaryRows::kEntryColumns;
+    sql += schema::names(schema::kEntryColumns);
     sql += " FROM ";
     sql += table;
     sql += where;
@@ -74,8 +75,7 @@ bool createTable(std::string_view table, Db& db) {
     const std::string t(*meal);
     // The indexes use the same expressions as the reads, which find a day's rows and a
     // label's rows through them.
-    return db.sql.exec("CREATE TABLE IF NOT EXISTS " + t +
-                       " (id INTEGER PRIMARY KEY AUTOINCREMENT, name, FGS, image, introDate)") &&
+    return db.sql.exec("CREATE TABLE IF NOT EXISTS " + t + " " + schema::definition(schema::kEntryColumns)) &&
            db.sql.exec("CREATE INDEX IF NOT EXISTS " + t + "_byDate ON " + t +
                        " (CAST(introDate AS REAL))") &&
            db.sql.exec("CREATE INDEX IF NOT EXISTS " + t + "_byName ON " + t +
@@ -88,8 +88,8 @@ bool createFoodTable(std::string_view table, Db& db) {
         logStoreError("refused a table that is not the custom foods table", table);
         return false;
     }
-    return db.sql.exec("CREATE TABLE IF NOT EXISTS " + std::string(kCustomFoodsTable) +
-                       " (id INTEGER PRIMARY KEY AUTOINCREMENT, name, measure, quantity, FGS, type, image)");
+    return db.sql.exec("CREATE TABLE IF NOT EXISTS " + std::string(kCustomFoodsTable) + " " +
+                       schema::definition(schema::kCustomFoodColumns));
 }
 
 bool createAppTables(Db& db) {
@@ -139,16 +139,18 @@ bool insertFood(std::string_view table, std::string_view name, std::string_view 
         logStoreError("refused a food whose FGS is not a number", name);
         return false;
     }
-    auto stmt = db.sql.prepare("INSERT INTO " + std::string(foodTable(table)) +
-                               " (name, foodType, image, nMeasure, measure, quantity, FGS)"
-                               " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
-    stmt.bind(1, name)
-        .bind(2, foodType)
-        .bind(3, image)
-        .bind(4, nMeasure)
-        .bind(5, measure)
-        .bind(6, quantity)
-        .bind(7, formatShortest(FGS));
+    // Every column but the key, in table order: a column's position is its parameter's number.
+    using schema::at;
+    using schema::kFoodColumns;
+    auto stmt = db.sql.prepare("INSERT INTO " + std::string(foodTable(table)) + " (" +
+                               schema::names(kFoodColumns, 1) + ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+    stmt.bind(at(kFoodColumns, "name"), name)
+        .bind(at(kFoodColumns, "foodType"), foodType)
+        .bind(at(kFoodColumns, "image"), image)
+        .bind(at(kFoodColumns, "nMeasure"), nMeasure)
+        .bind(at(kFoodColumns, "measure"), measure)
+        .bind(at(kFoodColumns, "quantity"), quantity)
+        .bind(at(kFoodColumns, "FGS"), formatShortest(FGS));
     return stmt.run();
 }
 
@@ -169,7 +171,7 @@ bool loadData(std::string_view table, std::vector<DiaryEntry>& list, Db& db) {
 bool loadTips(std::string_view table, std::vector<TipRecord>& list, Db& db) {
     auto tips = tipTable(table);
     if (!tips) return false;
-    auto stmt = db.sql.prepare("SELECT Id, English, Spanish, French, Italian, German, Portuguese FROM " +
+    auto stmt = db.sql.prepare("SELECT " + schema::names(schema::kTipColumns) + " FROM " +
                                std::string(*tips) + " ORDER BY rowid");
     auto step = stmt.step();
     for (; step == SqliteStatement::Step::row; step = stmt.step()) {
@@ -180,20 +182,23 @@ bool loadTips(std::string_view table, std::vector<TipRecord>& list, Db& db) {
 }
 
 std::vector<FoodRecord> searchFoodType(std::string_view foodType, std::string_view table, Db& db) {
-    auto stmt = db.sql.prepare("SELECT id, name, nMeasure, measure, quantity, foodType, FGS, image FROM " +
+    using schema::at;
+    using schema::kFoodColumns;
+    auto stmt = db.sql.prepare("SELECT " + schema::names(kFoodColumns) + " FROM " +
                                std::string(foodTable(table)) + " WHERE foodType = ?1 ORDER BY rowid");
     stmt.bind(1, foodType);
     std::vector<FoodRecord> foods;
     while (stmt.step() == SqliteStatement::Step::row) {
         FoodRecord food;
-        food.id = stmt.integer(0);
-        food.name = stmt.text(1);
-        food.nMeasure = static_cast<int64_t>(diaryRows::numberColumn(stmt, 2).value_or(0));
-        food.measure = stmt.text(3);
-        food.quantity = stmt.text(4);
-        food.foodType = stmt.text(5);
-        food.FGS = diaryRows::numberColumn(stmt, 6).value_or(0);
-        food.image = stmt.text(7);
+        food.id = stmt.integer(at(kFoodColumns, "id"));
+        food.name = stmt.text(at(kFoodColumns, "name"));
+        food.nMeasure =
+            static_cast<int64_t>(diaryRows::numberColumn(stmt, at(kFoodColumns, "nMeasure")).value_or(0));
+        food.measure = stmt.text(at(kFoodColumns, "measure"));
+        food.quantity = stmt.text(at(kFoodColumns, "quantity"));
+        food.foodType = stmt.text(at(kFoodColumns, "foodType"));
+        food.FGS = diaryRows::numberColumn(stmt, at(kFoodColumns, "FGS")).value_or(0);
+        food.image = stmt.text(at(kFoodColumns, "image"));
         foods.push_back(std::move(food));
     }
     return foods;

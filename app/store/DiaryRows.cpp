@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "app/store/Schema.h"
+
 namespace fg::diaryRows {
 
 namespace {
@@ -29,11 +31,13 @@ std::optional<double> numberColumn(const SqliteStatement& row, int column) {
 }
 
 bool readEntry(const SqliteStatement& row, DiaryEntry& entry) {
-    entry.id = row.integer(0);
-    entry.name = row.text(1);
-    entry.FGS = numberColumn(row, 2).value_or(0);
-    entry.image = row.text(3);
-    const auto date = numberColumn(row, 4);
+    using schema::at;
+    using schema::kEntryColumns;
+    entry.id = row.integer(at(kEntryColumns, "id"));
+    entry.name = row.text(at(kEntryColumns, "name"));
+    entry.FGS = numberColumn(row, at(kEntryColumns, "FGS")).value_or(0);
+    entry.image = row.text(at(kEntryColumns, "image"));
+    const auto date = numberColumn(row, at(kEntryColumns, "introDate"));
     entry.introDate = date ? static_cast<int64_t>(std::floor(*date)) : 0;
     return date.has_value();
 }
@@ -42,7 +46,7 @@ bool forEntriesOnDays(Db& db, std::string_view table, int64_t firstDay, int64_t 
                       const std::function<void(const DiaryEntry&, int64_t day)>& visit) {
     // The same expression as the table's index, so SQLite reads only the rows in range.
     std::string sql = "SELECT ";
-    sql += kEntryColumns;
+    sql += schema::names(schema::kEntryColumns);
     sql += " FROM ";
     sql += table;
     sql += " WHERE CAST(introDate AS REAL) >= ?1 AND CAST(introDate AS REAL) < ?2 ORDER BY id";

@@ -14,8 +14,6 @@ std::optional<double> parseStoredNumber(std::string_view text);
 // A number column of the current row, whatever SQLite type it is stored as.
 std::optional<double> numberColumn(const SqliteStatement& row, int column);
 
-// The columns every diary read selects, in this order.
-inline constexpr std::string_view kEntryColumns = "id, name, FGS, image, introDate";
 // The current row as a record. False when its introDate is not a number (it is then dated on
 // no day; the record keeps the stored text).
 bool readEntry(const SqliteStatement& row, DiaryEntry& entry);

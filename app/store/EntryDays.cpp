@@ -4,6 +4,7 @@
 #include <ctime>
 #include <string>
 
+#include "app/store/Schema.h"
 #include "app/store/Tables.h"
 
 namespace fg::entryDays {
@@ -70,10 +71,10 @@ bool createFor(std::string_view table, Db& db) {
     const std::string remove =
         "UPDATE entryDays SET entries = entries - 1 WHERE day = " + localDay("OLD.introDate") +
         "; DELETE FROM entryDays WHERE entries <= 0;";
-    return db.sql.exec(
-               "CREATE TABLE IF NOT EXISTS entryDays (day TEXT PRIMARY KEY, entries INTEGER NOT NULL) "
-               "WITHOUT ROWID") &&
-           db.sql.exec("CREATE TABLE IF NOT EXISTS storeMeta (key TEXT PRIMARY KEY, value TEXT)") &&
+    return db.sql.exec("CREATE TABLE IF NOT EXISTS " + std::string(schema::kEntryDaysTable) + " " +
+                       schema::definition(schema::kEntryDayColumns) + " WITHOUT ROWID") &&
+           db.sql.exec("CREATE TABLE IF NOT EXISTS " + std::string(schema::kStoreMetaTable) + " " +
+                       schema::definition(schema::kStoreMetaColumns)) &&
            db.sql.exec("CREATE TRIGGER IF NOT EXISTS " + t + "_dayAdded AFTER INSERT ON " + t + " WHEN " +
                        isDate("NEW.introDate") + " BEGIN " + add + " END") &&
            db.sql.exec("CREATE TRIGGER IF NOT EXISTS " + t + "_dayRemoved AFTER DELETE ON " + t + " WHEN " +

@@ -32,8 +32,11 @@ void rescheduleReminders(App& app, int64_t now) {
         }
     }
     // One write of the schedule for the whole week, not one per reminder.
-    if (!app.services.notifications->replaceAll(week))
+    if (!app.services.notifications->replaceAll(week)) {
         std::fprintf(stderr, "forkgauge: the meal reminders could not be kept\n");
+        app.services.alerts->show({app.tr("Not saved"), app.tr("Reminders not kept"), {"OK"}},
+                                  [](std::optional<size_t>) {});
+    }
     app.armNotifications();
 }
 
@@ -53,19 +56,39 @@ void routeAfterEntry(App& app, const std::string& period, bool fromExerciseList)
     finishFoodEntry(app, period);
 }
 
+std::optional<int> countStoredEntry(App& app, std::string_view counter) {
+    const eng::KeyValueBox::Value before = app.settingsBox.all();
+    const int count = static_cast<int>(app.settings.number(counter)) + 1;
+    app.settings.set(counter, count);
+    if (counter == "nFoods")
+        app.settings.set("nPagesUnlocked",
+                         pagesUnlockedAfter(static_cast<int>(app.settings.number("nPagesUnlocked")), count));
+    if (app.settings.save()) return count;
+    // What the app counts stays what the settings file holds.
+    app.settingsBox.restore(before);
+    std::fprintf(stderr, "forkgauge: a stored entry could not be counted (%s)\n",
+                 std::string(counter).c_str());
+    app.services.alerts->show({app.tr("Not counted"), app.tr("Entry not counted"), {"OK"}},
+                              [](std::optional<size_t>) {});
+    return std::nullopt;
+}
+
+void checkAchievementsOfEntry(App& app, std::string_view period, int count) {
+    if (checkAchievementsWithBanner(app, period, count).saved) return;
+    std::fprintf(stderr, "forkgauge: the achievements of an entry could not be saved\n");
+    app.services.alerts->show({app.tr("Not saved"), app.tr("Achievements not saved"), {"OK"}},
+                              [](std::optional<size_t>) {});
+}
+
 void finishFoodEntry(App& app, const std::string& period) {
     const int64_t now = app.engine.clock().epochSeconds();
     app.playSound(kEntrySound);
-    const int count = static_cast<int>(app.settings.number("nFoods")) + 1;
-    app.settings.set("nFoods", count);
-    app.settings.set("nPagesUnlocked",
-                     pagesUnlockedAfter(static_cast<int>(app.settings.number("nPagesUnlocked")), count));
     // The counters are saved before the slow work (the week of reminders), so a kill meanwhile
     // does not leave the count behind the diary.
-    if (!app.settings.save()) std::fprintf(stderr, "forkgauge: the settings could not be saved\n");
+    const std::optional<int> count = countStoredEntry(app, "nFoods");
     rescheduleReminders(app, now);
-
-    (void)checkAchievementsWithBanner(app, period, count);
+    // An entry that was not counted completes nothing.
+    if (count) checkAchievementsOfEntry(app, period, *count);
 
     app.engine.scenes().removeAll(eng::ModuleState::keep);
     app.gotoScene("diaryView", eng::SceneEffect::none);

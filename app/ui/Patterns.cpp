@@ -1,5 +1,7 @@
 #include "app/ui/Patterns.h"
 
+#include <cstdio>
+
 #include "engine/widgets/Press.h"
 
 namespace fg {
@@ -76,6 +78,12 @@ IconButton iconButton(App& app, eng::Group& parent, double x, double y, IconButt
                               if (released && action) action();
                           }});
     return b;
+}
+
+void markHintShown(App& app, std::string_view flag) {
+    app.settings.set(flag, true);
+    if (!app.settings.save())
+        std::fprintf(stderr, "forkgauge: the hint flag %s could not be saved\n", std::string(flag).c_str());
 }
 
 eng::Handle<eng::Group> hintBubble(App& app, eng::Group& parent, HintOptions o) {

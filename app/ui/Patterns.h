@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/core/App.h"
 #include "engine/display/Group.h"
@@ -72,5 +73,10 @@ struct HintOptions {
 // timer and fades stay out of the stashes: they run on, and onTimeUp runs, after the screen has
 // gone; they touch only objects that still exist. Extra objects (a finger) join `group`.
 eng::Handle<eng::Group> hintBubble(App& app, eng::Group& parent, HintOptions options);
+
+// Notes in the settings that a first-time hint has been shown. A save that fails is logged, not
+// told: nothing of the person's is lost, the hint only shows once more on a later start (and on a
+// full disk the entry's own save, which is told, fails first).
+void markHintShown(App& app, std::string_view flag);
 
 }  // namespace fg

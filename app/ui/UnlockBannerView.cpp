@@ -1,6 +1,8 @@
 #include "app/ui/UnlockBannerView.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "app/achievements/UnlockBanner.h"
 #include "app/core/App.h"
@@ -54,10 +56,10 @@ eng::Handle<eng::Node> buildPart(App& app, const BannerObject& o, const std::str
 // the banner lifts them from there and puts them back exactly there, whichever screen shows then.
 eng::Node* titlePart(App& app, BannerPart part, double& restY) {
     if (part == BannerPart::tag) {
-        restY = tagRestY(app.chrome.titleShown);
+        restY = tagRestY(app, app.chrome.titleShown);
         return app.chrome.tag.get();
     }
-    restY = titleRestY(app.chrome.titleShown);
+    restY = titleRestY(app, app.chrome.titleShown);
     return app.chrome.titleText.get();
 }
 
@@ -95,10 +97,22 @@ void showUnlockBanner(App& app, const std::string& text, const std::string& icon
 }
 
 CheckResult checkAchievementsWithBanner(App& app, std::string_view period, int count) {
-    AchievementContext ctx{
-        app.settingsBox, app.translations, app.language, app.engine.clock().epochSeconds(),
-        [&app](const std::string& text, const std::string& iconId) { showUnlockBanner(app, text, iconId); }};
-    return checkAchievements(ctx, period, count);
+    // The banners wait for the run's save: nothing is shown as completed, nor kept in the box,
+    // that the settings file does not hold.
+    const eng::KeyValueBox::Value before = app.settingsBox.all();
+    std::vector<std::pair<std::string, std::string>> banners;
+    AchievementContext ctx{app.settingsBox, app.translations, app.language, app.engine.clock().epochSeconds(),
+                           [&banners](const std::string& text, const std::string& iconId) {
+                               banners.emplace_back(text, iconId);
+                           }};
+    CheckResult result = checkAchievements(ctx, period, count);
+    if (!result.saved) {
+        app.settingsBox.restore(before);
+        result.completed.clear();
+        return result;
+    }
+    for (const auto& [text, iconId] : banners) showUnlockBanner(app, text, iconId);
+    return result;
 }
 
 }  // namespace fg

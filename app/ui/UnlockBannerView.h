@@ -10,7 +10,9 @@ class App;
 
 // Runs the achievement rules after a counted entry with the unlock banner wired in: every
 // completion shows the banner on the stage, above the scenes, on timers and transitions kept
-// outside the scenes' stashes so that it plays on across the scene change that follows.
+// outside the scenes' stashes so that it plays on across the scene change that follows. The
+// banners show once the run's changes are saved; when the save fails the box is put back as its
+// file holds it, no banner shows and `saved` is false.
 CheckResult checkAchievementsWithBanner(App& app, std::string_view period, int count);
 
 // The banner alone: built on the stage with `text` and the icon of `iconId` ("A<n>").

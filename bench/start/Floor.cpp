@@ -1,7 +1,10 @@
 // Starts SDL and draws one Pango text into a 640 x 960 Cairo surface, then exits: what any app
-// on this stack pays before its first frame, to compare the app's start with.
+// on this stack pays before its first frame, to compare the app's start with. It says when its
+// frame is drawn as the app does with --trace-frames.
 #include <SDL.h>
 #include <pango/pangocairo.h>
+
+#include <stdio.h>
 
 int main() {
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return 1;
@@ -17,6 +20,8 @@ int main() {
     cairo_move_to(cr, 40, 40);
     pango_cairo_show_layout(cr, layout);
     cairo_surface_flush(s);
+    fputs("floor: frame 1\n", stderr);
+    fflush(stderr);
     pango_font_description_free(fd);
     g_object_unref(layout);
     cairo_destroy(cr);

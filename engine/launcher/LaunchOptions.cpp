@@ -33,6 +33,7 @@ const char* launchUsage() {
            "  --locale-language CODE     the device's locale language (two letters)\n"
            "  --pixels WxH               the device's screen in pixels (default 640x960)\n"
            "  --script FILE              replay a script (runs headless)\n"
+           "  --trace-frames             write a line to stderr for every frame drawn\n"
            "  --help                     this text\n";
 }
 
@@ -78,6 +79,8 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
         std::string v;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--trace-frames") {
+            o.traceFrames = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--documents") {

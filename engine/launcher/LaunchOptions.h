@@ -10,9 +10,10 @@ namespace eng {
 struct LaunchOptions {
     bool headless = false;
     bool help = false;
-    std::string documentsDir;                       // empty: the platform's default
-    std::string resourcesDir;                       // empty: beside the binary
-    std::optional<int64_t> nowEpoch;                // --now, as local time
+    bool traceFrames = false;         // a line on stderr per frame drawn, to see an idle app draw none
+    std::string documentsDir;         // empty: the platform's default
+    std::string resourcesDir;         // empty: beside the binary
+    std::optional<int64_t> nowEpoch;  // --now, as local time
     std::string interfaceLanguage, localeLanguage;  // empty: from the environment
     int pixelWidth = 640, pixelHeight = 960;
     std::string scriptFile;

@@ -68,6 +68,7 @@ int runApp(int argc, char** argv, const StartUp& startUp) {
     }
 
     EngineOptions eo;
+    eo.traceFrames = o.traceFrames;
     eo.resourcesDir = o.resourcesDir.empty() ? binaryDir() + "/../resources" : o.resourcesDir;
     eo.documentsDir = o.documentsDir.empty() ? defaultDocuments() : o.documentsDir;
     eo.interfaceLanguage = o.interfaceLanguage.empty()
@@ -90,11 +91,12 @@ int runApp(int argc, char** argv, const StartUp& startUp) {
         Engine engine(clock, backend, eo);
         std::shared_ptr<void> app = startUp(engine);
         engine.frame(0);
-        if (o.scriptFile.empty()) return 0;  // started and drew its first frame
+        if (o.scriptFile.empty()) return engine.exitCode();  // started and drew its first frame
         ScriptRunner runner(engine, backend, clock);
         const auto r = runner.runFile(o.scriptFile);
         if (r.exitCode != 0) std::fprintf(stderr, "forkgauge: %s\n", r.message.c_str());
-        return r.exitCode;
+        // A script that passed still ends a run that could not start in failure.
+        return r.exitCode != 0 ? r.exitCode : engine.exitCode();
     }
 
     std::unique_ptr<Clock> clock;
@@ -112,7 +114,7 @@ int runApp(int argc, char** argv, const StartUp& startUp) {
     Engine engine(*clock, backend, eo);
     std::shared_ptr<void> app = startUp(engine);
     engine.run();
-    return 0;
+    return engine.exitCode();
 }
 
 }  // namespace eng

@@ -16,6 +16,9 @@ class Audio {
     // Clamped to 0..1; the app keeps its own steps.
     virtual void setVolume(double volume) = 0;
     virtual double volume() const = 0;
+    // Gets ready to play in the background (the sound device opened, the loaded sounds decoded),
+    // so that the first play does not wait; a play before that is done waits for it.
+    virtual void prepare() {}
 };
 
 inline double clampVolume(double v) {

@@ -39,6 +39,11 @@ class KeyValueBox {
     // Mutable access to a key's value, creating it as null when absent.
     Value& at(std::string_view key);
     const Value& all() const { return values_; }
+    // Puts back values taken from all() earlier: a change that could not be saved is undone, so
+    // the box holds what its file holds. A value that is not a record is refused.
+    void restore(Value values) {
+        if (values.is_object()) values_ = std::move(values);
+    }
 
     // Writes the whole box to a temporary file, flushes it and renames it over the old file,
     // so a crash mid-save leaves the old or the new box, never a broken one. False on failure.

@@ -1,6 +1,5 @@
 #include "engine/net/CurlHttpClient.h"
 
-#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <unistd.h>
 
@@ -8,21 +7,13 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/net/Loopback.h"
+
 namespace eng {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool isLoopbackHost(std::string host) {
-    if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
-    if (host == "localhost") return true;  // curl resolves it to loopback itself
-    in_addr v4{};
-    if (::inet_pton(AF_INET, host.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
-    in6_addr v6{};
-    if (::inet_pton(AF_INET6, host.c_str(), &v6) == 1) return IN6_IS_ADDR_LOOPBACK(&v6);
-    return false;
-}
 
 std::string urlPart(CURLU* u, CURLUPart part) {
     char* value = nullptr;
@@ -36,9 +27,8 @@ struct CurlGlobal {
     CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 };
 
-}  // namespace
-
-std::string whyAddressIsRefused(const std::string& url) {
+// The address rule once more, through the parser that decides where the transfer goes.
+std::string whyCurlRefuses(const std::string& url) {
     CURLU* u = curl_url();
     const bool parsed = curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
     const std::string scheme = parsed ? urlPart(u, CURLUPART_SCHEME) : "";
@@ -50,6 +40,13 @@ std::string whyAddressIsRefused(const std::string& url) {
         return isLoopbackHost(host) ? "" : "plain http is allowed to loopback addresses only";
     return "only http and https addresses are fetched";
 }
+
+std::string whyRefused(const std::string& url) {
+    std::string why = whyAddressIsRefused(url);
+    return why.empty() ? whyCurlRefuses(url) : why;
+}
+
+}  // namespace
 
 struct CurlHttpClient::Transfer {
     CURL* easy = nullptr;
@@ -124,7 +121,7 @@ void CurlHttpClient::deliver(HttpCompletion done, HttpReceiver receiver, HttpRes
 
 void CurlHttpClient::request(HttpRequest request, HttpCompletion done, HttpReceiver receiver) {
     queue_.promise();  // every request ends in exactly one deliver(), or is dropped with the client
-    if (std::string why = whyAddressIsRefused(request.url); !why.empty()) {
+    if (std::string why = whyRefused(request.url); !why.empty()) {
         deliver(std::move(done), std::move(receiver), HttpResponse{true, 0, "", why});
         return;
     }
@@ -155,7 +152,7 @@ void CurlHttpClient::request(HttpRequest request, HttpCompletion done, HttpRecei
 
 void CurlHttpClient::download(std::string url, fs::path file, HttpCompletion done, HttpReceiver receiver) {
     queue_.promise();
-    if (std::string why = whyAddressIsRefused(url); !why.empty()) {
+    if (std::string why = whyRefused(url); !why.empty()) {
         deliver(std::move(done), std::move(receiver), HttpResponse{true, 0, "", why});
         return;
     }

@@ -1,8 +1,7 @@
 #include "engine/net/OAuth1Signer.h"
 
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
-#include <openssl/rand.h>
+#include <glib.h>
+#include <sys/random.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -61,12 +60,15 @@ std::string OAuth1Signer::signatureBaseString(const std::string& method, const s
 std::string OAuth1Signer::hmacSha1Signature(const std::string& baseString, const std::string& consumerSecret,
                                             const std::string& tokenSecret) {
     const std::string key = percentEncode(consumerSecret) + '&' + percentEncode(tokenSecret);
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (HMAC(EVP_sha1(), key.data(), static_cast<int>(key.size()),
-             reinterpret_cast<const unsigned char*>(baseString.data()), baseString.size(), digest,
-             &length) == nullptr)
-        throw std::runtime_error("HMAC-SHA1 failed");
+    // GLib's HMAC, already loaded with the text engine, rather than a TLS library of its own.
+    GHmac* hmac = g_hmac_new(G_CHECKSUM_SHA1, reinterpret_cast<const guchar*>(key.data()), key.size());
+    if (hmac == nullptr) throw std::runtime_error("HMAC-SHA1 failed");
+    g_hmac_update(hmac, reinterpret_cast<const guchar*>(baseString.data()),
+                  static_cast<gssize>(baseString.size()));
+    guint8 digest[20];
+    gsize length = sizeof digest;
+    g_hmac_get_digest(hmac, digest, &length);
+    g_hmac_unref(hmac);
     return base64Encode(std::string_view(reinterpret_cast<const char*>(digest), length));
 }
 
@@ -101,7 +103,9 @@ std::string OAuth1Signer::authorizationHeader(const Parameters& protocolParamete
 
 std::string oauthNonce() {
     unsigned char bytes[16];
-    if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("no random bytes for a nonce");
+    // The kernel's random source, as a nonce must not be guessable.
+    if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes))
+        throw std::runtime_error("no random bytes for a nonce");
     std::string hex;
     char buf[3];
     for (unsigned char b : bytes) {

@@ -39,7 +39,7 @@ class OAuth1Signer {
     OAuthCredentials credentials_;
 };
 
-// A fresh random nonce (hex) from OpenSSL's generator.
+// A fresh random nonce (hex) from the kernel's random source.
 std::string oauthNonce();
 
 }  // namespace eng

@@ -1,6 +1,5 @@
 #include "engine/render/ImageCache.h"
 
-#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -10,6 +9,8 @@
 #include <vector>
 
 #include "engine/render/ImageVariant.h"
+#include "engine/render/JpegDecoder.h"
+#include "engine/render/PngDecoder.h"
 
 namespace eng {
 
@@ -25,35 +26,6 @@ bool endsWithPng(const std::string& p) {
     std::string ext = p.substr(p.size() - 4);
     for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
     return ext == ".png";
-}
-
-cairo_surface_t* loadWithPixbuf(const std::string& file) {
-    GError* err = nullptr;
-    GdkPixbuf* pb = gdk_pixbuf_new_from_file(file.c_str(), &err);
-    if (!pb) {
-        if (err) g_error_free(err);
-        return nullptr;
-    }
-    const int w = gdk_pixbuf_get_width(pb), h = gdk_pixbuf_get_height(pb);
-    const int n = gdk_pixbuf_get_n_channels(pb), rs = gdk_pixbuf_get_rowstride(pb);
-    const bool alpha = gdk_pixbuf_get_has_alpha(pb);
-    const guchar* src = gdk_pixbuf_read_pixels(pb);
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_surface_flush(s);
-    unsigned char* dst = cairo_image_surface_get_data(s);
-    const int ds = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(dst + y * ds);
-        for (int x = 0; x < w; ++x) {
-            const guchar* p = src + y * rs + x * n;
-            const uint32_t a = alpha ? p[3] : 255;
-            const uint32_t r = p[0] * a / 255, g = p[1] * a / 255, b = p[2] * a / 255;
-            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
-        }
-    }
-    cairo_surface_mark_dirty(s);
-    g_object_unref(pb);
-    return s;
 }
 
 // Premultiplied grey of one pixel, 0..1: a transparent pixel counts as black.
@@ -134,14 +106,9 @@ ImageCache::Entry& ImageCache::get(const std::string& path) {
             e.density = v.density;
             const std::string file = fullPath(v.file);
             if (endsWithPng(file)) {
-                cairo_surface_t* s = cairo_image_surface_create_from_png(file.c_str());
-                if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
-                    e.surface = s;
-                } else {
-                    cairo_surface_destroy(s);
-                }
+                e.surface = decodePng(file);
             } else {
-                e.surface = loadWithPixbuf(file);
+                e.surface = decodeJpeg(file);
             }
             if (e.surface) {
                 e.points = {cairo_image_surface_get_width(e.surface) / e.density,

@@ -9,6 +9,31 @@ namespace {
 // Layouts kept at most; a screen holds far fewer, so this only bounds a long run's memory.
 constexpr size_t kMaxLayouts = 4000;
 constexpr size_t kMaxContexts = 8;
+
+// fontconfig's own absolute, tidied form of a path (no "." or ".." left), as it names folders.
+std::string absolutePath(const std::string& path) {
+    FcChar8* canon = FcStrCopyFilename(reinterpret_cast<const FcChar8*>(path.c_str()));
+    if (!canon) return path;
+    std::string out(reinterpret_cast<const char*>(canon));
+    FcStrFree(canon);
+    return out;
+}
+
+std::string xmlEscaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out += c;
+    }
+    return out;
+}
+
 }  // namespace
 
 FontFace builtInFontFace(const std::string& name) {
@@ -22,17 +47,29 @@ FontFace builtInFontFace(const std::string& name) {
 }
 
 TextEngine::TextEngine(const std::string& resourcesDir) {
-    // The app's fonts come with a fontconfig file naming them; load it into a config of our own
-    // (on top of the system's) before Pango's font map is made from it.
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    const std::string fontsDir = resourcesDir + "/fonts";
-    const std::string confFile = fontsDir + "/fonts.conf";
+    // The app's fonts come with a fontconfig file that is their whole configuration: it lists
+    // only the app's font folder, whose cache the build made, so start-up neither reads the
+    // system's configuration nor scans a font. Without that file, the system's fonts serve.
+    const std::string confFile = resourcesDir + "/fonts/fonts.conf";
+    FcConfig* config = nullptr;
     struct stat st {};
-    if (::stat(confFile.c_str(), &st) == 0 &&
-        FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(confFile.c_str()), FcTrue)) {
-        FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(fontsDir.c_str()));
-        appConfig_ = true;
+    if (::stat(confFile.c_str(), &st) == 0) {
+        config = FcConfigCreate();
+        // The build's cache comes first; fontconfig takes a cache folder only by a full path.
+        const std::string cacheDir = absolutePath(resourcesDir + "/fontcache");
+        const std::string cacheXml =
+            "<fontconfig><cachedir>" + xmlEscaped(cacheDir) + "</cachedir></fontconfig>";
+        if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(cacheXml.c_str()),
+                                           FcTrue) &&
+            FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(confFile.c_str()), FcTrue) &&
+            FcConfigBuildFonts(config)) {
+            appConfig_ = true;
+        } else {
+            FcConfigDestroy(config);
+            config = nullptr;
+        }
     }
+    if (!config) config = FcInitLoadConfigAndFonts();
     FcConfigSetCurrent(config);
     FcConfigDestroy(config);  // the current-config slot holds its own reference
     fontMap_ = pango_cairo_font_map_new();

@@ -1,5 +1,7 @@
 #include "engine/runtime/Engine.h"
 
+#include <cstdio>
+
 #include <algorithm>
 
 namespace eng {
@@ -129,6 +131,7 @@ const PixelBuffer& Engine::renderNow() {
     renderer_.render(stage_, screen_, frame_);
     context_.clearChanged();
     ++framesDrawn_;
+    if (options_.traceFrames) std::fprintf(stderr, "forkgauge: frame %ld\n", framesDrawn_);
     backend_.present(frame_);
     return frame_;
 }

@@ -25,7 +25,8 @@ struct EngineOptions {
     std::string documentsDir;
     std::string interfaceLanguage = "en";  // two-letter codes
     std::string localeLanguage = "en";
-    bool headless = false;  // no window: recording services stand in for the desktop's
+    bool headless = false;     // no window: recording services stand in for the desktop's
+    bool traceFrames = false;  // "forkgauge: frame N" on stderr for every frame drawn
 };
 
 // Everything a running app has: the stage and its scenes, transitions and timers, touches, keys,
@@ -70,6 +71,10 @@ class Engine {
 
     void quit() { quitting_ = true; }
     bool quitting() const { return quitting_; }
+    // Marks the run as failed: the launcher ends the process with `code` (non-zero) however the
+    // run ends, after the person has been told why.
+    void fail(int code) { exitCode_ = code; }
+    int exitCode() const { return exitCode_; }
 
     // One pass of the loop (see above). waitMs as for Backend::pollInput.
     void frame(int waitMs);
@@ -105,6 +110,7 @@ class Engine {
     std::vector<InputEvent> deferred_;  // input held back until a requested scene change is made
     uint64_t seenChanges_ = 0;
     bool quitting_ = false;
+    int exitCode_ = 0;
     bool textInputOn_ = false;
     long framesDrawn_ = 0;
 };

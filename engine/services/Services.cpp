@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/devices/DesktopNotificationPresenter.h"
-#include "engine/devices/MixerAudio.h"
+#include "engine/devices/DeferredAudio.h"
+#include "engine/devices/DeferredNotificationPresenter.h"
 #include "engine/devices/SdlQuit.h"
 #include "engine/native/DesktopMailComposer.h"
 #include "engine/native/DesktopUrlOpener.h"
@@ -13,7 +13,7 @@
 #include "engine/native/RecordingNotificationPresenter.h"
 #include "engine/native/RecordingUrlOpener.h"
 #include "engine/native/ScheduledNotifications.h"
-#include "engine/net/CurlHttpClient.h"
+#include "engine/net/DeferredHttpClient.h"
 #include "engine/net/OAuthTwitterClient.h"
 #include "engine/net/RecordingHttpClient.h"
 #include "engine/net/RecordingTwitterClient.h"
@@ -29,15 +29,15 @@ Services makeDesktopServices(const DesktopServiceOptions& options, MainThreadQue
                              const Clock& clock) {
     Services s;
     s.device = std::make_unique<DesktopDeviceInfo>(options.device);
-    s.audio = std::make_unique<MixerAudio>();
-    s.http = std::make_unique<CurlHttpClient>(queue);
+    s.audio = std::make_unique<DeferredAudio>();
+    s.http = std::make_unique<DeferredHttpClient>(queue);
     s.twitter = std::make_unique<OAuthTwitterClient>(
         *s.http, clock,
         options.twitterApiBase.empty() ? OAuthTwitterClient::defaultApiBase : options.twitterApiBase);
     s.urls = std::make_unique<DesktopUrlOpener>();
     s.mail = std::make_unique<DesktopMailComposer>(s.device->documentsFolder(), clock);
     s.appExit = std::make_unique<CallbackAppExit>(options.requestQuit ? options.requestQuit : requestSdlQuit);
-    s.notificationPresenter = std::make_unique<DesktopNotificationPresenter>();
+    s.notificationPresenter = std::make_unique<DeferredNotificationPresenter>();
     // Reminders reach the user while the app is closed too, through the user's service manager.
     s.desktopScheduler = std::make_unique<SystemdUserTimers>(SystemdUserTimers::Options{
         SystemdUserTimers::prefixFor(s.device->documentsFolder()), s.device->resourcesFolder()});

@@ -48,7 +48,8 @@ struct DesktopServiceOptions {
     std::function<void()> requestQuit;
 };
 
-// The real thing: desktop helpers, libcurl, libnotify, SDL2_mixer. Throws std::runtime_error
+// The real thing: desktop helpers, libcurl, libnotify, SDL2_mixer (the last three from the
+// engine's modules, loaded on first use). Throws std::runtime_error
 // when the documents or temporary folder cannot be made.
 Services makeDesktopServices(const DesktopServiceOptions& options, MainThreadQueue& queue,
                              const Clock& clock);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/store/Schema.h"
 #include "tools/build_database/Catalogue.h"
 
 namespace fg::tools {
@@ -58,12 +59,10 @@ bool isFoodTableName(const std::string& name) {
 // still numbers appended rows and keeps the file free of tables other than the food and tip tables.
 void writeFoodTable(sqlite3* db, const FoodTable& table) {
     if (!isFoodTableName(table.name)) throw std::runtime_error("not a food table name: " + table.name);
-    run(db, "CREATE TABLE " + table.name +
-                " (id INTEGER PRIMARY KEY, name TEXT, foodType TEXT, image TEXT, nMeasure INTEGER,"
-                " measure TEXT, quantity TEXT, FGS REAL)");
-    const Statement insert = prepare(
-        db, "INSERT INTO " + table.name +
-                " (name, foodType, image, nMeasure, measure, quantity, FGS) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    run(db, "CREATE TABLE " + table.name + " " + schema::definition(schema::kFoodColumns));
+    const Statement insert =
+        prepare(db, "INSERT INTO " + table.name + " (" + schema::names(schema::kFoodColumns, 1) +
+                        ") VALUES (?, ?, ?, ?, ?, ?, ?)");
     for (const auto& row : table.rows) {
         bindText(insert.get(), 1, row.name);
         bindText(insert.get(), 2, row.foodType);
@@ -79,12 +78,10 @@ void writeFoodTable(sqlite3* db, const FoodTable& table) {
 void writeTipTable(sqlite3* db, const TipTable& table) {
     if (table.name != "foodTips" && table.name != "exerciseTips")
         throw std::runtime_error("not a tip table name: " + table.name);
-    run(db, "CREATE TABLE " + table.name +
-                " (Id INTEGER PRIMARY KEY, English TEXT, Spanish TEXT, French TEXT, Italian TEXT, German "
-                "TEXT, Portuguese TEXT)");
-    const Statement insert = prepare(
-        db, "INSERT INTO " + table.name +
-                " (Id, English, Spanish, French, Italian, German, Portuguese) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    run(db, "CREATE TABLE " + table.name + " " + schema::definition(schema::kTipColumns));
+    const Statement insert =
+        prepare(db, "INSERT INTO " + table.name + " (" + schema::names(schema::kTipColumns) +
+                        ") VALUES (?, ?, ?, ?, ?, ?, ?)");
     for (const auto& tip : table.rows) {
         sqlite3_bind_int64(insert.get(), 1, tip.id);
         for (size_t i = 0; i < tip.texts.size(); ++i)

@@ -50,7 +50,42 @@ TEST(Translations, aMalformedTableIsRefused) {
     std::ofstream(dir / "broken.json") << "{\"Back\": {\"en\": ";
     EXPECT_THROW(fg::Translations::load(dir / "broken.json"), std::runtime_error);
     EXPECT_THROW(fg::Translations::load(dir / "absent.json"), std::runtime_error);
+    // A file is read by the same rules as a parsed table: each of these is refused too.
+    for (const char* text :
+         {"[]", "7", "{\"Back\": \"Back\"}", "{\"Back\": [\"Back\"]}", "{\"Back\": {}, \"Home\": 1}", ""}) {
+        std::ofstream(dir / "bad.json") << text;
+        EXPECT_THROW(fg::Translations::load(dir / "bad.json"), std::runtime_error) << text;
+    }
     std::filesystem::remove_all(dir);
+}
+
+// Read from a file, a table keeps what fromJson keeps: every string text, nothing else, even
+// where a text is an object or a list.
+TEST(Translations, aFileReadsAsTheParsedTable) {
+    const auto dir = std::filesystem::temp_directory_path() / ("fg_tr2_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const char* text = R"({"Back": {"en": "Back", "es": "Atras", "de": {"x": ["y"]}, "fr": [1, {"a": 2}]},
+                           "Odd": {"en": "Odd", "it": 7, "pt": null}, "Empty": {}})";
+    std::ofstream(dir / "t.json") << text;
+    const auto read = fg::Translations::load(dir / "t.json");
+    const auto parsed = fg::Translations::fromJson(json::parse(text));
+    EXPECT_EQ(read.size(), parsed.size());
+    for (const char* key : {"Back", "Odd", "Empty"})
+        for (const char* lang : fg::Translations::kLanguages) {
+            EXPECT_EQ(read.has(key, lang), parsed.has(key, lang)) << key << " / " << lang;
+            EXPECT_EQ(read.get(key, lang), parsed.get(key, lang)) << key << " / " << lang;
+        }
+    std::filesystem::remove_all(dir);
+
+    const auto shipped = std::filesystem::path(FG_RESOURCES_DIR) / "translations.json";
+    std::ifstream in(shipped);
+    const json table = json::parse(in);
+    const auto a = fg::Translations::load(shipped);
+    const auto b = fg::Translations::fromJson(table);
+    ASSERT_EQ(a.size(), b.size());
+    for (const auto& [key, texts] : table.items())
+        for (const char* lang : fg::Translations::kLanguages)
+            ASSERT_EQ(a.get(key, lang), b.get(key, lang)) << key;
 }
 
 // The copy the build ships must be the table the app reads, with its fixed texts.

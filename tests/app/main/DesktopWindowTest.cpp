@@ -4,7 +4,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
+
+#include <nlohmann/json.hpp>
 
 #include "Spawn.h"
 
@@ -102,4 +105,70 @@ TEST(DesktopWindow, TheAppItselfOpensItsWindowOnTheFirstRunGuide) {
     // The first start made the stores in the documents folder given.
     EXPECT_TRUE(fs::exists(dir / "documents" / "settings"));
     EXPECT_TRUE(fs::exists(dir / "documents" / "mydatabase.sqlite"));
+}
+
+namespace {
+
+// How many frames the app has said it drew (--trace-frames writes one line for each).
+long framesTraced(const fs::path& log) {
+    std::ifstream in(log);
+    long n = 0;
+    for (std::string line; std::getline(in, line);) n += line.rfind("forkgauge: frame ", 0) == 0;
+    return n;
+}
+
+}  // namespace
+
+// Nothing moves on the home screen once its entrance is over: from then on the window must not
+// draw at all (a frame drawn while idle is CPU spent for nothing, all day long).
+TEST(DesktopWindow, anIdleHomeScreenDrawsNoFrame) {
+    if (!fs::exists("/usr/bin/xvfb-run"))
+        GTEST_SKIP() << "xvfb-run is not installed: the window test needs it";
+    const fs::path dir = fs::path(FG_BINARY_DIR) / "desktop-idle-test";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "documents");
+    // A person who has made a profile, so the app opens on the home screen (the first-run guide
+    // moves a hint finger until the page is scrolled).
+    std::ofstream(dir / "quit.txt") << "wait 200\nquit\n";
+    ASSERT_EQ(runToEnd({FG_FORKGAUGE_BINARY, "--headless", "--resources", FG_RESOURCES_DIR, "--documents",
+                        (dir / "documents").string(), "--script", (dir / "quit.txt").string()}),
+              0);
+    nlohmann::json settings;
+    std::ifstream(dir / "documents" / "settings") >> settings;
+    settings.update({{"disclaimer", true},
+                     {"userFGS", 40},
+                     {"dedoDiario", true},
+                     {"bocataCalendar", true},
+                     {"bocataStarter", true},
+                     {"foodTableName", "foodsEn"},
+                     {"userDefinedLanguage", "en"},
+                     {"tipsEnabled", false}});
+    std::ofstream(dir / "documents" / "settings") << settings.dump();
+
+    const fs::path log = dir / "stderr.txt";
+    const pid_t pid =
+        spawnGroup({"xvfb-run", "-a", "-s", "-screen 0 700x1000x24", FG_FORKGAUGE_BINARY, "--trace-frames",
+                    "--resources", FG_RESOURCES_DIR, "--documents", (dir / "documents").string()},
+                   log.string());
+    ASSERT_GT(pid, 0);
+    // Settled: the first frame was drawn and then none for a second and a half.
+    long settled = -1;
+    int quiet = 0;
+    for (int attempt = 0; attempt < 400 && quiet < 15; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const long n = framesTraced(log);
+        quiet = n > 0 && n == settled ? quiet + 1 : 0;
+        settled = n;
+    }
+    long idle = -1;
+    if (quiet >= 15) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        idle = framesTraced(log);
+    }
+    kill(-pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_GE(quiet, 15) << "the home screen never stopped drawing: " << settled << " frames";
+    EXPECT_GT(settled, 0);
+    EXPECT_EQ(idle, settled) << "frames drawn while nothing moved";
 }

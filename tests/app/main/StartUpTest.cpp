@@ -3,6 +3,7 @@
 
 #include "../support/AppHarness.h"
 #include "../support/TempDir.h"
+#include "app/core/Format.h"
 #include "app/ui/Chrome.h"
 #include "engine/display/Text.h"
 #include "engine/net/RecordingHttpClient.h"
@@ -92,7 +93,7 @@ TEST_F(StartUp, AnUnreadableBoxIsKeptAsideAndToldBeforeTheGuideOpens) {
                   broken)
             << "kept as it was";
         const eng::Text* title = h.script().findText(h.app().tr("Could not read"));
-        const eng::Text* message = h.script().findText(kept);
+        const eng::Text* message = h.script().findText(fg::breakableFileName(kept));
         ASSERT_TRUE(title && message);
         const eng::Bounds t = title->contentBounds(), m = message->contentBounds();
         EXPECT_LE(t.y + t.height, m.y) << "the alert's title lies above its message, not over it";

@@ -36,7 +36,7 @@ class ResetProgressTest : public fgtest::TempDirTest {
         TempDirTest::SetUp();
         translations_ = fg::Translations::load(fs::path(FG_RESOURCES_DIR) / "translations.json");
         ASSERT_TRUE(fg::ensureDatabaseCopy(fs::path(FG_RESOURCES_DIR) / "mydatabase.sqlite",
-                                           dir_ / "mydatabase.sqlite")
+                                           dir_ / "mydatabase.sqlite", 0)
                         .ok());
         db_ = fg::dbFunctions::setUpDatabase(dir_, "mydatabase.sqlite", clock_);
         ASSERT_NE(db_, nullptr);

@@ -1,58 +1,178 @@
 #include "app/store/DatabaseCopy.h"
 
-#include <fstream>
-#include <iterator>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <string>
 
+#include "../support/DamagedDatabase.h"
 #include "../support/TempDir.h"
+#include "app/store/DatabaseCheck.h"
+#include "app/store/DbFunctions.h"
 
 namespace fs = std::filesystem;
 using fg::DatabaseCopyResult;
 using Status = DatabaseCopyResult::Status;
+using State = fg::DatabaseVerdict::State;
+using fgtest::fileBytes;
+using fgtest::writeBytes;
 
 namespace {
-std::string read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-void write(const fs::path& p, const std::string& s) {
-    std::ofstream(p, std::ios::binary) << s;
-}
+constexpr int64_t kNow = 1772442000;  // 2026-03-02 09:00:00 UTC (the tests run in UTC)
 }  // namespace
 
-class DatabaseCopy : public fgtest::TempDirTest {};
+// Real SQLite files: the build's shipped database and a documents copy made from it as a start
+// leaves it (the app's tables and an entry).
+class DatabaseCopy : public fgtest::TempDirTest {
+  protected:
+    void SetUp() override {
+        TempDirTest::SetUp();
+        shipped_ = dir_ / "shipped.sqlite";
+        docs_ = dir_ / "documents";
+        copy_ = docs_ / "mydatabase.sqlite";
+        fs::copy_file(fs::path(FG_RESOURCES_DIR) / "mydatabase.sqlite", shipped_);
+        fs::create_directories(docs_);
+    }
+    // A documents copy with the app's tables and one breakfast entry.
+    void makeDiary() {
+        ASSERT_EQ(fg::ensureDatabaseCopy(shipped_, copy_, kNow).status, Status::copied);
+        eng::VirtualClock clock(kNow);
+        auto db = fg::dbFunctions::setUpDatabase(docs_, "mydatabase.sqlite", clock);
+        ASSERT_TRUE(db && fg::dbFunctions::createAppTables(*db));
+        ASSERT_TRUE(fg::dbFunctions::insertData("breakfast", "Toast", 3, "assets/toast.png", *db));
+    }
+    std::vector<std::string> docsListing() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(docs_)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    fs::path shipped_, docs_, copy_;
+};
 
-TEST_F(DatabaseCopy, TheFirstStartCopiesByteForByteAndLaterStartsLeaveTheCopyAlone) {
-    const fs::path shipped = dir_ / "shipped.sqlite", copy = dir_ / "docs.sqlite";
-    std::string bytes("SQLite format 3\0with\0nul bytes and more", 40);
-    write(shipped, bytes);
-    EXPECT_EQ(fg::ensureDatabaseCopy(shipped, copy).status, Status::copied);
-    EXPECT_EQ(read(copy), bytes);
-    EXPECT_FALSE(fs::exists(dir_ / "docs.sqlite.copying"));
-
-    write(copy, bytes + "entries added since");
-    EXPECT_EQ(fg::ensureDatabaseCopy(shipped, copy).status, Status::alreadyThere);
-    EXPECT_EQ(read(copy), bytes + "entries added since");
+TEST_F(DatabaseCopy, TheFirstStartCopiesByteForByteAndASoundCopyWithEntriesIsLeftAlone) {
+    makeDiary();
+    EXPECT_FALSE(fs::exists(docs_ / "mydatabase.sqlite.copying"));
+    const std::string withEntry = fileBytes(copy_);
+    EXPECT_NE(withEntry, fileBytes(shipped_));
+    EXPECT_EQ(fg::checkDatabaseFile(copy_, true).state, State::sound);
+    EXPECT_EQ(fg::ensureDatabaseCopy(shipped_, copy_, kNow).status, Status::alreadyThere);
+    EXPECT_EQ(fileBytes(copy_), withEntry);
 }
 
-TEST_F(DatabaseCopy, AMissingOrEmptyShippedFileIsReportedAndNoEmptyCopyIsMade) {
-    const fs::path copy = dir_ / "docs.sqlite";
-    DatabaseCopyResult r = fg::ensureDatabaseCopy(dir_ / "missing.sqlite", copy);
-    EXPECT_EQ(r.status, Status::shippedUnreadable);
-    EXPECT_FALSE(r.ok());
-    EXPECT_NE(r.message.find("missing.sqlite"), std::string::npos);
-    EXPECT_FALSE(fs::exists(copy));
+// Each damage is kept aside under its own name (an earlier kept file is never replaced, even
+// within the same second), byte for byte as it was, and a fresh shipped copy takes its place.
+TEST_F(DatabaseCopy, ADamagedCopyIsKeptAsideUnderANameOfItsOwnAndReplacedByTheShippedOne) {
+    std::vector<std::pair<fs::path, std::string>> kept;
+    for (const fgtest::Damage& damage : fgtest::damages()) {
+        SCOPED_TRACE(damage.name);
+        fs::remove(copy_);
+        makeDiary();
+        damage.apply(copy_);
+        const std::string damaged = fileBytes(copy_);
+        EXPECT_EQ(fg::checkDatabaseFile(copy_, true).state, State::damaged);
 
-    write(dir_ / "empty.sqlite", "");
-    EXPECT_EQ(fg::ensureDatabaseCopy(dir_ / "empty.sqlite", copy).status, Status::shippedUnreadable);
-    EXPECT_FALSE(fs::exists(copy));
+        const DatabaseCopyResult r = fg::ensureDatabaseCopy(shipped_, copy_, kNow);
+        ASSERT_EQ(r.status, Status::replacedDamaged) << r.detail;
+        EXPECT_FALSE(r.detail.empty());
+        const std::string name = r.keptAside.filename().string();
+        const std::string expected = "mydatabase.damaged-20260302-090000" +
+                                     (kept.empty() ? "" : "-" + std::to_string(kept.size() + 1)) + ".sqlite";
+        EXPECT_EQ(name, expected);
+        EXPECT_EQ(r.keptAside.parent_path(), docs_);
+        EXPECT_EQ(fileBytes(r.keptAside), damaged);
+        EXPECT_EQ(fileBytes(copy_), fileBytes(shipped_));
+        kept.emplace_back(r.keptAside, damaged);
+    }
+    for (const auto& [file, bytes] : kept) EXPECT_EQ(fileBytes(file), bytes) << file;
 }
 
-TEST_F(DatabaseCopy, ACopyThatCannotBeWrittenIsReportedAndLeavesNothingBehind) {
-    write(dir_ / "shipped.sqlite", "data");
-    const fs::path copy = dir_ / "no such folder" / "docs.sqlite";
-    DatabaseCopyResult r = fg::ensureDatabaseCopy(dir_ / "shipped.sqlite", copy);
+// A log of writes beside the damaged copy belongs to it (SQLite would play a write-ahead log
+// into whatever file has the name): it goes aside with it, never to the fresh copy.
+TEST_F(DatabaseCopy, TheWriteLogOfADamagedCopyGoesAsideWithIt) {
+    makeDiary();
+    fgtest::damages()[2].apply(copy_);  // random bytes: SQLite cannot even read the log
+    writeBytes(docs_ / "mydatabase.sqlite-wal", "the log of the damaged copy");
+    const DatabaseCopyResult r = fg::ensureDatabaseCopy(shipped_, copy_, kNow);
+    ASSERT_EQ(r.status, Status::replacedDamaged);
+    EXPECT_FALSE(fs::exists(docs_ / "mydatabase.sqlite-wal"));
+    EXPECT_EQ(fileBytes(fs::path(r.keptAside.string() + "-wal")), "the log of the damaged copy");
+    EXPECT_EQ(fg::checkDatabaseFile(copy_, true).state, State::sound);
+}
+
+// A kill in the middle of a write leaves a journal; the next start rolls it back as SQLite does,
+// and the diary is sound with what was committed. It is not taken for damage.
+TEST_F(DatabaseCopy, AJournalLeftByAKillIsRolledBackNotTakenForDamage) {
+    makeDiary();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(copy_.c_str(), &db);
+        // A small cache, so the half-done change reaches the file before the kill.
+        sqlite3_exec(db,
+                     "PRAGMA cache_size = 2; BEGIN; UPDATE foodsEn SET name = name || ' changed';"
+                     "INSERT INTO breakfast (name, FGS, image, introDate) VALUES ('Half', '1', '', '1')",
+                     nullptr, nullptr, nullptr);
+        _exit(0);  // no commit, no close
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(fs::exists(docs_ / "mydatabase.sqlite-journal")) << "the kill left no journal";
+
+    EXPECT_EQ(fg::ensureDatabaseCopy(shipped_, copy_, kNow).status, Status::alreadyThere);
+    eng::VirtualClock clock(kNow);
+    auto db = fg::dbFunctions::setUpDatabase(docs_, "mydatabase.sqlite", clock);
+    std::vector<fg::DiaryEntry> rows;
+    ASSERT_TRUE(fg::dbFunctions::loadData("breakfast", rows, *db));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].name, "Toast");
+    EXPECT_EQ(docsListing(), std::vector<std::string>{"mydatabase.sqlite"});
+}
+
+// Where a copy is needed, a shipped file that is missing or damaged is refused before anything is
+// moved or written: a first start leaves the folder empty, and a damaged diary stays as it was.
+TEST_F(DatabaseCopy, AMissingOrDamagedShippedFileChangesNothingInTheDocumentsFolder) {
+    std::vector<fgtest::Damage> cases = fgtest::damages();
+    cases.erase(
+        std::remove_if(cases.begin(), cases.end(),
+                       [](const fgtest::Damage& d) { return d.name == std::string("missing a column"); }),
+        cases.end());  // the shipped file has no meal tables to lose a column from
+    cases.push_back({"missing", [](const fs::path& f) { fs::remove(f); }});
+    const std::string good = fileBytes(shipped_);
+    for (const fgtest::Damage& damage : cases) {
+        SCOPED_TRACE(damage.name);
+        writeBytes(shipped_, good);
+        damage.apply(shipped_);
+        EXPECT_NE(fg::checkDatabaseFile(shipped_, false).state, State::sound);
+
+        fs::remove_all(docs_);
+        fs::create_directories(docs_);
+        DatabaseCopyResult r = fg::ensureDatabaseCopy(shipped_, copy_, kNow);
+        EXPECT_EQ(r.status, Status::shippedUnusable);
+        EXPECT_FALSE(r.ok());
+        EXPECT_NE(r.detail.find("shipped.sqlite"), std::string::npos) << r.detail;
+        EXPECT_TRUE(docsListing().empty()) << "the first start wrote into the folder";
+
+        writeBytes(copy_, "a diary that cannot be read, but may still be saved by hand");
+        r = fg::ensureDatabaseCopy(shipped_, copy_, kNow);
+        EXPECT_EQ(r.status, Status::shippedUnusable);
+        EXPECT_EQ(docsListing(), std::vector<std::string>{"mydatabase.sqlite"});
+        EXPECT_EQ(fileBytes(copy_), "a diary that cannot be read, but may still be saved by hand");
+    }
+}
+
+TEST_F(DatabaseCopy, ACopyThatCannotBeLookedAtOrWrittenIsReportedAndNothingIsChanged) {
+    // Something that is not a file where the diary should be: not its content's fault.
+    fs::create_directories(copy_ / "inside");
+    DatabaseCopyResult r = fg::ensureDatabaseCopy(shipped_, copy_, kNow);
+    EXPECT_EQ(r.status, Status::unopenable);
+    EXPECT_TRUE(fs::exists(copy_ / "inside"));
+
+    const fs::path nowhere = dir_ / "no such folder" / "docs.sqlite";
+    r = fg::ensureDatabaseCopy(shipped_, nowhere, kNow);
     EXPECT_EQ(r.status, Status::copyFailed);
-    EXPECT_FALSE(r.message.empty());
-    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_FALSE(r.detail.empty());
+    EXPECT_FALSE(fs::exists(nowhere));
 }

@@ -10,7 +10,7 @@
 #include "../support/TempFolder.h"
 #include "LocalServer.h"
 #include "SelfSignedCertificate.h"
-#include "engine/net/CurlHttpClient.h"
+#include "engine/net/DeferredHttpClient.h"
 #include "engine/net/RecordingHttpClient.h"
 
 namespace eng {
@@ -59,7 +59,7 @@ class HttpClientTest : public ::testing::Test {
 };
 
 TEST_F(HttpClientTest, aPostCarriesHeadersQueryAndBodyAndCompletesOnTheEventThread) {
-    CurlHttpClient http(queue);
+    DeferredHttpClient http(queue);
     std::optional<HttpResponse> got;
     std::thread::id completedOn;
     HttpRequest req;
@@ -81,7 +81,7 @@ TEST_F(HttpClientTest, aPostCarriesHeadersQueryAndBodyAndCompletesOnTheEventThre
 }
 
 TEST_F(HttpClientTest, anErrorStatusIsAReplyNotANetworkError) {
-    CurlHttpClient http(queue);
+    DeferredHttpClient http(queue);
     std::optional<HttpResponse> got;
     http.request({HttpRequest::Method::get, server.base() + "/fail", {}, {}, ""},
                  [&](const HttpResponse& r) { got = r; });
@@ -92,7 +92,7 @@ TEST_F(HttpClientTest, anErrorStatusIsAReplyNotANetworkError) {
 }
 
 TEST_F(HttpClientTest, noServerListeningIsANetworkError) {
-    CurlHttpClient http(queue);
+    DeferredHttpClient http(queue);
     // A socket bound and never listening holds a port no server can be on: connecting is refused.
     const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
@@ -125,10 +125,13 @@ TEST_F(HttpClientTest, addressesOutsideTheRulesAreRefusedWithoutAnyTraffic) {
         {"not a url", false},
         {"", false},
         {"http://127.0.0.1.example.org/", false},
+        {"http://127.0.0.1@example.org/", false},  // the host is after the user's part
+        {"http://localhost.example.org/", false},
+        {"HTTP://127.0.0.1:1/", true},
     };
     for (const auto& [url, allowed] : cases) EXPECT_EQ(whyAddressIsRefused(url).empty(), allowed) << url;
 
-    CurlHttpClient http(queue);
+    DeferredHttpClient http(queue);
     std::vector<HttpResponse> got;
     for (const char* url : {"http://example.org/report", "ftp://127.0.0.1/", "gopher://x"}) {
         http.request({HttpRequest::Method::post, url, {}, {}, ""},
@@ -146,7 +149,7 @@ TEST_F(HttpClientTest, addressesOutsideTheRulesAreRefusedWithoutAnyTraffic) {
 }
 
 TEST_F(HttpClientTest, aCompletionWhoseReceiverIsGoneIsDropped) {
-    CurlHttpClient http(queue);
+    DeferredHttpClient http(queue);
     auto alive = std::make_shared<int>(1);
     auto gone = std::make_shared<int>(2);
     int aliveCalls = 0, goneCalls = 0, unboundCalls = 0;
@@ -165,7 +168,7 @@ TEST_F(HttpClientTest, aCompletionWhoseReceiverIsGoneIsDropped) {
 }
 
 TEST_F(HttpClientTest, aDownloadStoresTheFileOnlyWhenItSucceeds) {
-    CurlHttpClient http(queue);
+    DeferredHttpClient http(queue);
     std::optional<HttpResponse> got;
     const fs::path file = dir / "userPhoto[1].png";
     http.download(server.base() + "/avatar.png", file, [&](const HttpResponse& r) { got = r; });
@@ -191,7 +194,7 @@ TEST_F(HttpClientTest, repliesAndDownloadsBeyondTheLimitsAreErrors) {
     CurlHttpOptions small;
     small.maxResponseBytes = 100;
     small.maxDownloadBytes = 100;
-    CurlHttpClient http(queue, small);
+    DeferredHttpClient http(queue, small);
     std::optional<HttpResponse> text, file;
     http.request({HttpRequest::Method::get, server.base() + "/avatar.png", {}, {}, ""},
                  [&](const HttpResponse& r) { text = r; });
@@ -204,7 +207,7 @@ TEST_F(HttpClientTest, repliesAndDownloadsBeyondTheLimitsAreErrors) {
 TEST_F(HttpClientTest, destroyingTheClientWithTransfersRunningDropsTheirCompletions) {
     int calls = 0;
     {
-        CurlHttpClient http(queue);
+        DeferredHttpClient http(queue);
         http.request({HttpRequest::Method::get, server.base() + "/slow", {}, {}, ""},
                      [&](const HttpResponse&) { ++calls; });
         http.download(server.base() + "/slow", dir / "late.txt", [&](const HttpResponse&) { ++calls; });
@@ -226,11 +229,11 @@ TEST(HttpsTest, certificatesAreCheckedAndATrustedOneIsAccepted) {
     const HttpRequest req{HttpRequest::Method::get, server.base("https") + "/hello", {}, {}, ""};
 
     std::optional<HttpResponse> untrusted, trusted;
-    CurlHttpClient systemTrust(queue);
+    DeferredHttpClient systemTrust(queue);
     systemTrust.request(req, [&](const HttpResponse& r) { untrusted = r; });
     CurlHttpOptions withCa;
     withCa.caFile = (dir / "cert.pem").string();
-    CurlHttpClient ownTrust(queue, withCa);
+    DeferredHttpClient ownTrust(queue, withCa);
     ownTrust.request(req, [&](const HttpResponse& r) { trusted = r; });
     ASSERT_TRUE(test::drainUntil(queue, [&] { return untrusted && trusted; }));
     EXPECT_TRUE(untrusted->isError) << "a certificate no one vouches for was accepted";

@@ -5,7 +5,7 @@
 
 #include "LocalServer.h"
 #include "engine/core/Clock.h"
-#include "engine/net/CurlHttpClient.h"
+#include "engine/net/DeferredHttpClient.h"
 #include "engine/net/OAuth1Signer.h"
 #include "engine/net/OAuthTwitterClient.h"
 #include "engine/net/RecordingTwitterClient.h"
@@ -151,7 +151,7 @@ class TwitterClientTest : public ::testing::Test {
   protected:
     TwitterServer service;
     MainThreadQueue queue;
-    CurlHttpClient http{queue};
+    DeferredHttpClient http{queue};
     VirtualClock clock{1767225600};
     OAuthTwitterClient twitter{http, clock, service.apiBase()};
 
@@ -208,7 +208,7 @@ TEST_F(TwitterClientTest, eachRequestHasItsOwnNonce) {
 
 TEST(OAuthTwitterClient, noAnswerLeavesNoResponseAndAGoneReceiverHearsNothing) {
     MainThreadQueue queue;
-    CurlHttpClient http(queue);
+    DeferredHttpClient http(queue);
     VirtualClock clock;
     OAuthTwitterClient twitter(http, clock, "http://example.org/1.1");  // refused: plain http off loopback
     twitter.init("k", "s", "");
