@@ -6,8 +6,8 @@
 namespace fg {
 
 void dropTitleIn(App& app) {
-    if (auto* tag = app.chrome.tag.get()) tag->setY(kTagParkedTop + 99.0 / 2);
-    if (auto* title = app.chrome.titleText.get()) title->setY(kTitleParkedY);
+    if (auto* tag = app.chrome.tag.get()) tag->setY(parkedTagY(app, kStartLift));
+    if (auto* title = app.chrome.titleText.get()) title->setY(parkedTitleY(app, kStartLift));
     slideTitle(app, true, 300);
 }
 

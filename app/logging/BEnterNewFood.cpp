@@ -47,8 +47,10 @@ void BEnterNewFood::create(const BEnterNewFoodParams& params) {
         o.sound = 6;
         o.soundOnPress = true;
         o.onRelease = [this, icon = o.image] { pick(icon); };
-        iconButton(app_, v, left + kColumns[i % 4] * screen.screenWidth(),
-                   top + kRows[i / 4] * screen.screenHeight(), o);
+        // At shares of the stage, as the exercise picker: shares of a taller screen would bring
+        // the first row up under the plate, which keeps its place on the stage.
+        iconButton(app_, v, kColumns[i % 4] * eng::Letterbox::kContentWidth,
+                   kRows[i / 4] * eng::Letterbox::kContentHeight, o);
     }
 }
 

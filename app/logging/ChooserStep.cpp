@@ -66,8 +66,8 @@ void enterChooserStep(App& app, const StepRibbon& r) {
 }
 
 void exitChooserStep(App& app) {
-    if (auto* tag = app.chrome.tag.get()) tag->setY(-100 + 99.0 / 2);
-    if (auto* title = app.chrome.titleText.get()) title->setY(kTitleBarCentreY - 100);
+    if (auto* tag = app.chrome.tag.get()) tag->setY(parkedTagY(app, kHiddenLift));
+    if (auto* title = app.chrome.titleText.get()) title->setY(parkedTitleY(app, kHiddenLift));
     app.cancelAllTransitions();
 }
 

@@ -7,7 +7,7 @@ namespace fg {
 
 namespace {
 // The title stays on its tag: a long one ("Aujourd'hui", "Time travel") shrinks, then ends in "…".
-constexpr double kTitleWidth = 108, kTitleMinSize = 17;
+constexpr double kTitleWidth = 108, kTitleMinSize = 16;
 constexpr const char* kChooserSteps[] = {"v2TypeFood", "v3ConcreteFood", "v4CookingType", "v5ChooseQuantity",
                                          "v6Summary"};
 constexpr const char* kTabScenes[] = {"homeView", "diaryView", "rewardsView", "communityView", "moreView"};
@@ -92,13 +92,13 @@ void buildChrome(App& app) {
     app.chrome.titleBar = eng::Handle<eng::Rect>(bar.handle().life());
 
     eng::Image& tag = stage.add<eng::Image>("assets/tagTop.png", 120, 99);
-    tag.setPosition(100 + 60, kTagParkedTop + 99.0 / 2);
+    tag.setPosition(100 + 60, parkedTagY(app, kStartLift));
     app.chrome.tag = eng::Handle<eng::Image>(tag.handle().life());
 
     eng::EmbossedText& title = stage.add<eng::EmbossedText>("", "Bariol", 26, eng::Color::white());
     title.setMinSize(kTitleMinSize);
     title.setMaxWidth(kTitleWidth);
-    title.setPosition(160, kTitleParkedY);
+    title.setPosition(160, parkedTitleY(app, kStartLift));
     app.chrome.titleText = eng::Handle<eng::EmbossedText>(title.handle().life());
 
     eng::ButtonOptions back;
@@ -125,6 +125,14 @@ void buildChrome(App& app) {
     app.chrome.tabBar = eng::Handle<eng::TabBar>(tabBar.handle().life());
 
     app.engine.keys().addListener([&app](const eng::KeyEvent& e) { return handleDeviceKey(app, e); });
+}
+
+double parkedTagY(const App& app, double lift) {
+    return app.engine.screen().screenOriginY() - lift + kTagHalfHeight;
+}
+
+double parkedTitleY(const App& app, double lift) {
+    return app.engine.screen().screenOriginY() + kTitleBarCentreY - lift;
 }
 
 void showTabBar(App& app, bool shown) {

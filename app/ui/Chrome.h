@@ -9,9 +9,15 @@ enum class Tab { home = 0, diary, rewards, community, more };
 // The title bar's centre line: scenes lay out their headers by it.
 inline constexpr double kTitleBarHeight = 60;
 inline constexpr double kTitleBarCentreY = kTitleBarHeight / 2;
-// Where the tag and the title text wait, above the screen, while no scene shows them.
-inline constexpr double kTagParkedTop = -80;
-inline constexpr double kTitleParkedY = kTitleBarCentreY - 80;
+inline constexpr double kTagHalfHeight = 99.0 / 2;
+// How far above their shown places the tag and the title text wait while no scene shows them: at
+// start and before a day's title drops in, and once a screen has put them away.
+inline constexpr double kStartLift = 80, kHiddenLift = 100;
+// Where the tag's centre and the title text wait, `lift` points above the top edge of the screen.
+// A taller screen letterboxes the stage with a band above it: they wait above that band too, where
+// no band shows them.
+double parkedTagY(const App& app, double lift);
+double parkedTitleY(const App& app, double lift);
 
 // Builds the title bar, title text, tag, shared back button, device key handler, white
 // background and tab bar on the stage, once, after the database is open.

@@ -5,22 +5,20 @@
 namespace fg {
 
 namespace {
-constexpr double kTagHalfHeight = 99.0 / 2;
 constexpr double kTitleShownDrop = 8;
-constexpr double kHiddenLift = 100;
 }  // namespace
 
-double tagRestY(bool shown) {
-    return (shown ? 0 : -kHiddenLift) + kTagHalfHeight;
+double tagRestY(const App& app, bool shown) {
+    return shown ? kTagHalfHeight : parkedTagY(app, kHiddenLift);
 }
 
-double titleRestY(bool shown) {
-    return kTitleBarCentreY + (shown ? kTitleShownDrop : -kHiddenLift);
+double titleRestY(const App& app, bool shown) {
+    return shown ? kTitleBarCentreY + kTitleShownDrop : parkedTitleY(app, kHiddenLift);
 }
 
 void slideTitle(App& app, bool shown, int64_t ms) {
-    const double tagY = tagRestY(shown);
-    const double titleY = titleRestY(shown);
+    const double tagY = tagRestY(app, shown);
+    const double titleY = titleRestY(app, shown);
     // Remembered for whoever moves them meanwhile (the unlock banner) and must put them back.
     app.chrome.titleShown = shown;
     auto place = [&](eng::Node* n, double y) {

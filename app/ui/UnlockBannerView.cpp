@@ -56,10 +56,10 @@ eng::Handle<eng::Node> buildPart(App& app, const BannerObject& o, const std::str
 // the banner lifts them from there and puts them back exactly there, whichever screen shows then.
 eng::Node* titlePart(App& app, BannerPart part, double& restY) {
     if (part == BannerPart::tag) {
-        restY = tagRestY(app.chrome.titleShown);
+        restY = tagRestY(app, app.chrome.titleShown);
         return app.chrome.tag.get();
     }
-    restY = titleRestY(app.chrome.titleShown);
+    restY = titleRestY(app, app.chrome.titleShown);
     return app.chrome.titleText.get();
 }
 

@@ -60,7 +60,7 @@ struct TextItem {
 
 class Auditor {
   public:
-    explicit Auditor(Bounds screen) : screen_(screen) {}
+    Auditor(Bounds screen, Bounds content) : screen_(screen), content_(content) {}
 
     void walk(const Node& n, const Affine& parent, double parentAlpha, std::optional<Bounds> clip) {
         if (!n.isShown()) return;
@@ -112,6 +112,7 @@ class Auditor {
                     issue(LayoutIssue::Kind::cutByClip, c);
             }
             if (!within(t.visible, screen_, kSlack)) issue(LayoutIssue::Kind::offScreen, screen_);
+            if (const Bounds band = bandOf(t); !band.empty()) issue(LayoutIssue::Kind::inBand, band);
             if (hidden > 0) issue(LayoutIssue::Kind::partlyCovered, coverOf(t.visible, t.drawn.order));
         }
         for (size_t i = 0; i < seen.size(); ++i) {
@@ -153,6 +154,21 @@ class Auditor {
         // Parked off the screen (a title waiting to slide in) is not drawn where anyone sees it.
         if (intersect(item.visible, screen_).empty()) return;
         texts_.push_back(item);
+    }
+
+    // The band a text shows in, outside the content area and not in a clip that reaches there.
+    Bounds bandOf(const TextItem& t) const {
+        if (within(t.visible, content_, kSlack)) return {};
+        if (t.drawn.clip && !within(*t.drawn.clip, content_, kSlack)) return {};
+        const double cr = content_.x + content_.width, cb = content_.y + content_.height;
+        const double sr = screen_.x + screen_.width, sb = screen_.y + screen_.height;
+        const Bounds bands[] = {{screen_.x, screen_.y, screen_.width, content_.y - screen_.y},
+                                {screen_.x, cb, screen_.width, sb - cb},
+                                {screen_.x, content_.y, content_.x - screen_.x, content_.height},
+                                {cr, content_.y, sr - cr, content_.height}};
+        for (const Bounds& b : bands)
+            if (!intersect(inset(t.visible, kSlack), b).empty()) return b;
+        return {};
     }
 
     // The content rectangle where a mask shows anything, from its grey levels.
@@ -250,7 +266,7 @@ class Auditor {
                std::abs(a.ink.y - b.ink.y) <= kShadowDistance;
     }
 
-    Bounds screen_;
+    Bounds screen_, content_;
     int order_ = 0;
     std::vector<Drawn> covers_;
     std::vector<TextItem> texts_;
@@ -294,6 +310,8 @@ const char* kindName(LayoutIssue::Kind kind) {
             return "overlap";
         case LayoutIssue::Kind::partlyCovered:
             return "covered";
+        case LayoutIssue::Kind::inBand:
+            return "band";
     }
     return "?";
 }
@@ -312,12 +330,21 @@ std::string LayoutIssue::describe() const {
                    rect(place);
         case Kind::partlyCovered:
             return what + " " + rect(ink) + " is partly hidden under " + rect(place);
+        case Kind::inBand:
+            return what + " draws " + rect(ink) + " in the letterbox band " + rect(place);
     }
     return what;
 }
 
 std::vector<LayoutIssue> auditLayout(const Node& root, Bounds screen) {
-    Auditor a(screen);
+    Auditor a(screen, screen);
+    a.walk(root, root.parent() ? root.parent()->localToContent() : Affine{}, 1, std::nullopt);
+    return a.issues();
+}
+
+std::vector<LayoutIssue> auditLayout(const Node& root, const Letterbox& screen) {
+    Auditor a({screen.screenOriginX(), screen.screenOriginY(), screen.screenWidth(), screen.screenHeight()},
+              {0, 0, Letterbox::kContentWidth, Letterbox::kContentHeight});
     a.walk(root, root.parent() ? root.parent()->localToContent() : Affine{}, 1, std::nullopt);
     return a.issues();
 }

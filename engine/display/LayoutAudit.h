@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/display/Geometry.h"
+#include "engine/display/Letterbox.h"
 
 namespace eng {
 
@@ -17,12 +18,13 @@ struct LayoutIssue {
         offScreen,      // part of it lies off the screen (wholly off-screen texts are parked, not drawn)
         overlap,        // it draws over another visible text
         partlyCovered,  // something opaque drawn above it hides part of it
+        inBand,         // it shows in a letterbox band, outside the content area, unasked
     };
     Kind kind;
     const Text* text = nullptr;   // non-owning: valid while the tree is unchanged
     const Text* other = nullptr;  // non-owning: the text it overlaps, for overlap
     Bounds ink;                   // what the text draws, in content points
-    Bounds place;                 // its box, the clip, the screen, the other text's ink or the cover
+    Bounds place;  // its box, the clip, the screen, the other text's ink, the cover or the band
 
     // One line for a failure message: the kind, the texts, the font and the rectangles.
     std::string describe() const;
@@ -34,6 +36,10 @@ const char* kindName(LayoutIssue::Kind kind);
 // something opaque drawn above it) and reports each one that leaves its box or the screen, is cut
 // by a clip, is partly covered, or draws over another visible text. A pixel of slack is allowed on
 // each side. Texts repeated at nearly the same place with the same words (a drawn shadow) are one.
+// On a screen with letterbox bands, a text showing in a band is reported too, unless it lies in a
+// clip that itself reaches into the band: only a screen that measured the bands (through the screen
+// origin) makes such a clip, so what shows there is meant to.
 std::vector<LayoutIssue> auditLayout(const Node& root, Bounds screen = {0, 0, 320, 480});
+std::vector<LayoutIssue> auditLayout(const Node& root, const Letterbox& screen);
 
 }  // namespace eng

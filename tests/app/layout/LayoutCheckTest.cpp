@@ -1,9 +1,11 @@
 // The layout check: every registered screen, in each of the six languages, with short and with
-// long data, is opened and looked at twice (just after it arrives, hints still up, and once they
-// have gone). It fails for every visible text that draws outside its box, is cut by its clip,
-// lies partly off the screen or partly under something opaque, or draws over another visible
-// text, unless allowances.txt beside this file lists the case with its reason. Each screen's
-// picture is written to <build>/layout-gallery/<language>/<data>/<screen>.png for people to look at.
+// long data, on a 640 x 960 screen and on a taller 1080 x 1920 one (the stage letterboxed, with
+// bands above and below), is opened and looked at twice (just after it arrives, hints still up,
+// and once they have gone). It fails for every visible text that draws outside its box, is cut by
+// its clip, lies partly off the screen or partly under something opaque, draws over another
+// visible text, or shows in a letterbox band the screen did not lay out to reach, unless
+// allowances.txt beside this file lists the case with its reason. Each screen's picture is written
+// to <build>/layout-gallery/<width>x<height>/<language>/<data>/<screen>.png for people to look at.
 #include <fnmatch.h>
 
 #include <algorithm>
@@ -206,17 +208,47 @@ void addOwnFoods(fg::App& app, bool longNames) {
                                                 "100", 4.5, *app.db));
 }
 
-using Param = std::tuple<std::string, bool>;  // language, long data
+struct ScreenSize {
+    int width, height;  // pixels
+};
+constexpr ScreenSize kSizes[] = {{640, 960}, {1080, 1920}};
+
+// Where the chrome's tag shows in a letterbox band: it belongs on the stage or wholly above the
+// screen, where it waits while a screen shows no title.
+std::string tagInBand(const fg::App& app) {
+    const eng::Image* tag = app.chrome.tag.get();
+    if (!tag || !tag->isShown()) return "";
+    const eng::Letterbox& s = app.engine.screen();
+    const eng::Bounds b = tag->contentBounds();
+    // The part of it on the screen, a point of slack either side.
+    const double top = std::max(b.y, s.screenOriginY()) + 1;
+    const double bottom = std::min(b.y + b.height, s.screenOriginY() + s.screenHeight()) - 1;
+    if (bottom <= top || (top >= 0 && bottom <= eng::Letterbox::kContentHeight)) return "";
+    char m[160];
+    std::snprintf(m, sizeof m, "the title tag (%.0f,%.0f %.0fx%.0f) shows in a letterbox band", b.x, b.y,
+                  b.width, b.height);
+    return m;
+}
+
+using Param = std::tuple<std::string, bool, ScreenSize>;  // language, long data, screen
+
+std::string sizeName(const ScreenSize& s) {
+    return std::to_string(s.width) + "x" + std::to_string(s.height);
+}
+void PrintTo(const ScreenSize& s, std::ostream* os) {
+    *os << sizeName(s);
+}
 
 class LayoutCheck : public fgtest::TempDirTest, public ::testing::WithParamInterface<Param> {};
 
 TEST_P(LayoutCheck, EveryScreenKeepsItsTextsInTheirPlaces) {
-    const auto& [lang, longData] = GetParam();
+    const auto& [lang, longData, size] = GetParam();
     const std::string data = longData ? "long" : "short";
+    const std::string where = data + " data, " + sizeName(size);
     std::string report;
     const std::vector<Allowance> allowances = loadAllowances(report);
     const std::filesystem::path gallery =
-        std::filesystem::path(FG_BINARY_DIR) / "layout-gallery" / lang / data;
+        std::filesystem::path(FG_BINARY_DIR) / "layout-gallery" / sizeName(size) / lang / data;
     std::filesystem::create_directories(gallery);
     {
         fgtest::AppHarness setup(dir_, kNow, lang, lang);
@@ -230,7 +262,7 @@ TEST_P(LayoutCheck, EveryScreenKeepsItsTextsInTheirPlaces) {
         addOwnFoods(app, longData);
         ASSERT_TRUE(s.save());
     }
-    fgtest::AppHarness h(dir_, kNow, lang, lang);
+    fgtest::AppHarness h(dir_, kNow, lang, lang, size.width, size.height);
     ASSERT_EQ(h.app().language, lang);
     h.app().seedRandom(1);
     eng::SceneManager& scenes = h.engine().scenes();
@@ -243,9 +275,12 @@ TEST_P(LayoutCheck, EveryScreenKeepsItsTextsInTheirPlaces) {
             const bool arrived = moment == std::string("arrived");
             const std::string shot = (gallery / (picture + (arrived ? "-arrived" : "") + ".png")).string();
             h.shot(shot);
-            for (const eng::LayoutIssue& issue : eng::auditLayout(scenes.stage())) {
+            if (const std::string tag = tagInBand(h.app()); !tag.empty())
+                report += picture + " [" + lang + ", " + where + ", " + moment + "] band: " + tag +
+                          "\n    see " + shot + "\n";
+            for (const eng::LayoutIssue& issue : eng::auditLayout(scenes.stage(), h.engine().screen())) {
                 if (allowed(issue, name, lang, allowances, h.app())) continue;
-                report += picture + " [" + lang + ", " + data + " data, " + moment + "] " +
+                report += picture + " [" + lang + ", " + where + ", " + moment + "] " +
                           eng::kindName(issue.kind) + ": " + issue.describe() + "\n    see " + shot + "\n";
             }
         }
@@ -290,8 +325,8 @@ TEST_P(LayoutCheck, EveryScreenKeepsItsTextsInTheirPlaces) {
         EXPECT_EQ(h.scene(), r.scene) << "route " << r.scene << "+" << r.name << " in " << lang;
         look(r.scene, std::string(r.scene) + "+" + r.name);
     }
-    std::printf("layout check: %d screens in %s with %s data; pictures in %s\n", looked, lang.c_str(),
-                data.c_str(), gallery.string().c_str());
+    std::printf("layout check: %d screens in %s with %s; pictures in %s\n", looked, lang.c_str(),
+                where.c_str(), gallery.string().c_str());
     EXPECT_GE(looked, 20 + static_cast<int>(std::size(kRoutes)));
     EXPECT_TRUE(report.empty())
         << report
@@ -303,9 +338,11 @@ INSTANTIATE_TEST_SUITE_P(SixLanguages, LayoutCheck,
                          ::testing::Combine(::testing::Values(std::string("en"), std::string("es"),
                                                               std::string("de"), std::string("fr"),
                                                               std::string("it"), std::string("pt")),
-                                            ::testing::Bool()),
+                                            ::testing::Bool(), ::testing::ValuesIn(kSizes)),
                          [](const ::testing::TestParamInfo<Param>& info) {
-                             return std::get<0>(info.param) + (std::get<1>(info.param) ? "_long" : "_short");
+                             return std::get<0>(info.param) +
+                                    (std::get<1>(info.param) ? "_long_" : "_short_") +
+                                    sizeName(std::get<2>(info.param));
                          });
 
 }  // namespace

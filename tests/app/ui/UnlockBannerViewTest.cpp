@@ -66,8 +66,8 @@ TEST_F(BannerView, AFirstBreakfastPlaysTheWholeTimelineAcrossASceneChange) {
     EXPECT_DOUBLE_EQ(b.plates[0]->y(), 70);
 
     h.wait(1000);  // the title moves are done (500 + 400)
-    EXPECT_DOUBLE_EQ(app.chrome.tag->y(), fg::tagRestY(shown) - 80);
-    EXPECT_DOUBLE_EQ(app.chrome.titleText->y(), fg::titleRestY(shown) - 80);
+    EXPECT_DOUBLE_EQ(app.chrome.tag->y(), fg::tagRestY(app, shown) - 80);
+    EXPECT_DOUBLE_EQ(app.chrome.titleText->y(), fg::titleRestY(app, shown) - 80);
 
     // The scene changes (as after an entry): the stashes are emptied, the banner runs on.
     app.gotoScene("enterUserData");
@@ -94,8 +94,8 @@ TEST_F(BannerView, AFirstBreakfastPlaysTheWholeTimelineAcrossASceneChange) {
     b = bannerParts(h);
     EXPECT_TRUE(b.plates.empty() && b.headings.empty() && b.texts.empty() && b.icons.empty());
     h.wait(400);
-    EXPECT_DOUBLE_EQ(app.chrome.tag->y(), fg::tagRestY(app.chrome.titleShown));
-    EXPECT_DOUBLE_EQ(app.chrome.titleText->y(), fg::titleRestY(app.chrome.titleShown));
+    EXPECT_DOUBLE_EQ(app.chrome.tag->y(), fg::tagRestY(app, app.chrome.titleShown));
+    EXPECT_DOUBLE_EQ(app.chrome.titleText->y(), fg::titleRestY(app, app.chrome.titleShown));
 }
 
 // After an entry the banner plays over the diary, whose title shows: the tag and the date end

@@ -140,3 +140,36 @@ TEST(LayoutAudit, AMessageNamesTheTextItsFontAndBothRectangles) {
     EXPECT_NE(m.find("draws over \"Tagessumme\""), std::string::npos) << m;
     EXPECT_NE(m.find("x"), std::string::npos) << m;
 }
+
+TEST(LayoutAudit, OnATallerScreenATextInABandCountsUnlessItsClipReachesThere) {
+    const Letterbox tall(1080, 1920);  // the stage letterboxed, about 44 points of band above and below
+    const Letterbox fitting(640, 960);
+    struct Case {
+        const char* what;
+        std::function<void(Scene&)> build;
+        const Letterbox& screen;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"on the stage", [](Scene& s) { s.text("Today", 160, 100); }, tall, ""},
+        {"in the top band", [](Scene& s) { s.text("Today", 160, -20); }, tall, "band"},
+        {"in the bottom band", [](Scene& s) { s.text("Today", 160, 500); }, tall, "band"},
+        {"half in the band, half on the stage", [](Scene& s) { s.text("Today", 160, 0); }, tall, "band"},
+        {"above the band is parked, not drawn", [](Scene& s) { s.text("Today", 160, -70); }, tall, ""},
+        {"where a screen without bands ends", [](Scene& s) { s.text("Today", 160, -5); }, fitting,
+         "offscreen"},
+        {"in a list whose clip the screen stretched into the band",
+         [](Scene& s) {
+             Group& g = s.root.add<Group>();
+             g.setMask(makeMask("half mask.png"));  // shows x -20..0, y -20..20 of the group's frame
+             g.setPosition(100, -10);
+             g.add<Text>("a", "Bariol", 10).setPosition(-10, -10);
+         },
+         tall, ""},
+    };
+    for (const Case& c : cases) {
+        Scene s;
+        c.build(s);
+        EXPECT_EQ(kinds(auditLayout(s.root, c.screen)), c.expected) << c.what;
+    }
+}
