@@ -97,7 +97,9 @@ void Node::setMaskRotation(double degrees) {
 }
 
 Affine Node::localToParent() const {
-    return Affine::translate(x_, y_) * Affine::rotate(rotation_) * Affine::scale(xScale_, yScale_) *
+    // Most objects are not turned: no sine and cosine for them, in every frame, for every object.
+    const Affine turn = rotation_ == 0 ? Affine{} : Affine::rotate(rotation_);
+    return Affine::translate(x_, y_) * turn * Affine::scale(xScale_, yScale_) *
            Affine::translate(-anchorX_, -anchorY_);
 }
 
