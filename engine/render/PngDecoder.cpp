@@ -1,6 +1,9 @@
 #include "engine/render/PngDecoder.h"
 
 #include <libdeflate.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <cstdint>
 #include <cstdio>
@@ -23,40 +26,106 @@ inline uint32_t multiplyAlpha(uint32_t alpha, uint32_t colour) {
     return (t + (t >> 8)) >> 8;
 }
 
-inline uint8_t paeth(int a, int b, int c) {
-    const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-    return uint8_t(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
+// The predictor nearest to left + up - corner (the PNG rule, ties to left, then up).
+inline uint8_t paeth(int left, int up, int corner) {
+    const int pa = std::abs(up - corner), pb = std::abs(left - corner), pc = std::abs(left + up - 2 * corner);
+    return uint8_t(pa <= pb && pa <= pc ? left : pb <= pc ? up : corner);
 }
 
-// Undoes the row filters in place: each row is its filter byte and `bytes` bytes of `bpp`-byte pixels.
+// Four byte-wise sums in one word, no carry from one byte into the next.
+inline uint32_t addBytes(uint32_t a, uint32_t b) {
+    return ((a & 0x7f7f7f7fu) + (b & 0x7f7f7f7fu)) ^ ((a ^ b) & 0x80808080u);
+}
+
+// The Sub filter of 4-byte pixels a pixel at a time, the pixel to the left kept in a register.
+void unfilterSub4(unsigned char* r, size_t bytes) {
+    uint32_t left = 0;
+    for (size_t i = 0; i + 4 <= bytes; i += 4) {
+        uint32_t v;
+        std::memcpy(&v, r + i, 4);
+        left = addBytes(v, left);
+        std::memcpy(r + i, &left, 4);
+    }
+}
+
+// The Up filter eight bytes at a time (each row a whole, separate stretch of memory).
+void unfilterUp(unsigned char* r, const unsigned char* up, size_t bytes) {
+    size_t i = 0;
+    for (; i + 8 <= bytes; i += 8) {
+        uint64_t v, u;
+        std::memcpy(&v, r + i, 8);
+        std::memcpy(&u, up + i, 8);
+        v = ((v & 0x7f7f7f7f7f7f7f7full) + (u & 0x7f7f7f7f7f7f7f7full)) ^ ((v ^ u) & 0x8080808080808080ull);
+        std::memcpy(r + i, &v, 8);
+    }
+    for (; i < bytes; ++i) r[i] = uint8_t(r[i] + up[i]);
+}
+
+#if defined(__SSE2__)
+// The Paeth filter of 4-byte pixels with the four bytes of a pixel side by side in 16-bit lanes.
+void unfilterPaeth4(unsigned char* r, const unsigned char* up, size_t bytes) {
+    const __m128i zero = _mm_setzero_si128();
+    auto load = [&](const unsigned char* p) {
+        uint32_t w;
+        std::memcpy(&w, p, 4);
+        return _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(w)), zero);
+    };
+    auto abs16 = [&](__m128i x) { return _mm_max_epi16(x, _mm_sub_epi16(zero, x)); };
+    auto pick = [](__m128i mask, __m128i yes, __m128i no) {
+        return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
+    };
+    __m128i a = zero, c = zero;  // the pixel to the left and the one above it
+    for (size_t i = 0; i + 4 <= bytes; i += 4) {
+        const __m128i b = load(up + i);
+        const __m128i x = load(r + i);
+        __m128i pa = _mm_sub_epi16(b, c), pb = _mm_sub_epi16(a, c);
+        __m128i pc = abs16(_mm_add_epi16(pa, pb));
+        pa = abs16(pa), pb = abs16(pb);
+        const __m128i least = _mm_min_epi16(pc, _mm_min_epi16(pa, pb));
+        // Ties go to the left, then to the one above.
+        const __m128i nearest = pick(_mm_cmpeq_epi16(least, pa), a, pick(_mm_cmpeq_epi16(least, pb), b, c));
+        a = _mm_and_si128(_mm_add_epi16(x, nearest), _mm_set1_epi16(0xff));
+        c = b;
+        const int w = _mm_cvtsi128_si32(_mm_packus_epi16(a, zero));
+        std::memcpy(r + i, &w, 4);
+    }
+}
+#endif
+
+// Undoes the row filters in place: each row is its filter byte and `bytes` bytes of `bpp`-byte
+// pixels. The first row has no row above it (zeros), and a row's first pixel none to its left.
 bool unfilter(unsigned char* data, size_t rows, size_t bytes, size_t bpp) {
-    const unsigned char* prev = nullptr;
+    const std::vector<unsigned char> zeros(bytes, 0);
+    const unsigned char* prev = zeros.data();
     for (size_t y = 0; y < rows; ++y) {
-        unsigned char* row = data + y * (bytes + 1);
-        const unsigned char filter = row[0];
-        unsigned char* r = row + 1;
-        switch (filter) {
+        unsigned char* r = data + y * (bytes + 1) + 1;
+        switch (r[-1]) {
             case 0:
                 break;
             case 1:
-                for (size_t i = bpp; i < bytes; ++i) r[i] = uint8_t(r[i] + r[i - bpp]);
+                if (bpp == 4) {
+                    unfilterSub4(r, bytes);
+                } else {
+                    for (size_t i = bpp; i < bytes; ++i) r[i] = uint8_t(r[i] + r[i - bpp]);
+                }
                 break;
             case 2:
-                if (prev)
-                    for (size_t i = 0; i < bytes; ++i) r[i] = uint8_t(r[i] + prev[i]);
+                unfilterUp(r, prev, bytes);
                 break;
             case 3:
-                for (size_t i = 0; i < bytes; ++i) {
-                    const int left = i >= bpp ? r[i - bpp] : 0, up = prev ? prev[i] : 0;
-                    r[i] = uint8_t(r[i] + ((left + up) >> 1));
-                }
+                for (size_t i = 0; i < bpp && i < bytes; ++i) r[i] = uint8_t(r[i] + (prev[i] >> 1));
+                for (size_t i = bpp; i < bytes; ++i) r[i] = uint8_t(r[i] + ((r[i - bpp] + prev[i]) >> 1));
                 break;
             case 4:
-                for (size_t i = 0; i < bytes; ++i) {
-                    const int left = i >= bpp ? r[i - bpp] : 0, up = prev ? prev[i] : 0;
-                    const int corner = i >= bpp && prev ? prev[i - bpp] : 0;
-                    r[i] = uint8_t(r[i] + paeth(left, up, corner));
+#if defined(__SSE2__)
+                if (bpp == 4) {
+                    unfilterPaeth4(r, prev, bytes);
+                    break;
                 }
+#endif
+                for (size_t i = 0; i < bpp && i < bytes; ++i) r[i] = uint8_t(r[i] + prev[i]);
+                for (size_t i = bpp; i < bytes; ++i)
+                    r[i] = uint8_t(r[i] + paeth(r[i - bpp], prev[i], prev[i - bpp]));
                 break;
             default:
                 return false;
@@ -64,6 +133,21 @@ bool unfilter(unsigned char* data, size_t rows, size_t bytes, size_t bpp) {
         prev = r;
     }
     return true;
+}
+
+// One row of 8-bit samples into cairo pixels, premultiplied as cairo does.
+template <size_t Channels>
+void convertRow(const unsigned char* p, uint32_t* o, size_t width) {
+    for (size_t x = 0; x < width; ++x, p += Channels) {
+        const uint32_t r = p[0], g = Channels >= 3 ? p[1] : p[0], b = Channels >= 3 ? p[2] : p[0];
+        const uint32_t a = Channels == 4 ? p[3] : Channels == 2 ? p[1] : 0xff;
+        if (a == 0xff)
+            o[x] = 0xff000000u | r << 16 | g << 8 | b;
+        else if (a == 0)
+            o[x] = 0;
+        else
+            o[x] = a << 24 | multiplyAlpha(a, r) << 16 | multiplyAlpha(a, g) << 8 | multiplyAlpha(a, b);
+    }
 }
 
 struct FileCloser {
@@ -158,21 +242,19 @@ cairo_surface_t* decodeSimplePng(const std::string& file) {
     for (size_t y = 0; y < height; ++y) {
         const unsigned char* p = raw.data() + y * (rowBytes + 1) + 1;
         auto* o = reinterpret_cast<uint32_t*>(out + y * size_t(stride));
-        for (size_t x = 0; x < width; ++x, p += channels) {
-            uint32_t r, g, b, a = 0xff;
-            if (channels <= 2) {
-                r = g = b = p[0];
-                if (channels == 2) a = p[1];
-            } else {
-                r = p[0], g = p[1], b = p[2];
-                if (channels == 4) a = p[3];
-            }
-            if (a == 0) {
-                o[x] = 0;
-            } else {
-                if (a != 0xff) r = multiplyAlpha(a, r), g = multiplyAlpha(a, g), b = multiplyAlpha(a, b);
-                o[x] = a << 24 | r << 16 | g << 8 | b;
-            }
+        switch (channels) {
+            case 1:
+                convertRow<1>(p, o, width);
+                break;
+            case 2:
+                convertRow<2>(p, o, width);
+                break;
+            case 3:
+                convertRow<3>(p, o, width);
+                break;
+            default:
+                convertRow<4>(p, o, width);
+                break;
         }
     }
     cairo_surface_mark_dirty(s);
