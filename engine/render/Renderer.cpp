@@ -15,6 +15,7 @@
 #include "engine/display/Text.h"
 #include "engine/render/ImageCache.h"
 #include "engine/render/TextEngine.h"
+#include "engine/render/TurnedImage.h"
 
 namespace eng {
 
@@ -105,6 +106,14 @@ struct Renderer::Impl {
     TextEngine text;
     std::unordered_map<const Node*, TextLayout> textLayouts;
     std::unordered_map<const Node*, ImagePlacement> imagePlacements;
+    // While a turned rectangle mask clips what is drawn: its outline in device pixels, so that
+    // turned images are resampled only inside it. Empty otherwise.
+    std::vector<Point> turnedClip;
+    TurnedImage turned;
+    // Device pixels of new pictures this frame may still make (the one that uses it up is made
+    // whole): a screen's first frame makes a share of its pictures and draws the rest the plain
+    // way, the next frames make the rest.
+    double pictureRoom = 0;
     long frame = 0;
     DeviceRect contentArea;
     // The front-most opaque rectangle over most of the screen, and the chain of groups down to it:
@@ -122,7 +131,8 @@ struct Renderer::Impl {
     void drawChildren(cairo_t* cr, const Group& g, const Affine& m, double alpha, const DeviceRect& clip,
                       bool behind);
     void drawText(cairo_t* cr, const Text& t, const Affine& m, double alpha);
-    void drawImage(cairo_t* cr, const Image& img, ImageCache::Entry& e, const Affine& m, double alpha);
+    void drawImage(cairo_t* cr, const Image& img, ImageCache::Entry& e, const Affine& m, double alpha,
+                   const DeviceRect& clip);
     bool paintPicture(cairo_t* cr, const Image& img, ImageCache::Entry& e, const Affine& toDevice,
                       double alpha);
     PangoLayout* layoutOf(const Text& t, const Affine& m);
@@ -237,7 +247,14 @@ void Renderer::Impl::drawMasked(cairo_t* cr, const Node& n, const Affine& m, dou
             setMatrix(cr, m * toLocal);
             cairo_rectangle(cr, r.x, r.y, r.width, r.height);
             cairo_clip(cr);
+            const Affine toDevicePts = m * toLocal;
+            std::vector<Point> outer = std::move(turnedClip);
+            turnedClip = {toDevicePts.apply({r.x, r.y}), toDevicePts.apply({r.x + r.width, r.y}),
+                          toDevicePts.apply({r.x + r.width, r.y + r.height}),
+                          toDevicePts.apply({r.x, r.y + r.height})};
+            // Nested turned masks: the inner one alone limits the sampling, the clips do the rest.
             drawContent(cr, n, m, alpha, inner, false);
+            turnedClip = std::move(outer);
             cairo_restore(cr);
             return;
         }
@@ -345,7 +362,7 @@ void Renderer::Impl::drawContent(cairo_t* cr, const Node& n, const Affine& m, do
         case Node::Kind::image: {
             const auto& img = static_cast<const Image&>(n);
             ImageCache::Entry& e = images.get(img.path());
-            if (e.surface) drawImage(cr, img, e, m, alpha);
+            if (e.surface) drawImage(cr, img, e, m, alpha, clip);
             break;
         }
         case Node::Kind::text:
@@ -391,7 +408,7 @@ void Renderer::Impl::drawContent(cairo_t* cr, const Node& n, const Affine& m, do
 }
 
 void Renderer::Impl::drawImage(cairo_t* cr, const Image& img, ImageCache::Entry& e, const Affine& m,
-                               double alpha) {
+                               double alpha, const DeviceRect& clip) {
     const Size s = img.size();
     const double iw = cairo_image_surface_get_width(e.surface),
                  ih = cairo_image_surface_get_height(e.surface);
@@ -399,9 +416,32 @@ void Renderer::Impl::drawImage(cairo_t* cr, const Image& img, ImageCache::Entry&
     const Affine toDevice =
         m * Affine::translate(-s.width / 2, -s.height / 2) * Affine::scale(s.width / iw, s.height / ih);
     if (paintPicture(cr, img, e, toDevice, alpha)) return;
-    // Being scaled or turned: resampled through its transform. No clip: a turned clip makes cairo
-    // mask the whole frame, many times slower than painting a pattern that ends at the image's own
-    // edges.
+    cairo_identity_matrix(cr);
+    if (!axisAligned(toDevice)) {
+        // Turning (the page curl): resampled only where it can show, then composited untransformed.
+        cairo_surface_flush(e.surface);
+        const auto* src = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(e.surface));
+        const bool opaque = cairo_image_surface_get_format(e.surface) == CAIRO_FORMAT_RGB24;
+        const Bounds limit{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
+        if (!turned.sample(src, int(iw), int(ih), cairo_image_surface_get_stride(e.surface), opaque, toDevice,
+                           limit, turnedClip))
+            return;
+        cairo_surface_t* s = cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(turned.pixels.data()), CAIRO_FORMAT_ARGB32, turned.width,
+            turned.height, turned.width * 4);
+        cairo_set_source_surface(cr, s, turned.x, turned.y);
+        if (alpha >= 1) {
+            cairo_paint(cr);
+        } else {
+            cairo_paint_with_alpha(cr, alpha);
+        }
+        // The source goes before the buffer it points into is used again.
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_surface_destroy(s);
+        return;
+    }
+    // Being scaled: resampled through its transform. No clip: a turned clip makes cairo mask the
+    // whole frame, many times slower than painting a pattern that ends at the image's own edges.
     setMatrix(cr, toDevice);
     cairo_set_source_surface(cr, e.surface, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
@@ -443,11 +483,19 @@ bool Renderer::Impl::paintPicture(cairo_t* cr, const Image& img, ImageCache::Ent
         y = std::round(toDevice.ty);
         last.hasPicture = false;
     } else {
+        // Moving: the picture it had. At rest (or without one): the one made for where it lies,
+        // made now if this frame has room for it.
         const ImageCache::Picture* p = nullptr;
         if (moving && last.hasPicture && last.picture.entry == &e) p = images.keptPicture(last.picture);
         if (!p) {
-            p = images.pictureOf(e, toDevice);
-            if (!p) return false;
+            p = images.keptPicture(key);
+            if (!p) {
+                if (pictureRoom <= 0) return false;
+                p = images.pictureOf(e, toDevice);
+                if (!p) return false;
+                pictureRoom -= double(cairo_image_surface_get_width(p->surface)) *
+                               double(cairo_image_surface_get_height(p->surface));
+            }
             last.picture = key;
             last.hasPicture = true;
         }
@@ -548,6 +596,8 @@ void Renderer::render(const Node& root, const Letterbox& screen, PixelBuffer& in
             .snapped();
     const Affine toDevice = Affine::translate(screen.offsetX(), screen.offsetY()) * Affine::scale(k, k);
     impl_->findOccluder(root, toDevice, frameRect);
+    // An eighth of the frame: one full-screen background, or the icons of a list.
+    impl_->pictureRoom = std::max(double(into.width()) * into.height() / 8, 320.0 * 480 * k * k / 4);
     impl_->draw(cr, root, toDevice, 1, frameRect, false);
     ++impl_->frame;
     impl_->forgetOldLayouts();

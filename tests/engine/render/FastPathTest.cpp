@@ -390,3 +390,76 @@ TEST(RendererFastPath, AKeptPictureFollowsItsImageWhenItMovesOrChanges) {
         EXPECT_EQ(compare(kept.frame, fresh.frame).max, 0);
     }
 }
+
+// An image that turns from frame to frame (the page curl's back page) is resampled only where it
+// shows, by the renderer's own bilinear loop: it shows what cairo and pixman draw for it, at every
+// scale, turned either way, see-through, and cut by a turned rectangle mask.
+TEST(RendererFastPath, ATurningImageDrawsAsCairoResamplesIt) {
+    const std::string file = rampPicture("ramp-turning", 150);
+    const std::string mask = rectangleMask(false);
+    for (auto [w, h] : {std::pair{320, 480}, {640, 960}, {648, 972}, {1080, 1920}}) {
+        for (double turn : {9.0, -33.0}) {
+            for (bool masked : {false, true}) {
+                SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " turned " + std::to_string(turn) +
+                             (masked ? " masked" : ""));
+                Canvas c(w, h);
+                auto& img = c.root.add<Image>(file, 150, 100);
+                img.setPosition(150.3, 220.6);
+                img.setAlpha(0.8);
+                if (masked) {
+                    img.setMask(makeMask(mask));
+                    img.setMaskX(60);
+                    img.setMaskRotation(25);
+                }
+                img.setRotation(turn + 2);
+                c.draw();
+                img.setRotation(turn);  // a new turn: drawn through the renderer's own resampling
+                c.draw();
+
+                // The same image drawn by cairo through its transform, over white.
+                PixelBuffer ref(w, h);
+                cairo_surface_t* s = cairo_image_surface_create_for_data(
+                    reinterpret_cast<unsigned char*>(ref.data()), CAIRO_FORMAT_ARGB32, w, h, ref.stride());
+                cairo_t* cr = cairo_create(s);
+                cairo_set_source_rgb(cr, 1, 1, 1);
+                cairo_paint(cr);
+                const double k = c.screen.scale();
+                const bool twice = k >= 1.5;
+                const std::string base = file.substr(0, file.size() - 4);
+                cairo_surface_t* png =
+                    cairo_image_surface_create_from_png((twice ? base + "@2x.png" : file).c_str());
+                const Affine m = Affine::translate(c.screen.offsetX(), c.screen.offsetY()) *
+                                 Affine::scale(k, k) * img.localToContent();
+                auto setMatrix = [&](const Affine& a) {
+                    cairo_matrix_t cm;
+                    cairo_matrix_init(&cm, a.a, a.b, a.c, a.d, a.tx, a.ty);
+                    cairo_set_matrix(cr, &cm);
+                };
+                if (masked) {
+                    // The rectangle mask's white part, in the image's frame (see MaskGeometry).
+                    const Affine toLocal = Affine::translate(img.maskX(), img.maskY()) *
+                                           Affine::rotate(img.maskRotation()) * Affine::translate(-100, -75);
+                    setMatrix(m * toLocal);
+                    cairo_rectangle(cr, 4, 4, 96, 142);
+                    cairo_clip(cr);
+                }
+                setMatrix(m * Affine::translate(-75, -50) *
+                          Affine::scale(150.0 / cairo_image_surface_get_width(png),
+                                        100.0 / cairo_image_surface_get_height(png)));
+                cairo_set_source_surface(cr, png, 0, 0);
+                cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+                cairo_paint_with_alpha(cr, 0.8);
+                cairo_destroy(cr);
+                cairo_surface_destroy(png);
+                cairo_surface_destroy(s);
+
+                const Difference d = compare(c.frame, ref);
+                // Weights rounded in two steps instead of one: three levels at most, in a few pixels.
+                EXPECT_LE(d.max, 3);
+                EXPECT_LE(d.pixels, 40);
+                const Point middle = c.screen.contentToPixel({150.3, 220.6});
+                EXPECT_NE(c.frame.colorAt(int(middle.x), int(middle.y)), Color::white());
+            }
+        }
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Private to the renderer.
+#include <cstdint>
+#include <vector>
+
+#include "engine/display/Geometry.h"
+
+namespace eng {
+
+// A turned (or otherwise transformed) image resampled into a scratch buffer of device pixels,
+// bilinearly and with the same 7-bit weights and rounding pixman uses, but only along the spans
+// of each row that the image and an optional convex clip polygon cover. Pixman's own affine path
+// samples every pixel of the bounding box, several times slower; this is what keeps the page
+// curl, whose images turn with the finger, within a frame.
+struct TurnedImage {
+    std::vector<uint32_t> pixels;             // width x height, premultiplied ARGB
+    int x = 0, y = 0, width = 0, height = 0;  // where the buffer lies in device pixels
+
+    // Resamples `src` (premultiplied ARGB32, or with `opaque` RGB24; `stride` bytes a row) through
+    // `toDevice` (its pixels to device pixels), within `limit` (device pixels) and, when `clip`
+    // has points, within that convex polygon (device pixels). False when nothing of it lies there.
+    bool sample(const uint32_t* src, int srcWidth, int srcHeight, int stride, bool opaque,
+                const Affine& toDevice, const Bounds& limit, const std::vector<Point>& clip);
+};
+
+}  // namespace eng
