@@ -19,8 +19,8 @@ inline constexpr const char* kDeveloperHandle = "@ForkGauge";
 // The people and projects thanked, one a line.
 extern const std::array<const char*, 7> kThanked;
 // The fonts and the pictures drawn from them.
-extern const std::array<Credit, 4> kArtworkCredits;
+extern const std::array<Credit, 5> kArtworkCredits;
 // The libraries the app is built on and runs with.
-extern const std::array<Credit, 13> kSoftwareCredits;
+extern const std::array<Credit, 15> kSoftwareCredits;
 
 }  // namespace fg

@@ -2,16 +2,9 @@
 
 namespace fg {
 
-namespace {
-constexpr double kFitStep = 1;
-}  // namespace
-
 void fitOneLine(eng::Text& text, double width, double floor) {
-    double size = text.style().size;
-    while (size > floor && text.measured().width > width) {
-        size -= kFitStep;
-        text.setFont(text.style().font, size);
-    }
+    text.setMinSize(floor);
+    text.setMaxWidth(width);
 }
 
 void tellNotSaved(App& app) {

@@ -16,7 +16,8 @@ inline constexpr double kSliderWidth = 250;
 // saved volume.
 inline constexpr double kSliderDefault = 50;
 
-// Shrinks a one-line label until it is no wider than `width`, down to `floor` points.
+// Keeps a one-line label no wider than `width` by the engine's fitting rule: it shrinks down to
+// `floor` points, then ends in "…".
 void fitOneLine(eng::Text& text, double width, double floor);
 
 // Tells the user that a change could not be saved.

@@ -120,24 +120,24 @@ void MoreView::openAcknowledgments() {
         t.setPosition(left, top);
     };
     for (const Credit& c : kArtworkCredits) {
-        line(c.work, 14, 10, 145, y);
-        line(c.author, 12, 10, 145, y + 20);
-        line(c.site, 12, 165, 145, y);
-        line(c.licence, 12, 165, 145, y + 20);
-        y += 62;
+        line(c.work, 14, 10, 140, y);
+        line(c.author, 12, 10, 140, y + 20);
+        line(c.site, 12, 155, 160, y);
+        line(c.licence, 12, 155, 160, y + 20);
+        y += 52;
     }
 
     plate(panel, "assets/blankLilaBig.png", 300, 80, 160, 1210);
     textBox(panel, app_.tr("Thank you"), "Bariol-Light", 36, 1185, 50, white, eng::TextAlign::centre);
 
     // The software the app is built on, one line each.
-    y = 1290;
+    y = 1280;
     for (const Credit& c : kSoftwareCredits) {
         eng::Text& t = panel.add<eng::Text>(std::string(c.work) + " · " + c.author + " · " + c.licence,
                                             "Bariol", 14, eng::Color::black());
         fitOneLine(t, kTextWidth, 9);
         t.setPosition(160, y + 9);
-        y += 22;
+        y += 20;
     }
 
     backToTopButton(panel, 1620, app_.tr("Go to top"));

@@ -38,13 +38,14 @@ void ShowAchievements::create(const eng::SceneParams&) {
     const eng::Letterbox& screen = app_.engine.screen();
     const bool tall = screen.pixelHeight() > kTallScreenPixels;
     eng::ScrollViewOptions o;
+    // On the stage: a list shows nothing in the letterbox bands of a taller screen, so one laid
+    // from the screen's top edge would hide its Back button there. Never taller than the stage
+    // either, so that the last row and "Ir arriba" can be scrolled into sight on every screen.
     o.left = 0;
-    o.top = screen.screenOriginY();
+    o.top = 0;
     o.width = 320;
-    // Never taller than the screen itself, so that the last row and "Ir arriba" can be scrolled
-    // into sight on every screen.
-    o.height =
-        std::min(tall ? kListContentHeight + kTallExtraHeight : kListContentHeight, screen.screenHeight());
+    o.height = std::min(tall ? kListContentHeight + kTallExtraHeight : kListContentHeight,
+                        std::min(screen.screenHeight(), eng::Letterbox::kContentHeight));
     o.scrollHeight = kListContentHeight;
     o.bottomPadding = tall ? kTallBottomPadding : kShortBottomPadding;
     o.maskFile = "assets/mask-320x681.png";

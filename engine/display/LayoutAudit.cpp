@@ -49,6 +49,7 @@ struct Drawn {
     Affine toContent;
     double alpha;
     std::optional<Bounds> clip;  // the masks above it, in content points
+    std::optional<Bounds> laid;  // the same as the screen laid them out, before the bands cut them
     int order;
 };
 
@@ -62,21 +63,26 @@ class Auditor {
   public:
     Auditor(Bounds screen, Bounds content) : screen_(screen), content_(content) {}
 
-    void walk(const Node& n, const Affine& parent, double parentAlpha, std::optional<Bounds> clip) {
+    void walk(const Node& n, const Affine& parent, double parentAlpha, std::optional<Bounds> clip,
+              std::optional<Bounds> laid) {
         if (!n.isShown()) return;
         const double alpha = parentAlpha * n.alpha();
         const Affine m = parent * n.localToParent();
         if (!m.invertible()) return;
-        if (n.mask()) {
-            const Bounds shows = maskShowing(n, m);
-            clip = clip ? intersect(*clip, shows) : shows;
-            if (clip->empty()) return;
-        }
-        Drawn d{&n, m, alpha, clip, order_++};
+        // A mask or a clip rectangle shows nothing in the letterbox bands (as the renderer draws).
+        const auto cut = [&](const Bounds& shows) {
+            laid = laid ? intersect(*laid, shows) : shows;
+            clip = intersect(*laid, content_);
+        };
+        if (n.mask()) cut(maskShowing(n, m));
+        if (n.kind() == Node::Kind::group)
+            if (const auto& r = static_cast<const Group&>(n).clipRect()) cut(mapBounds(m, *r));
+        if (laid && laid->empty()) return;
+        Drawn d{&n, m, alpha, clip, laid, order_++};
         switch (n.kind()) {
             case Node::Kind::group: {
                 const auto& g = static_cast<const Group&>(n);
-                for (size_t i = 0; i < g.numChildren(); ++i) walk(g.child(i), m, alpha, clip);
+                for (size_t i = 0; i < g.numChildren(); ++i) walk(g.child(i), m, alpha, clip, laid);
                 break;
             }
             case Node::Kind::text:
@@ -142,6 +148,17 @@ class Auditor {
         TextItem item{d, &t, mapBounds(d.toContent, local), mapBounds(d.toContent, inkLocal), {}};
         if (item.ink.empty()) return;  // blanks only
         item.visible = d.clip ? intersect(item.ink, *d.clip) : item.ink;
+        // Where its clip was laid out into a band, the band hides what the screen meant to show at
+        // its top or sides (at the bottom, as at a list's bottom edge, rows may be cut).
+        if (d.laid) {
+            const Bounds meant = intersect(item.ink, *d.laid);
+            const Bounds& c = *d.clip;
+            if (!meant.empty() && (meant.y < c.y - kSlack || meant.x < c.x - kSlack ||
+                                   meant.x + meant.width > c.x + c.width + kSlack)) {
+                sideways_.push_back({LayoutIssue::Kind::cutByClip, &t, nullptr, item.ink, c});
+                return;
+            }
+        }
         if (item.visible.empty()) {
             // Scrolled away above or below its clip is where a list keeps it; beside the clip,
             // on the screen, it is a text that ran out of its place sideways.
@@ -156,10 +173,9 @@ class Auditor {
         texts_.push_back(item);
     }
 
-    // The band a text shows in, outside the content area and not in a clip that reaches there.
+    // The band a text shows in, outside the content area.
     Bounds bandOf(const TextItem& t) const {
         if (within(t.visible, content_, kSlack)) return {};
-        if (t.drawn.clip && !within(*t.drawn.clip, content_, kSlack)) return {};
         const double cr = content_.x + content_.width, cb = content_.y + content_.height;
         const double sr = screen_.x + screen_.width, sb = screen_.y + screen_.height;
         const Bounds bands[] = {{screen_.x, screen_.y, screen_.width, content_.y - screen_.y},
@@ -338,14 +354,14 @@ std::string LayoutIssue::describe() const {
 
 std::vector<LayoutIssue> auditLayout(const Node& root, Bounds screen) {
     Auditor a(screen, screen);
-    a.walk(root, root.parent() ? root.parent()->localToContent() : Affine{}, 1, std::nullopt);
+    a.walk(root, root.parent() ? root.parent()->localToContent() : Affine{}, 1, std::nullopt, std::nullopt);
     return a.issues();
 }
 
 std::vector<LayoutIssue> auditLayout(const Node& root, const Letterbox& screen) {
     Auditor a({screen.screenOriginX(), screen.screenOriginY(), screen.screenWidth(), screen.screenHeight()},
               {0, 0, Letterbox::kContentWidth, Letterbox::kContentHeight});
-    a.walk(root, root.parent() ? root.parent()->localToContent() : Affine{}, 1, std::nullopt);
+    a.walk(root, root.parent() ? root.parent()->localToContent() : Affine{}, 1, std::nullopt, std::nullopt);
     return a.issues();
 }
 

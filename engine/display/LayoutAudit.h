@@ -36,9 +36,9 @@ const char* kindName(LayoutIssue::Kind kind);
 // something opaque drawn above it) and reports each one that leaves its box or the screen, is cut
 // by a clip, is partly covered, or draws over another visible text. A pixel of slack is allowed on
 // each side. Texts repeated at nearly the same place with the same words (a drawn shadow) are one.
-// On a screen with letterbox bands, a text showing in a band is reported too, unless it lies in a
-// clip that itself reaches into the band: only a screen that measured the bands (through the screen
-// origin) makes such a clip, so what shows there is meant to.
+// On a screen with letterbox bands, a text showing in a band is reported too; masks and clip
+// rectangles show nothing in the bands (the renderer keeps them out), so a text they would carry
+// there counts as cut by its clip.
 std::vector<LayoutIssue> auditLayout(const Node& root, Bounds screen = {0, 0, 320, 480});
 std::vector<LayoutIssue> auditLayout(const Node& root, const Letterbox& screen);
 

@@ -16,6 +16,9 @@ namespace eng {
 
 namespace {
 
+// 8192 x 8192: far beyond the largest picture the app ships (a 1080 x 1920 screen's at 2x).
+constexpr uint64_t kMaxPixels = uint64_t(8192) * 8192;
+
 uint32_t be32(const unsigned char* p) {
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
 }
@@ -261,9 +264,20 @@ cairo_surface_t* decodeSimplePng(const std::string& file) {
     return s;
 }
 
+// Whether the file's header claims more pixels than any picture of the app has: such a file is
+// refused before either reader sets aside memory for it (a few bytes could otherwise ask for 4 GB).
+bool claimsTooManyPixels(const std::string& file) {
+    std::unique_ptr<std::FILE, FileCloser> in(std::fopen(file.c_str(), "rb"));
+    unsigned char head[24];
+    if (!in || std::fread(head, 1, sizeof head, in.get()) != sizeof head) return false;
+    if (std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+    return uint64_t(be32(head + 16)) * be32(head + 20) > kMaxPixels;
+}
+
 }  // namespace
 
 cairo_surface_t* decodePng(const std::string& file) {
+    if (claimsTooManyPixels(file)) return nullptr;
     if (cairo_surface_t* s = decodeSimplePng(file)) return s;
     cairo_surface_t* s = cairo_image_surface_create_from_png(file.c_str());
     if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) return s;

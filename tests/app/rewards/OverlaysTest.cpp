@@ -85,11 +85,12 @@ TEST_F(Overlays, IrArribaScrollsBackToTheTopAndBackHidesFromAnywhere) {
         ASSERT_NE(list, nullptr);
         list->scrollToPosition(-100000, 0);
         h().wait(100);
-        // At the bottom limit the button lies on the screen.
+        // At the bottom limit the button lies on the stage (a taller screen's band shows no list).
         ASSERT_FALSE(textsWith("Ir arriba").empty());
         const eng::Point b = textsWith("Ir arriba")[0]->contentBounds().centre();
         const auto& screen = app().engine.screen();
-        EXPECT_LT(b.y + 30, screen.screenOriginY() + screen.screenHeight());
+        EXPECT_LE(b.y + 30,
+                  std::min(screen.screenOriginY() + screen.screenHeight(), eng::Letterbox::kContentHeight));
         h().tap(b.x, b.y);
         h().wait(1100);
         EXPECT_LT(list->contentY(), 0) << "still on its way";

@@ -118,9 +118,8 @@ TEST_P(RewardsJourney, TheRewardsRoadThroughTheBinary) {
     replaceAll(script, "@OUT@", out.string());
     replaceAll(script, "@HINT@", t.get("Unlock badges helper", run.language).substr(0, 12));
     replaceAll(script, "@BACK@", t.get("Back", run.language));
-    const eng::Letterbox screen(run.pixelWidth, run.pixelHeight);
     replaceAll(script, "@SWITCHY@", "203");
-    replaceAll(script, "@BACKY@", std::to_string(32 + screen.screenOriginY()));
+    replaceAll(script, "@BACKY@", "32");
     replaceAll(script, "@BUTTONSY@", "251");
     replaceAll(script, "@TIPSOFF@", t.get("Tips off", run.language));
     replaceAll(script, "@TIPSON@", t.get("1 tip per period", run.language));

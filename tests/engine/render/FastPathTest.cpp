@@ -18,6 +18,13 @@ using namespace eng;
 
 namespace {
 
+// Where a test writes a picture it draws: named after the test too, since ctest runs the tests
+// of this file side by side and one must never read another's half-written file.
+std::string testPicturePath(const std::string& stem) {
+    return std::string(FG_BINARY_DIR) + "/" + stem + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+}
+
 struct Canvas {
     Renderer renderer{FG_TEST_DATA_DIR};
     DisplayContext ctx;
@@ -53,7 +60,7 @@ Difference compare(const PixelBuffer& a, const PixelBuffer& b) {
 // A 100 x 150 point mask white inside, fading to black over its outer 10 points: the shape of
 // the scroll views' masks. Made at 1x and 2x, as the app's masks are.
 std::string featheredMask() {
-    const std::string base = std::string(FG_BINARY_DIR) + "/feathered-mask";
+    const std::string base = testPicturePath("feathered-mask");
     for (int k : {1, 2}) {
         const int w = 100 * k, h = 150 * k;
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
@@ -199,7 +206,7 @@ namespace {
 // one pixel inside is 254 instead of 255, which keeps the renderer from treating it as a plain
 // rectangle and sends it the exact way.
 std::string rectangleMask(bool nearlyWhite) {
-    const std::string base = std::string(FG_BINARY_DIR) + (nearlyWhite ? "/rect-mask-grey" : "/rect-mask");
+    const std::string base = testPicturePath(nearlyWhite ? "rect-mask-grey" : "rect-mask");
     for (int k : {1, 2}) {
         const int w = 200 * k, h = 150 * k;
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
@@ -262,7 +269,7 @@ namespace {
 // A 60 x 40 point picture at 1x and 2x: colour ramps, a soft transparent rim and a hard stripe,
 // so that any shift or resampling difference shows.
 std::string rampPicture(const std::string& name, int hue) {
-    const std::string base = std::string(FG_BINARY_DIR) + "/" + name;
+    const std::string base = testPicturePath(name);
     for (int k : {1, 2}) {
         const int w = 60 * k, h = 40 * k;
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);

@@ -141,7 +141,7 @@ TEST(LayoutAudit, AMessageNamesTheTextItsFontAndBothRectangles) {
     EXPECT_NE(m.find("x"), std::string::npos) << m;
 }
 
-TEST(LayoutAudit, OnATallerScreenATextInABandCountsUnlessItsClipReachesThere) {
+TEST(LayoutAudit, OnATallerScreenATextInABandCountsAndNoClipShowsThere) {
     const Letterbox tall(1080, 1920);  // the stage letterboxed, about 44 points of band above and below
     const Letterbox fitting(640, 960);
     struct Case {
@@ -158,14 +158,29 @@ TEST(LayoutAudit, OnATallerScreenATextInABandCountsUnlessItsClipReachesThere) {
         {"above the band is parked, not drawn", [](Scene& s) { s.text("Today", 160, -70); }, tall, ""},
         {"where a screen without bands ends", [](Scene& s) { s.text("Today", 160, -5); }, fitting,
          "offscreen"},
-        {"in a list whose clip the screen stretched into the band",
+        {"in a list whose mask the screen stretched into the band",
          [](Scene& s) {
              Group& g = s.root.add<Group>();
              g.setMask(makeMask("half mask.png"));  // shows x -20..0, y -20..20 of the group's frame
              g.setPosition(100, -10);
              g.add<Text>("a", "Bariol", 10).setPosition(-10, -10);
          },
-         tall, ""},
+         tall, "clipped"},
+        {"in a clip rectangle reaching into the band",
+         [](Scene& s) {
+             Group& g = s.root.add<Group>();
+             g.setClipRect(Bounds{0, -40, 320, 200});
+             g.add<Text>("Today", "Bariol", 20).setPosition(160, -20);
+             g.add<Text>("Week", "Bariol", 20).setPosition(160, 100);
+         },
+         tall, "clipped"},
+        {"the same clip rectangle on a screen without bands",
+         [](Scene& s) {
+             Group& g = s.root.add<Group>();
+             g.setClipRect(Bounds{0, 0, 320, 200});
+             g.add<Text>("Week", "Bariol", 20).setPosition(160, 100);
+         },
+         fitting, ""},
     };
     for (const Case& c : cases) {
         Scene s;

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 #include <libdeflate.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/render/PngDecoder.h"
 
@@ -139,6 +142,36 @@ std::string makePng(uint32_t w, uint32_t h, int depth, int colourType, size_t by
     chunk(out, "IDAT", packed);
     chunk(out, "IEND", "");
     return out;
+}
+
+// A few bytes whose header claims 30000 x 30000 pixels (3.6 GB of surface) are refused before
+// either reader asks for the memory, by the fast path (8-bit) and by cairo's (16-bit) alike. The
+// decoding runs in a child process allowed 1 GB of address space, where asking for it fails.
+TEST_F(PngDecoderFiles, aHeaderClaimingAHugePictureIsRefusedBeforeItsMemoryIsAskedFor) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's shadow memory needs more address space than the limit";
+#else
+    for (const int depth : {8, 16}) {
+        std::string bytes = makePng(2, 2, depth, 6, depth / 2, 7);
+        for (const size_t at : {16u, 20u}) {  // the header's width and height
+            bytes[at] = 0, bytes[at + 1] = 0, bytes[at + 2] = char(0x75), bytes[at + 3] = char(0x30);
+        }
+        const uint32_t crc = libdeflate_crc32(0, bytes.data() + 12, 17);
+        for (int i = 0; i < 4; ++i) bytes[29 + i] = char((crc >> (8 * (3 - i))) & 0xff);
+        const std::string file = write("huge-" + std::to_string(depth) + ".png", bytes);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const rlimit limit{1u << 30, 1u << 30};
+            ::setrlimit(RLIMIT_AS, &limit);
+            ::_exit(decodePng(file) == nullptr ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "depth " << depth << ", status " << status;
+    }
+#endif
 }
 
 // Grey, grey with alpha, RGB and RGBA through the fast path, 16-bit ones through cairo's: all
