@@ -41,7 +41,8 @@ double greyOf(cairo_surface_t* s, int x, int y) {
 }
 
 // Where an A8 surface is not zero, and the largest rectangle around its centre that is fully on
-// found by growing the centre row's run of full pixels up and down.
+// (or around the centre of where it is not zero) found by growing the centre row's run of full pixels up and
+// down.
 void measureRaster(ImageCache::Raster& r) {
     const unsigned char* d = cairo_image_surface_get_data(r.a8);
     const int stride = cairo_image_surface_get_stride(r.a8);
@@ -57,8 +58,15 @@ void measureRaster(ImageCache::Raster& r) {
     }
     r.shown = shown.empty() ? PixelRect{} : shown;
     r.solid = {};
-    const int cy = h / 2, cx = w / 2;
-    if (h == 0 || w == 0 || d[cy * stride + cx] != 255) return;
+    if (h == 0 || w == 0) return;
+    // Around the mask's centre, or else around the centre of what it shows: a window mask (the
+    // page curl's) has its opening off the centre.
+    int cy = h / 2, cx = w / 2;
+    if (d[cy * stride + cx] != 255) {
+        if (shown.empty()) return;
+        cy = (shown.y0 + shown.y1) / 2, cx = (shown.x0 + shown.x1) / 2;
+        if (d[cy * stride + cx] != 255) return;
+    }
     int x0 = cx, x1 = cx + 1;
     while (x0 > 0 && d[cy * stride + x0 - 1] == 255) --x0;
     while (x1 < w && d[cy * stride + x1] == 255) ++x1;

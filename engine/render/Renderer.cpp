@@ -109,6 +109,9 @@ struct Renderer::Impl {
     // While a turned rectangle mask clips what is drawn: its outline in device pixels, so that
     // turned images are resampled only inside it. Empty otherwise.
     std::vector<Point> turnedClip;
+    // Clips in force that the cull rectangle and turnedClip do not describe exactly (a turned
+    // group's clip, an outer turned mask): while any is, turned images go through cairo's clip.
+    int looseClips = 0;
     TurnedImage turned;
     // Device pixels of new pictures this frame may still make (the one that uses it up is made
     // whole): a screen's first frame makes a share of its pictures and draws the rest the plain
@@ -253,7 +256,10 @@ void Renderer::Impl::drawMasked(cairo_t* cr, const Node& n, const Affine& m, dou
                           toDevicePts.apply({r.x + r.width, r.y + r.height}),
                           toDevicePts.apply({r.x, r.y + r.height})};
             // Nested turned masks: the inner one alone limits the sampling, the clips do the rest.
+            const int loose = outer.empty() ? 0 : 1;
+            looseClips += loose;
             drawContent(cr, n, m, alpha, inner, false);
+            looseClips -= loose;
             turnedClip = std::move(outer);
             cairo_restore(cr);
             return;
@@ -354,7 +360,9 @@ void Renderer::Impl::drawContent(cairo_t* cr, const Node& n, const Affine& m, do
                 setMatrix(cr, m);
                 cairo_rectangle(cr, r.x, r.y, r.width, r.height);
                 cairo_clip(cr);
+                ++looseClips;
                 drawChildren(cr, g, m, alpha, box.meet(clip), behind);
+                --looseClips;
             }
             cairo_restore(cr);
             break;
@@ -423,6 +431,18 @@ void Renderer::Impl::drawImage(cairo_t* cr, const Image& img, ImageCache::Entry&
         const auto* src = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(e.surface));
         const bool opaque = cairo_image_surface_get_format(e.surface) == CAIRO_FORMAT_RGB24;
         const Bounds limit{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
+        cairo_surface_t* frameSurface = cairo_get_target(cr);
+        if (turnedClip.empty() && looseClips == 0 && cairo_get_group_target(cr) == frameSurface) {
+            // The only clip in force is the cull rectangle (the fold's shadow strips): the image
+            // goes straight onto the frame as it is sampled, with no scratch buffer to clear.
+            cairo_surface_flush(frameSurface);
+            auto* frame = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(frameSurface));
+            if (turned.drawOver(src, int(iw), int(ih), cairo_image_surface_get_stride(e.surface), opaque,
+                                toDevice, limit, alpha, frame, cairo_image_surface_get_stride(frameSurface)))
+                cairo_surface_mark_dirty_rectangle(frameSurface, turned.x, turned.y, turned.width,
+                                                   turned.height);
+            return;
+        }
         if (!turned.sample(src, int(iw), int(ih), cairo_image_surface_get_stride(e.surface), opaque, toDevice,
                            limit, turnedClip))
             return;

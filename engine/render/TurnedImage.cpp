@@ -81,10 +81,66 @@ inline void bilinear4(const unsigned char* base, int stride, uint32_t fill, int6
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(lo, hi));
 }
 
+// x * a / 255 for each of the four channels, rounded as pixman does.
+inline uint32_t mulUn8(uint32_t x, uint32_t a) {
+    uint32_t rb = (x & 0xff00ffu) * a + 0x800080u;
+    rb = ((rb + ((rb >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+    uint32_t ag = ((x >> 8) & 0xff00ffu) * a + 0x800080u;
+    ag = (ag + ((ag >> 8) & 0xff00ffu)) & 0xff00ff00u;
+    return rb | ag;
+}
+
+// a + b for each channel, saturating at 255.
+inline uint32_t addUn8(uint32_t a, uint32_t b) {
+    uint32_t rb = (a & 0xff00ffu) + (b & 0xff00ffu);
+    rb = (rb | (0x1000100u - ((rb >> 8) & 0x10001u))) & 0xff00ffu;
+    uint32_t ag = ((a >> 8) & 0xff00ffu) + ((b >> 8) & 0xff00ffu);
+    ag = (ag | (0x1000100u - ((ag >> 8) & 0x10001u))) & 0xff00ffu;
+    return rb | (ag << 8);
+}
+
+// s OVER d, s already faded by its coverage.
+inline uint32_t over(uint32_t s, uint32_t d) {
+    const uint32_t a = s >> 24;
+    if (a == 255) return s;
+    return addUn8(s, mulUn8(d, 255 - a));
+}
+
+// Four pixels s OVER d at once, as pixman's SSE2 path computes them: d * (255 - alpha(s)) / 255
+// rounded, then added to s with saturation.
+inline void over4(const uint32_t* s, uint32_t* d) {
+    const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+    const __m128i zero = _mm_setzero_si128(), x80 = _mm_set1_epi16(0x80), x101 = _mm_set1_epi16(0x101);
+    // 255 - alpha of each pixel in all four of its 16-bit lanes.
+    const __m128i a = _mm_srli_epi32(src, 24);
+    const __m128i ia = _mm_sub_epi32(_mm_set1_epi32(255), a);
+    const __m128i ia2 = _mm_or_si128(ia, _mm_slli_epi32(ia, 16));
+    const __m128i iaLo = _mm_unpacklo_epi32(ia2, ia2), iaHi = _mm_unpackhi_epi32(ia2, ia2);
+    auto mul = [&](__m128i x, __m128i w) {
+        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(x, w), x80), x101);
+    };
+    const __m128i lo = mul(_mm_unpacklo_epi8(dst, zero), iaLo);
+    const __m128i hi = mul(_mm_unpackhi_epi8(dst, zero), iaHi);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_adds_epu8(src, _mm_packus_epi16(lo, hi)));
+}
+
 }  // namespace
 
 bool TurnedImage::sample(const uint32_t* src, int sw, int sh, int stride, bool opaque, const Affine& toDevice,
                          const Bounds& limit, const std::vector<Point>& clip) {
+    return run(src, sw, sh, stride, opaque, toDevice, limit, clip, 1, nullptr, 0);
+}
+
+bool TurnedImage::drawOver(const uint32_t* src, int sw, int sh, int stride, bool opaque,
+                           const Affine& toDevice, const Bounds& limit, double alpha, uint32_t* dst,
+                           int dstStride) {
+    return run(src, sw, sh, stride, opaque, toDevice, limit, {}, alpha, dst, dstStride);
+}
+
+bool TurnedImage::run(const uint32_t* src, int sw, int sh, int stride, bool opaque, const Affine& toDevice,
+                      const Bounds& limit, const std::vector<Point>& clip, double alpha, uint32_t* dst,
+                      int dstStride) {
     if (!toDevice.invertible() || sw <= 0 || sh <= 0) return false;
     // Bilinear sampling reaches half a source pixel past the image: grow its outline by that.
     const double grow = 0.5 + 1e-6;
@@ -98,7 +154,13 @@ bool TurnedImage::sample(const uint32_t* src, int sw, int sh, int stride, bool o
     const double y1 = std::min(std::ceil(reach.y + reach.height), std::ceil(limit.y + limit.height));
     if (x1 <= x0 || y1 <= y0) return false;
     x = int(x0), y = int(y0), width = int(x1 - x0), height = int(y1 - y0);
-    pixels.assign(size_t(width) * size_t(height), 0);
+    if (dst) {
+        row_.resize(size_t(width) + 4);
+    } else {
+        pixels.assign(size_t(width) * size_t(height), 0);
+    }
+    const auto fade = uint32_t(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+    if (fade == 0) return false;
     const Affine inv = toDevice.inverted();
     // 16.16 fixed point, as pixman steps through a row.
     auto fixed = [](double v) { return int64_t(std::llround(v * 65536.0)); };
@@ -131,7 +193,7 @@ bool TurnedImage::sample(const uint32_t* src, int sw, int sh, int stride, bool o
         const int to = std::min(width, int(std::ceil(right)) + 1 - x);
         if (from >= to) continue;
         any = true;
-        uint32_t* out = pixels.data() + size_t(row) * size_t(width);
+        uint32_t* out = dst ? row_.data() - from : pixels.data() + size_t(row) * size_t(width);
         // The source point of the first pixel's centre, less half a pixel (pixman's convention).
         const double cx = x + from + 0.5, cy = top + 0.5;
         int64_t u = fixed(inv.a * cx + inv.c * cy + inv.tx) - 32768;
@@ -148,6 +210,15 @@ bool TurnedImage::sample(const uint32_t* src, int sw, int sh, int stride, bool o
             out[i] = (tl | tr | bl | br) ? bilinear(tl, tr, bl, br, distx, disty) : 0;
             ++i, u += du, v += dv;
         }
+        if (!dst) continue;
+        uint32_t* d = reinterpret_cast<uint32_t*>(reinterpret_cast<unsigned char*>(dst) +
+                                                  size_t(y + row) * size_t(dstStride)) +
+                      x;
+        int i = from;
+        if (fade == 255)
+            for (; i + 4 <= to; i += 4) over4(out + i, d + i);
+        for (; i < to; ++i)
+            if (out[i]) d[i] = over(fade == 255 ? out[i] : mulUn8(out[i], fade), d[i]);
     }
     return any;
 }

@@ -21,6 +21,18 @@ struct TurnedImage {
     // has points, within that convex polygon (device pixels). False when nothing of it lies there.
     bool sample(const uint32_t* src, int srcWidth, int srcHeight, int stride, bool opaque,
                 const Affine& toDevice, const Bounds& limit, const std::vector<Point>& clip);
+
+    // The same resampling composited straight onto `dst` (premultiplied ARGB32 device pixels,
+    // `dstStride` bytes a row) with pixman's OVER arithmetic, faded by `alpha`: no scratch
+    // buffer to clear and composite again. Only for when no clip but `limit` is in force.
+    bool drawOver(const uint32_t* src, int srcWidth, int srcHeight, int stride, bool opaque,
+                  const Affine& toDevice, const Bounds& limit, double alpha, uint32_t* dst, int dstStride);
+
+  private:
+    bool run(const uint32_t* src, int srcWidth, int srcHeight, int stride, bool opaque,
+             const Affine& toDevice, const Bounds& limit, const std::vector<Point>& clip, double alpha,
+             uint32_t* dst, int dstStride);
+    std::vector<uint32_t> row_;  // one row's span, for drawOver
 };
 
 }  // namespace eng

@@ -13,6 +13,7 @@
 #include "engine/display/Rect.h"
 #include "engine/display/Text.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TurnedImage.h"
 
 using namespace eng;
 
@@ -56,6 +57,8 @@ Difference compare(const PixelBuffer& a, const PixelBuffer& b) {
     }
     return d;
 }
+
+std::string rectangleMask(bool nearlyWhite);
 
 // A 100 x 150 point mask white inside, fading to black over its outer 10 points: the shape of
 // the scroll views' masks. Made at 1x and 2x, as the app's masks are.
@@ -114,6 +117,27 @@ TEST(RendererFastPath, AnUnturnedMaskDrawsAsTheExactWayAtEveryScale) {
         // And the mask does hide: the stripes reach far past it.
         const Point outside = fast.screen.contentToPixel({60 + 50 + 70, 100});
         EXPECT_EQ(fast.frame.colorAt(int(outside.x), int(outside.y)), Color::white());
+    }
+}
+
+// A window mask whose opening lies off its centre (the page curl's, at rest): the inside of the
+// opening is drawn straight and the rest through the mask, which shows what drawing it through
+// the mask shows. One grey pixel in the opening sends a different share of it through the mask:
+// the two differ by that grey level at most.
+TEST(RendererFastPath, AWindowMaskOffItsCentreDrawsItsInsideStraight) {
+    const std::string window = rectangleMask(false), grey = rectangleMask(true);
+    for (auto [w, h] : {std::pair{320, 480}, {640, 960}, {648, 972}, {1080, 1920}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Canvas straight(w, h), masked(w, h);
+        stripes(straight.root, window, 0);
+        stripes(masked.root, grey, 0);
+        straight.draw();
+        masked.draw();
+        EXPECT_LE(compare(straight.frame, masked.frame).max, 1);
+        const Point outside = straight.screen.contentToPixel({60 + 50 + 70, 100});
+        EXPECT_EQ(straight.frame.colorAt(int(outside.x), int(outside.y)), Color::white());
+        const Point inside = straight.screen.contentToPixel({60, 150});
+        EXPECT_NE(straight.frame.colorAt(int(inside.x), int(inside.y)), Color::white());
     }
 }
 
@@ -469,4 +493,53 @@ TEST(RendererFastPath, ATurningImageDrawsAsCairoResamplesIt) {
             }
         }
     }
+}
+
+// Composited straight onto the frame as it is sampled, a turning image leaves exactly the pixels
+// that sampling it into a buffer and letting pixman composite that buffer does: over a busy,
+// see-through frame, inside a limit that cuts it, opaque or not, faded or not.
+TEST(RendererFastPath, ATurningImageDrawnStraightOntoTheFrameIsWhatPixmanComposites) {
+    const int sw = 37, sh = 23, w = 120, h = 90;
+    std::vector<uint32_t> src(size_t(sw * sh)), back(size_t(w * h));
+    uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    auto premultiplied = [](uint32_t p) {
+        const uint32_t a = p >> 24;
+        auto c = [&](int sh) { return ((p >> sh) & 0xff) * a / 255 << sh; };
+        return a << 24 | c(16) | c(8) | c(0);
+    };
+    for (uint32_t& p : src) p = next() % 3 == 0 ? 0 : premultiplied(next());
+    for (uint32_t& p : back) p = premultiplied(next() | (next() % 2 ? 0xff000000u : 0));
+    const Affine toDevice = Affine::translate(60, 12) * Affine::rotate(31) * Affine::scale(2.3, 1.7);
+    for (bool opaque : {false, true})
+        for (double alpha : {1.0, 0.8})
+            for (const Bounds& limit : {Bounds{0, 0, double(w), double(h)}, Bounds{20, 10, 50, 60}}) {
+                SCOPED_TRACE(std::to_string(opaque) + " " + std::to_string(alpha) + " " +
+                             std::to_string(limit.x));
+                std::vector<uint32_t> straight = back, composited = back;
+                TurnedImage t;
+                ASSERT_TRUE(t.drawOver(src.data(), sw, sh, sw * 4, opaque, toDevice, limit, alpha,
+                                       straight.data(), w * 4));
+                TurnedImage buffer;
+                ASSERT_TRUE(buffer.sample(src.data(), sw, sh, sw * 4, opaque, toDevice, limit, {}));
+                cairo_surface_t* frame = cairo_image_surface_create_for_data(
+                    reinterpret_cast<unsigned char*>(composited.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
+                cairo_surface_t* s = cairo_image_surface_create_for_data(
+                    reinterpret_cast<unsigned char*>(buffer.pixels.data()), CAIRO_FORMAT_ARGB32, buffer.width,
+                    buffer.height, buffer.width * 4);
+                cairo_t* cr = cairo_create(frame);
+                cairo_set_source_surface(cr, s, buffer.x, buffer.y);
+                cairo_paint_with_alpha(cr, alpha);
+                cairo_destroy(cr);
+                cairo_surface_destroy(s);
+                cairo_surface_flush(frame);
+                cairo_surface_destroy(frame);
+                long differ = 0, changed = 0;
+                for (size_t i = 0; i < back.size(); ++i) {
+                    differ += straight[i] != composited[i];
+                    changed += straight[i] != back[i];
+                }
+                EXPECT_EQ(differ, 0);
+                EXPECT_GT(changed, 500);  // the image did land on the frame
+            }
 }
