@@ -26,6 +26,30 @@ std::string testPicturePath(const std::string& stem) {
            ::testing::UnitTest::GetInstance()->current_test_info()->name();
 }
 
+// A picture of `width` x `height` points written at 1x and 2x, as the app's pictures are;
+// `pixel(x, y, w, h, k)` gives each device pixel's premultiplied ARGB value at scale k.
+template <class Pixel>
+std::string twinPicture(const std::string& stem, int width, int height, cairo_format_t format, Pixel pixel) {
+    const std::string base = testPicturePath(stem);
+    for (int k : {1, 2}) {
+        const int w = width * k, h = height * k;
+        cairo_surface_t* s = cairo_image_surface_create(format, w, h);
+        unsigned char* d = cairo_image_surface_get_data(s);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                reinterpret_cast<uint32_t*>(d + y * cairo_image_surface_get_stride(s))[x] =
+                    pixel(x, y, w, h, k);
+        cairo_surface_mark_dirty(s);
+        cairo_surface_write_to_png(s, (base + (k == 2 ? "@2x.png" : ".png")).c_str());
+        cairo_surface_destroy(s);
+    }
+    return base + ".png";
+}
+
+uint32_t grey(int g) {
+    return uint32_t(g << 16 | g << 8 | g);
+}
+
 struct Canvas {
     Renderer renderer{FG_TEST_DATA_DIR};
     DisplayContext ctx;
@@ -63,23 +87,10 @@ std::string rectangleMask(bool nearlyWhite);
 // A 100 x 150 point mask white inside, fading to black over its outer 10 points: the shape of
 // the scroll views' masks. Made at 1x and 2x, as the app's masks are.
 std::string featheredMask() {
-    const std::string base = testPicturePath("feathered-mask");
-    for (int k : {1, 2}) {
-        const int w = 100 * k, h = 150 * k;
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-        unsigned char* d = cairo_image_surface_get_data(s);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const int edge = std::min({x, y, w - 1 - x, h - 1 - y});
-                const int g = std::min(255, edge * 255 / (10 * k));
-                reinterpret_cast<uint32_t*>(d + y * cairo_image_surface_get_stride(s))[x] =
-                    uint32_t(g << 16 | g << 8 | g);
-            }
-        cairo_surface_mark_dirty(s);
-        cairo_surface_write_to_png(s, (base + (k == 2 ? "@2x.png" : ".png")).c_str());
-        cairo_surface_destroy(s);
-    }
-    return base + ".png";
+    return twinPicture("feathered-mask", 100, 150, CAIRO_FORMAT_RGB24, [](int x, int y, int w, int h, int k) {
+        const int edge = std::min({x, y, w - 1 - x, h - 1 - y});
+        return grey(std::min(255, edge * 255 / (10 * k)));
+    });
 }
 
 // Coloured stripes under a mask, as a scroll view's rows are.
@@ -230,23 +241,11 @@ namespace {
 // one pixel inside is 254 instead of 255, which keeps the renderer from treating it as a plain
 // rectangle and sends it the exact way.
 std::string rectangleMask(bool nearlyWhite) {
-    const std::string base = testPicturePath(nearlyWhite ? "rect-mask-grey" : "rect-mask");
-    for (int k : {1, 2}) {
-        const int w = 200 * k, h = 150 * k;
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-        unsigned char* d = cairo_image_surface_get_data(s);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const bool in = x >= 4 * k && x < 100 * k && y >= 4 * k && y < h - 4 * k;
-                const int g = !in ? 0 : (nearlyWhite && x == 50 * k && y == 75 * k) ? 254 : 255;
-                reinterpret_cast<uint32_t*>(d + y * cairo_image_surface_get_stride(s))[x] =
-                    uint32_t(g << 16 | g << 8 | g);
-            }
-        cairo_surface_mark_dirty(s);
-        cairo_surface_write_to_png(s, (base + (k == 2 ? "@2x.png" : ".png")).c_str());
-        cairo_surface_destroy(s);
-    }
-    return base + ".png";
+    return twinPicture(nearlyWhite ? "rect-mask-grey" : "rect-mask", 200, 150, CAIRO_FORMAT_RGB24,
+                       [nearlyWhite](int x, int y, int, int h, int k) {
+                           const bool in = x >= 4 * k && x < 100 * k && y >= 4 * k && y < h - 4 * k;
+                           return grey(!in ? 0 : (nearlyWhite && x == 50 * k && y == 75 * k) ? 254 : 255);
+                       });
 }
 
 // A turned group of stripes with a turned mask: the page of the curl under its fold.
@@ -293,26 +292,14 @@ namespace {
 // A 60 x 40 point picture at 1x and 2x: colour ramps, a soft transparent rim and a hard stripe,
 // so that any shift or resampling difference shows.
 std::string rampPicture(const std::string& name, int hue) {
-    const std::string base = testPicturePath(name);
-    for (int k : {1, 2}) {
-        const int w = 60 * k, h = 40 * k;
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-        unsigned char* d = cairo_image_surface_get_data(s);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const int edge = std::min({x, y, w - 1 - x, h - 1 - y});
-                const int a = std::min(255, 40 + edge * 255 / (4 * k));
-                const bool stripe = x / k % 12 < 2;
-                const int r = stripe ? 20 : x * 255 / w, g = stripe ? 20 : (y * 255 / h + hue) % 256,
-                          b = stripe ? 20 : hue;
-                reinterpret_cast<uint32_t*>(d + y * cairo_image_surface_get_stride(s))[x] =
-                    uint32_t(a << 24 | (r * a / 255) << 16 | (g * a / 255) << 8 | (b * a / 255));
-            }
-        cairo_surface_mark_dirty(s);
-        cairo_surface_write_to_png(s, (base + (k == 2 ? "@2x.png" : ".png")).c_str());
-        cairo_surface_destroy(s);
-    }
-    return base + ".png";
+    return twinPicture(name, 60, 40, CAIRO_FORMAT_ARGB32, [hue](int x, int y, int w, int h, int k) {
+        const int edge = std::min({x, y, w - 1 - x, h - 1 - y});
+        const int a = std::min(255, 40 + edge * 255 / (4 * k));
+        const bool stripe = x / k % 12 < 2;
+        const int r = stripe ? 20 : x * 255 / w, g = stripe ? 20 : (y * 255 / h + hue) % 256,
+                  b = stripe ? 20 : hue;
+        return uint32_t(a << 24 | (r * a / 255) << 16 | (g * a / 255) << 8 | (b * a / 255));
+    });
 }
 
 // Pictures as the screens hold them: at their own size on a sub-pixel spot, stretched, turned, and
