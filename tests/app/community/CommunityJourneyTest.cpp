@@ -27,9 +27,7 @@ TEST_P(CommunityJourney, BothListsAndATweetThroughTheBinary) {
         << R"({"twitterApiBase": ")" + twitter.base() + R"(/1.1", "twitterConsumerKey": "ck",
                "twitterConsumerSecret": "cs", "twitterAccountId": "42", "twitterUserToken": "ut",
                "twitterUserTokenSecret": "us"})";
-    const fs::path out = fs::path(FG_BINARY_DIR) / "journeys" / ("community_" + language);
-    fs::remove_all(out);
-    fs::create_directories(out);
+    const fs::path out = fgtest::freshShotsFolder("community_" + language);
     const std::string script = fgtest::journeyScript("community.txt", {{"OUT", out.string()}});
     ASSERT_FALSE(script.empty());
     const int code = fgtest::runScript({.binary = FG_APP_BINARY,

@@ -35,9 +35,7 @@ TEST_F(DiaryJourney, TheDiarysRoadThroughTheBinary) {
     writeAll(documents / "foods",
              R"({"breakfast": [["Apple", 2, "assets/icons/food/apple.png", 0]], "lunch": [], "dinner": [],
                  "snack": [], "exercise": []})");
-    const fs::path out = fs::path(FG_BINARY_DIR) / "journeys" / "diary";
-    fs::remove_all(out);
-    fs::create_directories(out);
+    const fs::path out = fgtest::freshShotsFolder("diary");
     const std::string script = fgtest::journeyScript("diary.txt", {{"OUT", out.string()}});
     ASSERT_FALSE(script.empty());
     const int code =

@@ -37,12 +37,6 @@ std::map<std::string, std::string> contents(const fs::path& folder) {
     return out;
 }
 
-fs::path shotsFolder(const std::string& name) {
-    const fs::path out = fs::path(FG_BINARY_DIR) / "journeys" / name;  // kept to look at
-    fs::create_directories(out);
-    return out;
-}
-
 std::string slug(std::string name) {
     for (char& c : name)
         if (c == ' ') c = '_';
@@ -88,7 +82,7 @@ TEST_P(DamagedDiary, IsKeptAsideAndToldAndTheAppGoesOnWithAFreshCopy) {
     const std::string damaged = fgtest::readAll(diary);
     const std::string kept = "mydatabase.damaged-20260302-090000.sqlite";
 
-    const fs::path out = shotsFolder("damaged_diary_" + slug(damage.name));
+    const fs::path out = fgtest::freshShotsFolder("damaged_diary_" + slug(damage.name));
     ASSERT_EQ(runApp(documents_, dir_,
                      fgtest::journeyScript("damaged_diary.txt",
                                            {{"OUT", out.string()}, {"KEPT", fg::breakableFileName(kept)}})),
@@ -163,7 +157,7 @@ TEST_F(UnusableShippedDatabase, CutShortOrMissingIsAFatalAlertAndChangesNothing)
         fgtest::damages()[1].apply(documents / "mydatabase.sqlite");  // zeroed
         const auto before = contents(documents);
 
-        const fs::path out = shotsFolder("shipped_database_" + slug(damage.name));
+        const fs::path out = fgtest::freshShotsFolder("shipped_database_" + slug(damage.name));
         EXPECT_EQ(runApp(documents, dir_,
                          fgtest::journeyScript("shipped_database_unusable.txt", {{"OUT", out.string()}}),
                          {"--resources", resources.string()}),

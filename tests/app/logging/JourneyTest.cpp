@@ -45,8 +45,7 @@ TEST_F(Journey, ARecentItemIsLoggedAgainFromTheBreakfastList) {
         foods.set("breakfast", list);
         ASSERT_TRUE(foods.save());
     }
-    const fs::path out = fs::path(FG_BINARY_DIR) / "journeys" / "breakfast_recent";  // kept to look at
-    fs::create_directories(out);
+    const fs::path out = fgtest::freshShotsFolder("breakfast_recent");  // kept to look at
     ASSERT_EQ(runApp(documents, dir_, fgtest::journeyScript("breakfast_recent.txt", {{"OUT", out.string()}})),
               0);
     EXPECT_TRUE(fs::exists(out / "home.png"));

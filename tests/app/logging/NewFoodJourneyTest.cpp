@@ -51,8 +51,7 @@ TEST_P(NewFoodJourney, AFoodFromItsLabelPer100gIsLoggedWithItsIconAndShownOnTheD
         ASSERT_TRUE(settings.save());
     }
     const std::string label = std::string(lang.name) + " 50 gr";
-    const fs::path out = fs::path(FG_BINARY_DIR) / "journeys" / (std::string("newfood_label_") + lang.code);
-    fs::create_directories(out);
+    const fs::path out = fgtest::freshShotsFolder(std::string("newfood_label_") + lang.code);
     const std::string script = fgtest::journeyScript(
         "newfood_label.txt",
         {{"OUT", out.string()}, {"Per100", lang.per100g}, {"Name", lang.name}, {"Label", label}});
@@ -101,8 +100,7 @@ TEST(NewFoodDecimalJourney, AMinusIsRefusedInWordsAndAShareOfTwoAndAHalfPercentI
         settings.set("bocataStarter", true);
         ASSERT_TRUE(settings.save());
     }
-    const fs::path out = fs::path(FG_BINARY_DIR) / "journeys" / "newfood_share_decimal";
-    fs::create_directories(out);
+    const fs::path out = fgtest::freshShotsFolder("newfood_share_decimal");
     const std::string script = fgtest::journeyScript("newfood_share_decimal.txt", {{"OUT", out.string()}});
     ASSERT_EQ(runApp(documents, dir, script), 0);
     eng::VirtualClock clock(kNow);

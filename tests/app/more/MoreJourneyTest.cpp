@@ -35,9 +35,7 @@ class MoreJourney : public fgtest::TempDirTest {
                                                                  {"bocataStarter", true},
                                                                  {"dedoAcknowledgments", false}}
                                                       .dump();
-        out_ = fs::path(FG_BINARY_DIR) / "journeys" / name;
-        fs::remove_all(out_);
-        fs::create_directories(out_);
+        out_ = fgtest::freshShotsFolder(name);
         const std::string script = fgtest::journeyScript(name + ".txt", {{"OUT", out_.string()}});
         EXPECT_FALSE(script.empty());
         return fgtest::runScript({.binary = FG_APP_BINARY,

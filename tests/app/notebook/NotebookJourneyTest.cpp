@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/app/main/Spawn.h"
+#include "tests/app/support/Journey.h"
 #include "tests/app/support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -41,9 +42,7 @@ TEST_P(NotebookJourney, BothBooksFromTheRewardsTabThroughTheBinary) {
     std::ofstream(documents / "settings")
         << R"({"disclaimer": true, "userFGS": 20, "userPeso": 70, "dedoRewards": true, "userDefinedLanguage": ")"
         << l.code << R"("})";
-    const fs::path out = fs::path(FG_BINARY_DIR) / "journeys" / (std::string("notebook_") + l.code);
-    fs::remove_all(out);
-    fs::create_directories(out);
+    const fs::path out = fgtest::freshShotsFolder(std::string("notebook_") + l.code);
     std::string script = readAll(fs::path(FG_SOURCE_DIR) / "tests/journeys/notebook.txt");
     ASSERT_FALSE(script.empty());
     replaceAll(script, "@OUT@", out.string());

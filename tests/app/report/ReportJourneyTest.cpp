@@ -61,9 +61,7 @@ TEST_P(ReportJourney, ThreeDaysOverTwoMonthsReachTheServerThroughTheBinary) {
                                                           utc(2026, 2, 26, 18), *db));
     }
 
-    const fs::path out = fs::path(FG_BINARY_DIR) / "journeys" / ("report_" + language);
-    fs::remove_all(out);
-    fs::create_directories(out);
+    const fs::path out = fgtest::freshShotsFolder("report_" + language);
     const std::string script = fgtest::journeyScript("report.txt", {{"OUT", out.string()}});
     ASSERT_FALSE(script.empty());
     const int code = fgtest::runScript({.binary = FG_APP_BINARY,

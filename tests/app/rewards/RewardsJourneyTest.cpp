@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../main/Spawn.h"
+#include "../support/Journey.h"
 #include "../support/TempDir.h"
 #include "app/core/Translations.h"
 #include "app/store/DbFunctions.h"
@@ -110,9 +111,7 @@ TEST_P(RewardsJourney, TheRewardsRoadThroughTheBinary) {
     const auto t = fg::Translations::load(fs::path(FG_RESOURCES_DIR) / "translations.json");
     const std::string name = run.language + "-" + run.weightType + "-" + std::to_string(run.pixelWidth) +
                              "x" + std::to_string(run.pixelHeight);
-    const fs::path out = fs::path(FG_BINARY_DIR) / "journeys" / "rewards" / name;
-    fs::remove_all(out);
-    fs::create_directories(out);
+    const fs::path out = fgtest::freshShotsFolder(fs::path("rewards") / name);
     std::string script = readAll(fs::path(FG_SOURCE_DIR) / "tests/journeys/rewards.txt");
     ASSERT_FALSE(script.empty());
     replaceAll(script, "@OUT@", out.string());

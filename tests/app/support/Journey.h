@@ -29,6 +29,15 @@ inline std::string journeyScript(const std::string& file,
     return text;
 }
 
+// build/journeys/<name>, emptied: the shots a journey saves there to be looked at, none of them
+// left from an earlier run (a stale shot would pass for one the journey never took).
+inline std::filesystem::path freshShotsFolder(const std::filesystem::path& name) {
+    const std::filesystem::path out = std::filesystem::path(FG_BINARY_DIR) / "journeys" / name;
+    std::filesystem::remove_all(out);
+    std::filesystem::create_directories(out);
+    return out;
+}
+
 // One headless run of the app binary on a documents folder, the build's resources and a fixed
 // moment.
 struct AppRun {
