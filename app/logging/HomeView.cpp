@@ -150,7 +150,7 @@ void HomeView::showCheckMarks() {
 void HomeView::maybeAskForRating() {
     if (!app_.services.ratingPresenter || !app_.services.urls) return;
     eng::RatingPrompt::Config c;
-    c.storeIdentifier = kStoreIdentifier;
+    c.storeIdentifier = app_.config.storeIdentifier;
     c.store = eng::AppStore::googlePlay;
     c.launchCount = 1;
     c.title = app_.tr("Rate app?");

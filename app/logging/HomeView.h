@@ -9,9 +9,6 @@
 
 namespace fg {
 
-// The store page the rating prompt opens is the app's own.
-inline constexpr const char* kStoreIdentifier = "com.forkgauge.app";
-
 // Tab 1: what is left of today's budget, one icon per meal period with a check mark when the
 // period has an entry today, the first-timer bubble and now and then the rating prompt.
 class HomeView : public eng::Scene {

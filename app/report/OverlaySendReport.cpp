@@ -39,10 +39,7 @@ void OverlaySendReport::create(const eng::SceneParams&) {
     o.textWidth = 190;
     o.pulseScale = kPulseForm;
     o.displayMs = 2000;
-    o.onTimeUp = [&app = app_] {
-        app.settings.set("bocataCalendar", true);
-        (void)app.settings.save();
-    };
+    o.onTimeUp = [&app = app_] { markHintShown(app, "bocataCalendar"); };
     eng::Handle<eng::Group> hint = hintBubble(app_, content(), o);
     if (eng::Group* h = hint.get())
         h->add<eng::Image>("assets/dedo.png", 178 * 0.6, 239 * 0.6).setPosition(-60, 120);
