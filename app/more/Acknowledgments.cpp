@@ -33,7 +33,7 @@ const std::array<Credit, 15> kSoftwareCredits = {{
     {"libcurl", "Daniel Stenberg and others", "curl licence", "curl.se"},
     {"OpenSSL libcrypto", "The OpenSSL Project Authors", "Apache License 2.0", "openssl.org"},
     {"JSON for Modern C++", "Niels Lohmann", "MIT licence", "github.com/nlohmann/json"},
-    {"GNU C++ library", "Free Software Foundation", "GPL 3 with the runtime exception", "gcc.gnu.org"},
+    {"GNU C++ library", "Free Software Foundation", "GPL 3 with runtime exception", "gcc.gnu.org"},
 }};
 
 }  // namespace fg
