@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <string>
 
 #include "app/achievements/InitAchievements.h"
@@ -110,13 +111,51 @@ std::string withFile(std::string text, const std::string& name) {
     return text;
 }
 
+// The diary database, made ready on a thread of its own while the engine is built and the boxes
+// and the translation table are read: checked, a damaged one kept aside, the shipped copy where
+// one is needed (checked first), then the app's own tables. Nothing else touches the file
+// meanwhile; start-up takes it before any screen can read it. Whatever way start-up ends, the
+// future waits for the work.
+struct DiaryReady {
+    DatabaseCopyResult copy;
+    std::shared_ptr<Db> db;
+    bool tablesMade = false;
+};
+
+std::future<DiaryReady> prepareDiary(const fs::path& resources, const fs::path& documents,
+                                     const eng::Clock& clock) {
+    return std::async(std::launch::async, [resources, documents, now = clock.epochSeconds(), &clock] {
+        DiaryReady r{
+            ensureDatabaseCopy(resources / kDatabaseFile, documents / kDatabaseFile, now), {}, false};
+        if (r.copy.ok()) r.db = dbFunctions::setUpDatabase(documents, kDatabaseFile, clock);
+        if (r.db) r.tablesMade = dbFunctions::createAppTables(*r.db);
+        return r;
+    });
+}
+
+std::shared_ptr<void> startWith(eng::Engine& engine, std::future<DiaryReady> diary);
+
 }  // namespace
 
 App* appOf(const std::shared_ptr<void>& host) {
     return host ? static_cast<AppHost*>(host.get())->app.get() : nullptr;
 }
 
+eng::StartUp beginForkGauge(const eng::EngineOptions& options, const eng::Clock& clock) {
+    // Shared, as a start-up is copied; it is called once.
+    auto diary = std::make_shared<std::future<DiaryReady>>(
+        prepareDiary(options.resourcesDir, options.documentsDir, clock));
+    return [diary](eng::Engine& engine) { return startWith(engine, std::move(*diary)); };
+}
+
 std::shared_ptr<void> startForkGauge(eng::Engine& engine) {
+    return startWith(
+        engine, prepareDiary(engine.options().resourcesDir, engine.options().documentsDir, engine.clock()));
+}
+
+namespace {
+
+std::shared_ptr<void> startWith(eng::Engine& engine, std::future<DiaryReady> diary) {
     auto host = std::make_shared<AppHost>();
     // The configuration comes first: the network services are made with its addresses.
     AppConfigResult config = loadAppConfig(engine.options().resourcesDir, engine.options().documentsDir);
@@ -143,17 +182,23 @@ std::shared_ptr<void> startForkGauge(eng::Engine& engine) {
     try {
         app.translations = Translations::load(resources / "translations.json");
     } catch (const std::exception& e) {
+        diary.wait();
         buildChrome(app);
         showFatal(app, e.what());
         return host;
     }
 
-    // The language, chosen once from the device's.
+    // The language, chosen once from the device's. On a first start it is saved with the defaults
+    // and the achievements below, in one write of the settings.
+    const bool firstStart = !app.settingsBox.has("userFGS");
+    if (firstStart)
+        setFirstRunLanguage(app.settingsBox, services.device->interfaceLanguage(),
+                            services.device->localeLanguage());
     app.language = firstRunLanguage(app.settingsBox, services.device->interfaceLanguage(),
                                     services.device->localeLanguage());
-    ensureRecentLists(app.foodBox);
-    if (!app.settingsBox.has("userFGS"))
-        initAchievements(app.settingsBox, app.translations, app.language, engine.clock().epochSeconds());
+    const bool listsSaved = ensureRecentLists(app.foodBox);
+    const bool settingsSaved = !firstStart || initAchievements(app.settingsBox, app.translations,
+                                                               app.language, engine.clock().epochSeconds());
     app.sceneState.userFGS = app.settings.number("userFGS");
 
     // Volume and the button sounds.
@@ -167,19 +212,18 @@ std::shared_ptr<void> startForkGauge(eng::Engine& engine) {
     // event thread, so that neither the first frame nor the first tap waits for them.
     engine.after(app.appOwner(), kPrepareSoundsMs, [&audio = *services.audio] { audio.prepare(); });
 
-    // The diary database: checked, a damaged one kept aside, the shipped copy where one is
-    // needed (checked first), then the app's own tables.
-    const DatabaseCopyResult copy = ensureDatabaseCopy(resources / kDatabaseFile, documents / kDatabaseFile,
-                                                       engine.clock().epochSeconds());
+    DiaryReady ready = diary.get();
+    if (!listsSaved) std::fprintf(stderr, "forkgauge: the recent lists could not be saved\n");
+    if (!settingsSaved) std::fprintf(stderr, "forkgauge: the first start's settings could not be saved\n");
+    const DatabaseCopyResult& copy = ready.copy;
     if (!copy.detail.empty()) std::fprintf(stderr, "forkgauge: diary database: %s\n", copy.detail.c_str());
-    if (copy.ok()) app.db = dbFunctions::setUpDatabase(documents, kDatabaseFile, engine.clock());
+    app.db = std::move(ready.db);
     if (!app.db) {
         buildChrome(app);
         showFatal(app, app.tr(fatalKey(copy.status)));
         return host;
     }
-    if (!dbFunctions::createAppTables(*app.db))
-        std::fprintf(stderr, "forkgauge: the diary's tables could not be made\n");
+    if (!ready.tablesMade) std::fprintf(stderr, "forkgauge: the diary's tables could not be made\n");
 
     buildChrome(app);
     registerScenes(app);
@@ -210,5 +254,7 @@ std::shared_ptr<void> startForkGauge(eng::Engine& engine) {
         app.gotoScene("homeView", eng::SceneEffect::none);
     return host;
 }
+
+}  // namespace
 
 }  // namespace fg

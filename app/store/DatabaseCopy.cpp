@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "app/store/DatabaseCheck.h"
@@ -48,9 +47,19 @@ DatabaseCopyResult ensureDatabaseCopy(const fs::path& shipped, const fs::path& d
         return {S::shippedUnusable,
                 shipped.string() + ": " + (source.state == V::missing ? "missing" : source.detail),
                 {}};
-    std::ifstream in(shipped, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.is_open() || in.bad()) return {S::shippedUnusable, shipped.string() + ": cannot be read", {}};
+    // In one read, not a character at a time: the shipped file is most of a megabyte.
+    std::ifstream in(shipped, std::ios::binary | std::ios::ate);
+    std::vector<char> bytes;
+    if (in.is_open()) {
+        const std::streamoff size = in.tellg();
+        if (size > 0) {
+            bytes.resize(size_t(size));
+            in.seekg(0);
+            in.read(bytes.data(), size);
+        }
+    }
+    if (!in.is_open() || !in.good() || in.gcount() != std::streamsize(bytes.size()))
+        return {S::shippedUnusable, shipped.string() + ": cannot be read", {}};
 
     fs::path keptAside;
     if (copy.state == V::damaged) {
