@@ -125,8 +125,13 @@ struct DiaryReady {
 std::future<DiaryReady> prepareDiary(const fs::path& resources, const fs::path& documents,
                                      const eng::Clock& clock) {
     return std::async(std::launch::async, [resources, documents, now = clock.epochSeconds(), &clock] {
-        DiaryReady r{
-            ensureDatabaseCopy(resources / kDatabaseFile, documents / kDatabaseFile, now), {}, false};
+        // A copy made now gets the app's tables before it is in place, within its one flush.
+        auto prepare = [&clock](const fs::path& copy) {
+            return dbFunctions::createAppTablesInCopy(copy, clock);
+        };
+        DiaryReady r{ensureDatabaseCopy(resources / kDatabaseFile, documents / kDatabaseFile, now, prepare),
+                     {},
+                     false};
         if (r.copy.ok()) r.db = dbFunctions::setUpDatabase(documents, kDatabaseFile, clock);
         if (r.db) r.tablesMade = dbFunctions::createAppTables(*r.db);
         return r;
@@ -188,17 +193,26 @@ std::shared_ptr<void> startWith(eng::Engine& engine, std::future<DiaryReady> dia
         return host;
     }
 
-    // The language, chosen once from the device's. On a first start it is saved with the defaults
-    // and the achievements below, in one write of the settings.
+    // The language, chosen once from the device's. A first start's choice, its defaults and its
+    // achievements go into one save of the settings. The boxes are written in the background while
+    // the first screen is built, and waited for before it is drawn.
     const bool firstStart = !app.settingsBox.has("userFGS");
-    if (firstStart)
-        setFirstRunLanguage(app.settingsBox, services.device->interfaceLanguage(),
-                            services.device->localeLanguage());
+    const bool languageChosen =
+        firstStart && setFirstRunLanguage(app.settingsBox, services.device->interfaceLanguage(),
+                                          services.device->localeLanguage());
     app.language = firstRunLanguage(app.settingsBox, services.device->interfaceLanguage(),
                                     services.device->localeLanguage());
-    const bool listsSaved = ensureRecentLists(app.foodBox);
-    const bool settingsSaved = !firstStart || initAchievements(app.settingsBox, app.translations,
-                                                               app.language, engine.clock().epochSeconds());
+    if (fillRecentLists(app.foodBox)) app.foodBox.saveInBackground();
+    const bool settingsAdded =
+        firstStart && addMissingAchievements(app.settingsBox, app.translations, app.language,
+                                             engine.clock().epochSeconds());
+    if (languageChosen || settingsAdded) app.settingsBox.saveInBackground();
+    auto reportSaves = [&app] {
+        if (!app.foodBox.finishSaving())
+            std::fprintf(stderr, "forkgauge: the recent lists could not be saved\n");
+        if (!app.settingsBox.finishSaving())
+            std::fprintf(stderr, "forkgauge: the first start's settings could not be saved\n");
+    };
     app.sceneState.userFGS = app.settings.number("userFGS");
 
     // Volume and the button sounds.
@@ -213,14 +227,13 @@ std::shared_ptr<void> startWith(eng::Engine& engine, std::future<DiaryReady> dia
     engine.after(app.appOwner(), kPrepareSoundsMs, [&audio = *services.audio] { audio.prepare(); });
 
     DiaryReady ready = diary.get();
-    if (!listsSaved) std::fprintf(stderr, "forkgauge: the recent lists could not be saved\n");
-    if (!settingsSaved) std::fprintf(stderr, "forkgauge: the first start's settings could not be saved\n");
     const DatabaseCopyResult& copy = ready.copy;
     if (!copy.detail.empty()) std::fprintf(stderr, "forkgauge: diary database: %s\n", copy.detail.c_str());
     app.db = std::move(ready.db);
     if (!app.db) {
         buildChrome(app);
         showFatal(app, app.tr(fatalKey(copy.status)));
+        reportSaves();
         return host;
     }
     if (!ready.tablesMade) std::fprintf(stderr, "forkgauge: the diary's tables could not be made\n");
@@ -252,6 +265,7 @@ std::shared_ptr<void> startWith(eng::Engine& engine, std::future<DiaryReady> dia
         app.gotoScene("enterUserData", eng::SceneEffect::none);
     else
         app.gotoScene("homeView", eng::SceneEffect::none);
+    reportSaves();
     return host;
 }
 

@@ -35,7 +35,8 @@ bool samePixels(cairo_surface_t* a, cairo_surface_t* b) {
         cairo_image_surface_get_width(a) != cairo_image_surface_get_width(b) ||
         h != cairo_image_surface_get_height(b) || stride != cairo_image_surface_get_stride(b))
         return false;
-    return std::memcmp(cairo_image_surface_get_data(a), cairo_image_surface_get_data(b), size_t(h * stride)) == 0;
+    return std::memcmp(cairo_image_surface_get_data(a), cairo_image_surface_get_data(b),
+                       size_t(h * stride)) == 0;
 }
 
 // A decoder that holds one file until let go, and says when it has begun it.
