@@ -85,6 +85,8 @@ constexpr long kTextLayoutFrames = 120;
 
 // Where an image object's pixels went in the frame it was last drawn, and the picture it used.
 struct ImagePlacement {
+    // The object it was, which a new object made at a freed one's address is not.
+    Handle<Node> owner;
     Affine device;
     ImageCache::PictureKey picture;
     bool hasPicture = false;
@@ -546,6 +548,7 @@ void Renderer::Impl::drawImage(cairo_t* cr, const Image& img, ImageCache::Entry&
 bool Renderer::Impl::paintPicture(cairo_t* cr, const Image& img, ImageCache::Entry& e, const Affine& toDevice,
                                   double alpha) {
     ImagePlacement& last = imagePlacements[&img];
+    if (last.owner.get() != &img) last = ImagePlacement{img.handle()};
     const bool seen = last.usedInFrame > 0;
     const Affine before = last.device;
     last.device = toDevice;

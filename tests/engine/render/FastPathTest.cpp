@@ -547,6 +547,26 @@ TEST(RendererFastPath, AKeptPictureFollowsItsImageWhenItMovesOrChanges) {
     }
 }
 
+// A screen rebuilt (a list redrawn after a delete) makes new image objects, often at the
+// addresses the old ones had: a new one is drawn for where it lies, exactly, in its first frame,
+// never from the picture of the object it replaced nor as if it were moving.
+TEST(RendererFastPath, ANewImageInAFreedOnesPlaceDrawsExactlyInItsFirstFrame) {
+    const std::string file = rampPicture("ramp-new", 40);
+    Canvas kept(1080, 1920);
+    for (int i = 0; i < 6; ++i) kept.root.add<Image>(file).setPosition(60 + 30 * i + 0.3, 100.3);
+    kept.draw();
+    kept.draw();
+    // The same images a fraction of a pixel further on, as new objects.
+    while (kept.root.numChildren() > 0) kept.root.child(0).removeSelf();
+    kept.ctx.collectGarbage();
+    for (int i = 0; i < 6; ++i) kept.root.add<Image>(file).setPosition(60 + 30 * i + 0.55, 100.8);
+    kept.draw();
+    Canvas fresh(1080, 1920);
+    for (int i = 0; i < 6; ++i) fresh.root.add<Image>(file).setPosition(60 + 30 * i + 0.55, 100.8);
+    fresh.draw();
+    EXPECT_EQ(compare(kept.frame, fresh.frame).max, 0);
+}
+
 // An image that turns from frame to frame (the page curl's back page) is resampled only where it
 // shows, by the renderer's own bilinear loop: it shows what cairo and pixman draw for it, at every
 // scale, turned either way, see-through, and cut by a turned rectangle mask.
