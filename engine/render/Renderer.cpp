@@ -109,6 +109,16 @@ struct Renderer::Impl {
     // While a turned rectangle mask clips what is drawn: its outline in device pixels, so that
     // turned images are resampled only inside it. Empty otherwise.
     std::vector<Point> turnedClip;
+    // The same clip as cairo holds it while turnedClip is in force: the device box, then the
+    // rectangle through its transform (points to device pixels).
+    DeviceRect turnedClipBox;
+    Affine turnedClipMatrix;
+    Bounds turnedClipRect;
+    // The antialiased coverage of that clip over one turned image's rectangle, as cairo computes
+    // it (A8 rows).
+    std::vector<uint8_t> coverage;
+    int coverageStride = 0;
+    const uint8_t* coverageOf(int x, int y, int width, int height);
     // Clips in force that the cull rectangle and turnedClip do not describe exactly (a turned
     // group's clip, an outer turned mask): while any is, turned images go through cairo's clip.
     int looseClips = 0;
@@ -252,15 +262,24 @@ void Renderer::Impl::drawMasked(cairo_t* cr, const Node& n, const Affine& m, dou
             cairo_clip(cr);
             const Affine toDevicePts = m * toLocal;
             std::vector<Point> outer = std::move(turnedClip);
+            const DeviceRect outerBox = turnedClipBox;
+            const Affine outerMatrix = turnedClipMatrix;
+            const Bounds outerRect = turnedClipRect;
             turnedClip = {toDevicePts.apply({r.x, r.y}), toDevicePts.apply({r.x + r.width, r.y}),
                           toDevicePts.apply({r.x + r.width, r.y + r.height}),
                           toDevicePts.apply({r.x, r.y + r.height})};
+            turnedClipBox = inner;
+            turnedClipMatrix = toDevicePts;
+            turnedClipRect = r;
             // Nested turned masks: the inner one alone limits the sampling, the clips do the rest.
             const int loose = outer.empty() ? 0 : 1;
             looseClips += loose;
             drawContent(cr, n, m, alpha, inner, false);
             looseClips -= loose;
             turnedClip = std::move(outer);
+            turnedClipBox = outerBox;
+            turnedClipMatrix = outerMatrix;
+            turnedClipRect = outerRect;
             cairo_restore(cr);
             return;
         }
@@ -443,6 +462,23 @@ void Renderer::Impl::drawImage(cairo_t* cr, const Image& img, ImageCache::Entry&
                                                    turned.height);
             return;
         }
+        if (!turnedClip.empty() && looseClips == 0 && cairo_get_group_target(cr) == frameSurface) {
+            // Cut by one turned rectangle mask (the page curl's back page and its shadow): the
+            // image goes straight onto the frame too, each pixel faded by the clip's coverage as
+            // cairo computes it, instead of being sampled into a buffer that cairo then composites
+            // through the clip.
+            if (!turned.place(int(iw), int(ih), toDevice, limit)) return;
+            const uint8_t* coverage = coverageOf(turned.x, turned.y, turned.width, turned.height);
+            if (!coverage) return;
+            cairo_surface_flush(frameSurface);
+            auto* frame = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(frameSurface));
+            if (turned.drawOverCovered(src, int(iw), int(ih), cairo_image_surface_get_stride(e.surface), opaque,
+                                       toDevice, limit, turnedClip, coverage, coverageStride, alpha, frame,
+                                       cairo_image_surface_get_stride(frameSurface)))
+                cairo_surface_mark_dirty_rectangle(frameSurface, turned.x, turned.y, turned.width,
+                                                   turned.height);
+            return;
+        }
         if (!turned.sample(src, int(iw), int(ih), cairo_image_surface_get_stride(e.surface), opaque, toDevice,
                            limit, turnedClip))
             return;
@@ -470,6 +506,30 @@ void Renderer::Impl::drawImage(cairo_t* cr, const Image& img, ImageCache::Entry&
     } else {
         cairo_paint_with_alpha(cr, alpha);
     }
+}
+
+// Painting solid through the same clips (the box, then the turned rectangle) into an A8 surface
+// over the same rectangle that the image's paint would cover gives exactly the coverage cairo
+// composites that paint with: its scan converter sees the same polygon there.
+const uint8_t* Renderer::Impl::coverageOf(int x, int y, int width, int height) {
+    coverageStride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, width);
+    if (coverageStride <= 0) return nullptr;
+    coverage.assign(size_t(coverageStride) * size_t(height), 0);
+    cairo_surface_t* s = cairo_image_surface_create_for_data(coverage.data(), CAIRO_FORMAT_A8, width, height,
+                                                             coverageStride);
+    cairo_surface_set_device_offset(s, -x, -y);
+    cairo_t* cr = cairo_create(s);
+    clipTo(cr, turnedClipBox);
+    setMatrix(cr, turnedClipMatrix);
+    cairo_rectangle(cr, turnedClipRect.x, turnedClipRect.y, turnedClipRect.width, turnedClipRect.height);
+    cairo_clip(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    cairo_surface_destroy(s);
+    return ok ? coverage.data() : nullptr;
 }
 
 // An image is resampled once for its scale and turn and its sub-pixel offset, and then composited

@@ -90,6 +90,12 @@ inline uint32_t mulUn8(uint32_t x, uint32_t a) {
     return rb | ag;
 }
 
+// a * b / 255 as cairo's span compositor rounds it.
+inline uint32_t mul8(uint32_t a, uint32_t b) {
+    const auto t = uint16_t(a * b + 0x7f);
+    return uint32_t(((t >> 8) + t) >> 8) & 0xff;
+}
+
 // a + b for each channel, saturating at 255.
 inline uint32_t addUn8(uint32_t a, uint32_t b) {
     uint32_t rb = (a & 0xff00ffu) + (b & 0xff00ffu);
@@ -129,31 +135,48 @@ inline void over4(const uint32_t* s, uint32_t* d) {
 
 bool TurnedImage::sample(const uint32_t* src, int sw, int sh, int stride, bool opaque, const Affine& toDevice,
                          const Bounds& limit, const std::vector<Point>& clip) {
-    return run(src, sw, sh, stride, opaque, toDevice, limit, clip, 1, nullptr, 0);
+    return run(src, sw, sh, stride, opaque, toDevice, limit, clip, 1, nullptr, 0, {nullptr, 0});
 }
 
 bool TurnedImage::drawOver(const uint32_t* src, int sw, int sh, int stride, bool opaque,
                            const Affine& toDevice, const Bounds& limit, double alpha, uint32_t* dst,
                            int dstStride) {
-    return run(src, sw, sh, stride, opaque, toDevice, limit, {}, alpha, dst, dstStride);
+    return run(src, sw, sh, stride, opaque, toDevice, limit, {}, alpha, dst, dstStride, {nullptr, 0});
 }
 
-bool TurnedImage::run(const uint32_t* src, int sw, int sh, int stride, bool opaque, const Affine& toDevice,
-                      const Bounds& limit, const std::vector<Point>& clip, double alpha, uint32_t* dst,
-                      int dstStride) {
+bool TurnedImage::drawOverCovered(const uint32_t* src, int sw, int sh, int stride, bool opaque,
+                                  const Affine& toDevice, const Bounds& limit, const std::vector<Point>& clip,
+                                  const uint8_t* coverage, int coverageStride, double alpha, uint32_t* dst,
+                                  int dstStride) {
+    return run(src, sw, sh, stride, opaque, toDevice, limit, clip, alpha, dst, dstStride,
+               {coverage, coverageStride});
+}
+
+namespace {
+// Bilinear sampling reaches half a source pixel past the image: its outline grows by that.
+constexpr double kGrow = 0.5 + 1e-6;
+}  // namespace
+
+bool TurnedImage::place(int sw, int sh, const Affine& toDevice, const Bounds& limit) {
     if (!toDevice.invertible() || sw <= 0 || sh <= 0) return false;
-    // Bilinear sampling reaches half a source pixel past the image: grow its outline by that.
-    const double grow = 0.5 + 1e-6;
-    const std::vector<Point> outline = {toDevice.apply({-grow, -grow}), toDevice.apply({sw + grow, -grow}),
-                                        toDevice.apply({sw + grow, sh + grow}),
-                                        toDevice.apply({-grow, sh + grow})};
-    Bounds reach = mapBounds(toDevice, {-grow, -grow, sw + 2 * grow, sh + 2 * grow});
+    Bounds reach = mapBounds(toDevice, {-kGrow, -kGrow, sw + 2 * kGrow, sh + 2 * kGrow});
     const double x0 = std::max(std::floor(reach.x), std::floor(limit.x));
     const double y0 = std::max(std::floor(reach.y), std::floor(limit.y));
     const double x1 = std::min(std::ceil(reach.x + reach.width), std::ceil(limit.x + limit.width));
     const double y1 = std::min(std::ceil(reach.y + reach.height), std::ceil(limit.y + limit.height));
     if (x1 <= x0 || y1 <= y0) return false;
     x = int(x0), y = int(y0), width = int(x1 - x0), height = int(y1 - y0);
+    return true;
+}
+
+bool TurnedImage::run(const uint32_t* src, int sw, int sh, int stride, bool opaque, const Affine& toDevice,
+                      const Bounds& limit, const std::vector<Point>& clip, double alpha, uint32_t* dst,
+                      int dstStride, Covered covered) {
+    if (!place(sw, sh, toDevice, limit)) return false;
+    const double grow = kGrow;
+    const std::vector<Point> outline = {toDevice.apply({-grow, -grow}), toDevice.apply({sw + grow, -grow}),
+                                        toDevice.apply({sw + grow, sh + grow}),
+                                        toDevice.apply({-grow, sh + grow})};
     if (dst) {
         row_.resize(size_t(width) + 4);
     } else {
@@ -161,6 +184,8 @@ bool TurnedImage::run(const uint32_t* src, int sw, int sh, int stride, bool opaq
     }
     const auto fade = uint32_t(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
     if (fade == 0) return false;
+    // A paint's alpha as cairo keeps it (16 bits) and hands it on to its span compositor (8 bits).
+    const auto op = uint32_t(std::clamp(alpha, 0.0, 1.0) * 65535 + 0.5) >> 8;
     const Affine inv = toDevice.inverted();
     // 16.16 fixed point, as pixman steps through a row.
     auto fixed = [](double v) { return int64_t(std::llround(v * 65536.0)); };
@@ -215,6 +240,24 @@ bool TurnedImage::run(const uint32_t* src, int sw, int sh, int stride, bool opaq
                                                   size_t(y + row) * size_t(dstStride)) +
                       x;
         int i = from;
+        if (covered.data) {
+            // As cairo composites through a clip: the coverage, faded, is the mask of IN and OVER.
+            const uint8_t* c = covered.data + size_t(row) * size_t(covered.stride);
+            for (; i < to; ++i) {
+                if (op == 255 && i + 4 <= to) {
+                    uint32_t four;
+                    std::memcpy(&four, c + i, 4);
+                    if (four == 0xffffffffu) {
+                        over4(out + i, d + i);
+                        i += 3;
+                        continue;
+                    }
+                }
+                const uint32_t m = op == 255 ? c[i] : mul8(c[i], op);
+                if (m && out[i]) d[i] = over(m == 255 ? out[i] : mulUn8(out[i], m), d[i]);
+            }
+            continue;
+        }
         if (fade == 255)
             for (; i + 4 <= to; i += 4) over4(out + i, d + i);
         for (; i < to; ++i)

@@ -28,10 +28,27 @@ struct TurnedImage {
     bool drawOver(const uint32_t* src, int srcWidth, int srcHeight, int stride, bool opaque,
                   const Affine& toDevice, const Bounds& limit, double alpha, uint32_t* dst, int dstStride);
 
+    // Where the image would be resampled (x, y, width and height set as sample() sets them),
+    // without resampling it. False when nothing of it lies within `limit`.
+    bool place(int srcWidth, int srcHeight, const Affine& toDevice, const Bounds& limit);
+
+    // drawOver() through a clip whose antialiased coverage of each pixel of place()'s rectangle is
+    // given (A8, `coverageStride` bytes a row), composited as cairo composites a paint through
+    // that clip: the coverage faded by `alpha` as cairo fades it, then pixman's IN and OVER. Only
+    // pixels within the convex polygon `clip` (device pixels) can be covered; the rest are skipped.
+    bool drawOverCovered(const uint32_t* src, int srcWidth, int srcHeight, int stride, bool opaque,
+                         const Affine& toDevice, const Bounds& limit, const std::vector<Point>& clip,
+                         const uint8_t* coverage, int coverageStride, double alpha, uint32_t* dst,
+                         int dstStride);
+
   private:
+    struct Covered {
+        const uint8_t* data;
+        int stride;
+    };
     bool run(const uint32_t* src, int srcWidth, int srcHeight, int stride, bool opaque,
              const Affine& toDevice, const Bounds& limit, const std::vector<Point>& clip, double alpha,
-             uint32_t* dst, int dstStride);
+             uint32_t* dst, int dstStride, Covered covered);
     std::vector<uint32_t> row_;  // one row's span, for drawOver
 };
 
