@@ -472,9 +472,9 @@ void Renderer::Impl::drawImage(cairo_t* cr, const Image& img, ImageCache::Entry&
             if (!coverage) return;
             cairo_surface_flush(frameSurface);
             auto* frame = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(frameSurface));
-            if (turned.drawOverCovered(src, int(iw), int(ih), cairo_image_surface_get_stride(e.surface), opaque,
-                                       toDevice, limit, turnedClip, coverage, coverageStride, alpha, frame,
-                                       cairo_image_surface_get_stride(frameSurface)))
+            if (turned.drawOverCovered(src, int(iw), int(ih), cairo_image_surface_get_stride(e.surface),
+                                       opaque, toDevice, limit, turnedClip, coverage, coverageStride, alpha,
+                                       frame, cairo_image_surface_get_stride(frameSurface)))
                 cairo_surface_mark_dirty_rectangle(frameSurface, turned.x, turned.y, turned.width,
                                                    turned.height);
             return;
@@ -515,8 +515,8 @@ const uint8_t* Renderer::Impl::coverageOf(int x, int y, int width, int height) {
     coverageStride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, width);
     if (coverageStride <= 0) return nullptr;
     coverage.assign(size_t(coverageStride) * size_t(height), 0);
-    cairo_surface_t* s = cairo_image_surface_create_for_data(coverage.data(), CAIRO_FORMAT_A8, width, height,
-                                                             coverageStride);
+    cairo_surface_t* s =
+        cairo_image_surface_create_for_data(coverage.data(), CAIRO_FORMAT_A8, width, height, coverageStride);
     cairo_surface_set_device_offset(s, -x, -y);
     cairo_t* cr = cairo_create(s);
     clipTo(cr, turnedClipBox);

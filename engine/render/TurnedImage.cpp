@@ -50,35 +50,81 @@ inline __m128i lerp4(__m128i a, __m128i b, __m128i w) {
     return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, iw), _mm_mullo_epi16(b, w)), 8);
 }
 
-// Four pixels whose neighbourhoods all lie inside the image, the first at (u, v) in 16.16 source
-// pixels, each next one (du, dv) further.
-inline void bilinear4(const unsigned char* base, int stride, uint32_t fill, int64_t u, int64_t v, int64_t du,
-                      int64_t dv, uint32_t* out) {
-    uint32_t tl[4], tr[4], bl[4], br[4];
-    short dx[4], dy[4];
-    for (int k = 0; k < 4; ++k, u += du, v += dv) {
-        const auto* r0 =
-            reinterpret_cast<const uint32_t*>(base + size_t(v >> 16) * size_t(stride)) + (u >> 16);
-        const auto* r1 =
-            reinterpret_cast<const uint32_t*>(reinterpret_cast<const unsigned char*>(r0) + stride);
-        tl[k] = r0[0] | fill, tr[k] = r0[1] | fill, bl[k] = r1[0] | fill, br[k] = r1[1] | fill;
-        dx[k] = short(((u >> 9) & 0x7f) << 1), dy[k] = short(((v >> 9) & 0x7f) << 1);
-    }
+// Two pixels' horizontal neighbours, [left0 right0 left1 right1] as loaded, to the lefts and the
+// rights in 16-bit lanes, two pixels to a register.
+inline void splitPairs(__m128i pairs, __m128i& left, __m128i& right) {
     const __m128i zero = _mm_setzero_si128();
-    // Built from registers, not loaded from the arrays just written: a wide load of four narrow
-    // stores stalls.
-    auto pixels = [](const uint32_t* p) { return _mm_set_epi32(int(p[3]), int(p[2]), int(p[1]), int(p[0])); };
-    const __m128i vtl = pixels(tl), vtr = pixels(tr), vbl = pixels(bl), vbr = pixels(br);
-    // Each pixel's weight in all four of its lanes, two pixels to a register.
-    const __m128i wx[2] = {_mm_set_epi16(dx[1], dx[1], dx[1], dx[1], dx[0], dx[0], dx[0], dx[0]),
-                           _mm_set_epi16(dx[3], dx[3], dx[3], dx[3], dx[2], dx[2], dx[2], dx[2])};
-    const __m128i wy[2] = {_mm_set_epi16(dy[1], dy[1], dy[1], dy[1], dy[0], dy[0], dy[0], dy[0]),
-                           _mm_set_epi16(dy[3], dy[3], dy[3], dy[3], dy[2], dy[2], dy[2], dy[2])};
-    const __m128i lo = lerp4(lerp4(_mm_unpacklo_epi8(vtl, zero), _mm_unpacklo_epi8(vtr, zero), wx[0]),
-                             lerp4(_mm_unpacklo_epi8(vbl, zero), _mm_unpacklo_epi8(vbr, zero), wx[0]), wy[0]);
-    const __m128i hi = lerp4(lerp4(_mm_unpackhi_epi8(vtl, zero), _mm_unpackhi_epi8(vtr, zero), wx[1]),
-                             lerp4(_mm_unpackhi_epi8(vbl, zero), _mm_unpackhi_epi8(vbr, zero), wx[1]), wy[1]);
+    const __m128i lr = _mm_shuffle_epi32(pairs, _MM_SHUFFLE(3, 1, 2, 0));
+    left = _mm_unpacklo_epi8(lr, zero);
+    right = _mm_unpackhi_epi8(lr, zero);
+}
+
+// Stepping through four pixels at once in 32-bit lanes, which hold 16.16 source positions inside
+// an image narrower and lower than 2^15 pixels with rows shorter than 2^15 bytes.
+struct Steps4 {
+    __m128i du, dv;    // 0, 1, 2 and 3 steps
+    __m128i toOffset;  // (u, v) in 16-bit halves to a byte offset: u * 4 + v * stride
+    uint32_t fill;
+
+    Steps4(int64_t u1, int64_t v1, int stride, uint32_t f)
+        : du(_mm_setr_epi32(0, int(u1), int(2 * u1), int(3 * u1))),
+          dv(_mm_setr_epi32(0, int(v1), int(2 * v1), int(3 * v1))),
+          toOffset(_mm_set1_epi32(int(uint32_t(stride) << 16 | 4u))),
+          fill(f) {}
+    static bool fits(int sw, int sh, int stride, int64_t u1, int64_t v1) {
+        return sw < (1 << 15) && sh < (1 << 15) && stride < (1 << 15) && std::abs(u1) < (1 << 28) &&
+               std::abs(v1) < (1 << 28);
+    }
+};
+
+// Four pixels whose neighbourhoods all lie inside the image, the first at (u, v) in 16.16 source
+// pixels, each next one a step further. Each pixel's two horizontal neighbours are next to each
+// other in memory: one 8-byte load a row.
+inline void bilinear4(const unsigned char* base, int stride, const Steps4& st, int64_t u, int64_t v,
+                      uint32_t* out) {
+    const __m128i uu = _mm_add_epi32(_mm_set1_epi32(int(u)), st.du);
+    const __m128i vv = _mm_add_epi32(_mm_set1_epi32(int(v)), st.dv);
+    // The pixels' top-left neighbours as byte offsets, and their 7-bit weights widened to 8.
+    const __m128i uv = _mm_or_si128(_mm_srli_epi32(uu, 16), _mm_andnot_si128(_mm_set1_epi32(0xffff), vv));
+    alignas(16) int32_t offset[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(offset), _mm_madd_epi16(uv, st.toOffset));
+    const __m128i fe = _mm_set1_epi32(0xfe);
+    const __m128i w =
+        _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(uu, 8), fe), _mm_and_si128(_mm_srli_epi32(vv, 8), fe));
+    const __m128i f = _mm_set1_epi32(int(st.fill));
+    // Each pixel's weights in all four of its lanes, two pixels to a register.
+    const __m128i wxx = _mm_unpacklo_epi16(w, w), wyy = _mm_unpackhi_epi16(w, w);
+    auto pair = [&](int k, int row) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(base + offset[k] + row));
+    };
+    // Two pixels, k and k + 1, whose weights are in wx and wy.
+    auto two = [&](int k, __m128i wx, __m128i wy) {
+        __m128i tl, tr, bl, br;
+        splitPairs(_mm_or_si128(_mm_unpacklo_epi64(pair(k, 0), pair(k + 1, 0)), f), tl, tr);
+        splitPairs(_mm_or_si128(_mm_unpacklo_epi64(pair(k, stride), pair(k + 1, stride)), f), bl, br);
+        return lerp4(lerp4(tl, tr, wx), lerp4(bl, br, wx), wy);
+    };
+    const __m128i lo = two(0, _mm_unpacklo_epi32(wxx, wxx), _mm_unpacklo_epi32(wyy, wyy));
+    const __m128i hi = two(2, _mm_unpackhi_epi32(wxx, wxx), _mm_unpackhi_epi32(wyy, wyy));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(lo, hi));
+}
+
+int64_t floorDiv(int64_t n, int64_t d) {
+    const int64_t q = n / d;
+    return q - ((n % d != 0) && ((n < 0) != (d < 0)));
+}
+
+// Narrows [k0, k1] to the steps k at which lo <= a + k * d <= hi.
+void stepsWithin(int64_t a, int64_t d, int64_t lo, int64_t hi, int64_t& k0, int64_t& k1) {
+    if (d == 0) {
+        if (a < lo || a > hi) k0 = k1 + 1;
+        return;
+    }
+    if (d < 0) {
+        std::swap(lo, hi);
+    }
+    k0 = std::max(k0, -floorDiv(a - lo, d));  // the smallest k with a + k * d past lo
+    k1 = std::min(k1, floorDiv(hi - a, d));
 }
 
 // x * a / 255 for each of the four channels, rounded as pixman does.
@@ -199,10 +245,8 @@ bool TurnedImage::run(const uint32_t* src, int sw, int sh, int stride, bool opaq
     };
     // Whether a pixel's whole neighbourhood lies inside the image. Along a row the pixels that do
     // form one run, so four in a row do when the first and the last do.
-    auto inside = [&](int64_t pu, int64_t pv) {
-        const int64_t iu = pu >> 16, iv = pv >> 16;
-        return iu >= 0 && iv >= 0 && iu + 1 < sw && iv + 1 < sh;
-    };
+    const bool four = Steps4::fits(sw, sh, stride, du, dv);
+    const Steps4 steps(du, dv, stride, fill);
     bool any = false;
     for (int row = 0; row < height; ++row) {
         const double top = y + row, bottom = top + 1;
@@ -223,9 +267,18 @@ bool TurnedImage::run(const uint32_t* src, int sw, int sh, int stride, bool opaq
         const double cx = x + from + 0.5, cy = top + 0.5;
         int64_t u = fixed(inv.a * cx + inv.c * cy + inv.tx) - 32768;
         int64_t v = fixed(inv.b * cx + inv.d * cy + inv.ty) - 32768;
+        // The pixels whose whole neighbourhood lies inside the image form one run: four at a time
+        // there, one at a time (with the image's edges) around it.
+        int runFrom = to, runTo = to;
+        if (four) {
+            int64_t k0 = 0, k1 = to - from - 1;
+            stepsWithin(u, du, 0, (int64_t(sw - 1) << 16) - 1, k0, k1);
+            stepsWithin(v, dv, 0, (int64_t(sh - 1) << 16) - 1, k0, k1);
+            if (k0 <= k1) runFrom = from + int(k0), runTo = from + int(k1) + 1;
+        }
         for (int i = from; i < to;) {
-            if (i + 4 <= to && inside(u, v) && inside(u + 3 * du, v + 3 * dv)) {
-                bilinear4(base, stride, fill, u, v, du, dv, out + i);
+            if (i >= runFrom && i + 4 <= runTo) {
+                bilinear4(base, stride, steps, u, v, out + i);
                 i += 4, u += 4 * du, v += 4 * dv;
                 continue;
             }
