@@ -119,6 +119,11 @@ struct Renderer::Impl {
     std::vector<uint8_t> coverage;
     int coverageStride = 0;
     const uint8_t* coverageOf(int x, int y, int width, int height);
+    // While an image is drawn that the next object, opaque, turned and cut by a turned rectangle
+    // mask (the back of the page over its shadow), will cover: where it will.
+    TurnedImage::Hidden hidden;
+    bool hiding = false;
+    bool coverOf(const Node& n, const Affine& parent, double alpha, const DeviceRect& clip);
     // Clips in force that the cull rectangle and turnedClip do not describe exactly (a turned
     // group's clip, an outer turned mask): while any is, turned images go through cairo's clip.
     int looseClips = 0;
@@ -350,7 +355,10 @@ void Renderer::Impl::drawChildren(cairo_t* cr, const Group& g, const Affine& m, 
     for (size_t i = 0; i < g.numChildren(); ++i) {
         const Node& c = g.child(i);
         if (&c == next) before = false;
+        hiding = c.kind() == Node::Kind::image && i + 1 < g.numChildren() &&
+                 coverOf(g.child(i + 1), m, alpha, clip);
         draw(cr, c, m, alpha, clip, behind || before);
+        hiding = false;
     }
 }
 
@@ -457,7 +465,8 @@ void Renderer::Impl::drawImage(cairo_t* cr, const Image& img, ImageCache::Entry&
             cairo_surface_flush(frameSurface);
             auto* frame = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(frameSurface));
             if (turned.drawOver(src, int(iw), int(ih), cairo_image_surface_get_stride(e.surface), opaque,
-                                toDevice, limit, alpha, frame, cairo_image_surface_get_stride(frameSurface)))
+                                toDevice, limit, alpha, frame, cairo_image_surface_get_stride(frameSurface),
+                                hiding ? &hidden : nullptr))
                 cairo_surface_mark_dirty_rectangle(frameSurface, turned.x, turned.y, turned.width,
                                                    turned.height);
             return;
@@ -474,7 +483,8 @@ void Renderer::Impl::drawImage(cairo_t* cr, const Image& img, ImageCache::Entry&
             auto* frame = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(frameSurface));
             if (turned.drawOverCovered(src, int(iw), int(ih), cairo_image_surface_get_stride(e.surface),
                                        opaque, toDevice, limit, turnedClip, coverage, coverageStride, alpha,
-                                       frame, cairo_image_surface_get_stride(frameSurface)))
+                                       frame, cairo_image_surface_get_stride(frameSurface),
+                                       hiding ? &hidden : nullptr))
                 cairo_surface_mark_dirty_rectangle(frameSurface, turned.x, turned.y, turned.width,
                                                    turned.height);
             return;
@@ -506,6 +516,41 @@ void Renderer::Impl::drawImage(cairo_t* cr, const Image& img, ImageCache::Entry&
     } else {
         cairo_paint_with_alpha(cr, alpha);
     }
+}
+
+// Where an opaque image turned and cut by a turned rectangle mask will certainly leave its own
+// pixels, whatever lies under them: pixels inside the mask's rectangle (a quarter of a pixel in,
+// past the scan converter's rounding) and inside the image by half a source pixel (where its
+// resampling starts to fade) and a pixel and a half more (past the half pixel its kept picture
+// may move by), within the cull rectangle.
+bool Renderer::Impl::coverOf(const Node& n, const Affine& parent, double alpha, const DeviceRect& clip) {
+    if (!n.isShown() || n.kind() != Node::Kind::image || !n.mask() || alpha * n.alpha() < 1) return false;
+    const Affine m = parent * n.localToParent();
+    if (!m.invertible()) return false;
+    const auto& img = static_cast<const Image&>(n);
+    ImageCache::Entry& e = images.get(img.path());
+    if (!e.surface || cairo_image_surface_get_format(e.surface) != CAIRO_FORMAT_RGB24) return false;
+    ImageCache::Entry& mask = images.get(n.mask()->path());
+    if (!mask.surface || !images.maskOf(mask) || !mask.maskIsRectangle) return false;
+    const Size s = img.size();
+    const double iw = cairo_image_surface_get_width(e.surface),
+                 ih = cairo_image_surface_get_height(e.surface);
+    const Affine toDevice =
+        m * Affine::translate(-s.width / 2, -s.height / 2) * Affine::scale(s.width / iw, s.height / ih);
+    const Affine toLocal = maskToLocal(n, mask.points);
+    const Affine maskDevice = m * toLocal;
+    if (axisAligned(toDevice) || axisAligned(maskDevice)) return false;
+    const DeviceRect box = clip.meet(contentArea);
+    if (box.empty()) return false;
+    const Bounds& r = mask.maskRectangle;
+    hidden.box = {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+    hidden.polygons = {
+        {maskDevice.apply({r.x, r.y}), maskDevice.apply({r.x + r.width, r.y}),
+         maskDevice.apply({r.x + r.width, r.y + r.height}), maskDevice.apply({r.x, r.y + r.height})},
+        {toDevice.apply({0.5, 0.5}), toDevice.apply({iw - 0.5, 0.5}), toDevice.apply({iw - 0.5, ih - 0.5}),
+         toDevice.apply({0.5, ih - 0.5})}};
+    hidden.margins = {0.25, 1.5};
+    return true;
 }
 
 // Painting solid through the same clips (the box, then the turned rectangle) into an A8 surface

@@ -127,6 +127,43 @@ void stepsWithin(int64_t a, int64_t d, int64_t lo, int64_t hi, int64_t& k0, int6
     k1 = std::min(k1, floorDiv(hi - a, d));
 }
 
+// The x range of a convex polygon along the line at height y. False when the line misses it.
+bool spanAt(const std::vector<Point>& poly, double y, double& left, double& right) {
+    left = INFINITY;
+    right = -INFINITY;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        const Point a = poly[i], b = poly[(i + 1) % poly.size()];
+        if (std::min(a.y, b.y) > y || std::max(a.y, b.y) < y) continue;
+        if (a.y == b.y) {
+            left = std::min({left, a.x, b.x});
+            right = std::max({right, a.x, b.x});
+            continue;
+        }
+        const double xy = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+        left = std::min(left, xy);
+        right = std::max(right, xy);
+    }
+    return left <= right;
+}
+
+// The pixels [hideFrom, hideTo) of the row [top, bottom) (indices from column x) lying within
+// the hidden box and, each grown by its polygon's margin, within every polygon: a convex
+// polygon holds a rectangle when it holds the rectangle's corners.
+void hiddenSpan(const TurnedImage::Hidden& h, int x, double top, double bottom, int from, int to,
+                int& hideFrom, int& hideTo) {
+    if (top < h.box.y || bottom > h.box.y + h.box.height) return;
+    double l = h.box.x, r = h.box.x + h.box.width;
+    for (size_t k = 0; k < h.polygons.size(); ++k) {
+        const double m = h.margins[k];
+        double l0, r0, l1, r1;
+        if (!spanAt(h.polygons[k], top - m, l0, r0) || !spanAt(h.polygons[k], bottom + m, l1, r1)) return;
+        l = std::max({l, l0 + m, l1 + m});
+        r = std::min({r, r0 - m, r1 - m});
+    }
+    const int a = std::max(from, int(std::ceil(l)) - x), b = std::min(to, int(std::floor(r)) - x);
+    if (a < b) hideFrom = a, hideTo = b;
+}
+
 // x * a / 255 for each of the four channels, rounded as pixman does.
 inline uint32_t mulUn8(uint32_t x, uint32_t a) {
     uint32_t rb = (x & 0xff00ffu) * a + 0x800080u;
@@ -180,22 +217,22 @@ inline void over4(const uint32_t* s, uint32_t* d) {
 }  // namespace
 
 bool TurnedImage::sample(const uint32_t* src, int sw, int sh, int stride, bool opaque, const Affine& toDevice,
-                         const Bounds& limit, const std::vector<Point>& clip) {
-    return run(src, sw, sh, stride, opaque, toDevice, limit, clip, 1, nullptr, 0, {nullptr, 0});
+                         const Bounds& limit, const std::vector<Point>& clip, const Hidden* hidden) {
+    return run(src, sw, sh, stride, opaque, toDevice, limit, clip, 1, nullptr, 0, {nullptr, 0}, hidden);
 }
 
 bool TurnedImage::drawOver(const uint32_t* src, int sw, int sh, int stride, bool opaque,
                            const Affine& toDevice, const Bounds& limit, double alpha, uint32_t* dst,
-                           int dstStride) {
-    return run(src, sw, sh, stride, opaque, toDevice, limit, {}, alpha, dst, dstStride, {nullptr, 0});
+                           int dstStride, const Hidden* hidden) {
+    return run(src, sw, sh, stride, opaque, toDevice, limit, {}, alpha, dst, dstStride, {nullptr, 0}, hidden);
 }
 
 bool TurnedImage::drawOverCovered(const uint32_t* src, int sw, int sh, int stride, bool opaque,
                                   const Affine& toDevice, const Bounds& limit, const std::vector<Point>& clip,
                                   const uint8_t* coverage, int coverageStride, double alpha, uint32_t* dst,
-                                  int dstStride) {
+                                  int dstStride, const Hidden* hidden) {
     return run(src, sw, sh, stride, opaque, toDevice, limit, clip, alpha, dst, dstStride,
-               {coverage, coverageStride});
+               {coverage, coverageStride}, hidden);
 }
 
 namespace {
@@ -217,7 +254,7 @@ bool TurnedImage::place(int sw, int sh, const Affine& toDevice, const Bounds& li
 
 bool TurnedImage::run(const uint32_t* src, int sw, int sh, int stride, bool opaque, const Affine& toDevice,
                       const Bounds& limit, const std::vector<Point>& clip, double alpha, uint32_t* dst,
-                      int dstStride, Covered covered) {
+                      int dstStride, Covered covered, const Hidden* hidden) {
     if (!place(sw, sh, toDevice, limit)) return false;
     const double grow = kGrow;
     const std::vector<Point> outline = {toDevice.apply({-grow, -grow}), toDevice.apply({sw + grow, -grow}),
@@ -263,58 +300,68 @@ bool TurnedImage::run(const uint32_t* src, int sw, int sh, int stride, bool opaq
         if (from >= to) continue;
         any = true;
         uint32_t* out = dst ? row_.data() - from : pixels.data() + size_t(row) * size_t(width);
+        uint32_t* d = dst ? reinterpret_cast<uint32_t*>(reinterpret_cast<unsigned char*>(dst) +
+                                                        size_t(y + row) * size_t(dstStride)) +
+                                x
+                          : nullptr;
+        const uint8_t* c = covered.data ? covered.data + size_t(row) * size_t(covered.stride) : nullptr;
         // The source point of the first pixel's centre, less half a pixel (pixman's convention).
         const double cx = x + from + 0.5, cy = top + 0.5;
-        int64_t u = fixed(inv.a * cx + inv.c * cy + inv.tx) - 32768;
-        int64_t v = fixed(inv.b * cx + inv.d * cy + inv.ty) - 32768;
+        const int64_t u0 = fixed(inv.a * cx + inv.c * cy + inv.tx) - 32768;
+        const int64_t v0 = fixed(inv.b * cx + inv.d * cy + inv.ty) - 32768;
         // The pixels whose whole neighbourhood lies inside the image form one run: four at a time
         // there, one at a time (with the image's edges) around it.
         int runFrom = to, runTo = to;
         if (four) {
             int64_t k0 = 0, k1 = to - from - 1;
-            stepsWithin(u, du, 0, (int64_t(sw - 1) << 16) - 1, k0, k1);
-            stepsWithin(v, dv, 0, (int64_t(sh - 1) << 16) - 1, k0, k1);
+            stepsWithin(u0, du, 0, (int64_t(sw - 1) << 16) - 1, k0, k1);
+            stepsWithin(v0, dv, 0, (int64_t(sh - 1) << 16) - 1, k0, k1);
             if (k0 <= k1) runFrom = from + int(k0), runTo = from + int(k1) + 1;
         }
-        for (int i = from; i < to;) {
-            if (i >= runFrom && i + 4 <= runTo) {
-                bilinear4(base, stride, steps, u, v, out + i);
-                i += 4, u += 4 * du, v += 4 * dv;
-                continue;
-            }
-            const int iu = int(u >> 16), iv = int(v >> 16);
-            const auto distx = uint32_t((u >> 9) & 0x7f), disty = uint32_t((v >> 9) & 0x7f);
-            const uint32_t tl = at(iu, iv), tr = at(iu + 1, iv), bl = at(iu, iv + 1), br = at(iu + 1, iv + 1);
-            out[i] = (tl | tr | bl | br) ? bilinear(tl, tr, bl, br, distx, disty) : 0;
-            ++i, u += du, v += dv;
-        }
-        if (!dst) continue;
-        uint32_t* d = reinterpret_cast<uint32_t*>(reinterpret_cast<unsigned char*>(dst) +
-                                                  size_t(y + row) * size_t(dstStride)) +
-                      x;
-        int i = from;
-        if (covered.data) {
-            // As cairo composites through a clip: the coverage, faded, is the mask of IN and OVER.
-            const uint8_t* c = covered.data + size_t(row) * size_t(covered.stride);
-            for (; i < to; ++i) {
-                if (op == 255 && i + 4 <= to) {
-                    uint32_t four;
-                    std::memcpy(&four, c + i, 4);
-                    if (four == 0xffffffffu) {
-                        over4(out + i, d + i);
-                        i += 3;
-                        continue;
-                    }
+        // Pixels [a, b) of the row, stepped to from the first as pixman steps.
+        auto segment = [&](int a, int b) {
+            int64_t u = u0 + (a - from) * du, v = v0 + (a - from) * dv;
+            for (int i = a; i < b;) {
+                if (i >= runFrom && i + 4 <= runTo && i + 4 <= b) {
+                    bilinear4(base, stride, steps, u, v, out + i);
+                    i += 4, u += 4 * du, v += 4 * dv;
+                    continue;
                 }
-                const uint32_t m = op == 255 ? c[i] : mul8(c[i], op);
-                if (m && out[i]) d[i] = over(m == 255 ? out[i] : mulUn8(out[i], m), d[i]);
+                const int iu = int(u >> 16), iv = int(v >> 16);
+                const auto distx = uint32_t((u >> 9) & 0x7f), disty = uint32_t((v >> 9) & 0x7f);
+                const uint32_t tl = at(iu, iv), tr = at(iu + 1, iv), bl = at(iu, iv + 1),
+                               br = at(iu + 1, iv + 1);
+                out[i] = (tl | tr | bl | br) ? bilinear(tl, tr, bl, br, distx, disty) : 0;
+                ++i, u += du, v += dv;
             }
-            continue;
-        }
-        if (fade == 255)
-            for (; i + 4 <= to; i += 4) over4(out + i, d + i);
-        for (; i < to; ++i)
-            if (out[i]) d[i] = over(fade == 255 ? out[i] : mulUn8(out[i], fade), d[i]);
+            if (!d) return;
+            int i = a;
+            if (c) {
+                // As cairo composites through a clip: the coverage, faded, is the mask of IN and OVER.
+                for (; i < b; ++i) {
+                    if (op == 255 && i + 4 <= b) {
+                        uint32_t all;
+                        std::memcpy(&all, c + i, 4);
+                        if (all == 0xffffffffu) {
+                            over4(out + i, d + i);
+                            i += 3;
+                            continue;
+                        }
+                    }
+                    const uint32_t m = op == 255 ? c[i] : mul8(c[i], op);
+                    if (m && out[i]) d[i] = over(m == 255 ? out[i] : mulUn8(out[i], m), d[i]);
+                }
+                return;
+            }
+            if (fade == 255)
+                for (; i + 4 <= b; i += 4) over4(out + i, d + i);
+            for (; i < b; ++i)
+                if (out[i]) d[i] = over(fade == 255 ? out[i] : mulUn8(out[i], fade), d[i]);
+        };
+        int hideFrom = to, hideTo = to;
+        if (hidden) hiddenSpan(*hidden, x, top, bottom, from, to, hideFrom, hideTo);
+        segment(from, hideFrom);
+        segment(hideTo, to);
     }
     return any;
 }
