@@ -8,7 +8,16 @@
 
 namespace eng {
 
-Node::Node(Kind kind) : kind_(kind), life_(std::make_shared<detail::Liveness>(detail::Liveness{this})) {}
+namespace {
+// Content versions of every tree come from this one count, so they are unique for the run. The
+// display tree lives on the event thread only.
+uint64_t lastVersion = 0;
+}  // namespace
+
+Node::Node(Kind kind)
+    : kind_(kind),
+      life_(std::make_shared<detail::Liveness>(detail::Liveness{this})),
+      contentVersion_(++lastVersion) {}
 
 Node::~Node() {
     life_->node = nullptr;
@@ -22,21 +31,29 @@ bool Node::takesInput() const {
 }
 
 void Node::changed() {
+    const uint64_t v = ++lastVersion;
+    for (Node* n = this; n; n = n->parent_) n->contentVersion_ = v;
+    if (context_) context_->markChanged();
+}
+
+void Node::moved() {
+    const uint64_t v = ++lastVersion;
+    for (Node* n = parent_; n; n = n->parent_) n->contentVersion_ = v;
     if (context_) context_->markChanged();
 }
 
 void Node::setX(double v) {
     x_ = v;
-    changed();
+    moved();
 }
 void Node::setY(double v) {
     y_ = v;
-    changed();
+    moved();
 }
 void Node::setPosition(double x, double y) {
     x_ = x;
     y_ = y;
-    changed();
+    moved();
 }
 
 void Node::setAnchor(double offsetX, double offsetY) {
@@ -45,7 +62,7 @@ void Node::setAnchor(double offsetX, double offsetY) {
     anchorY_ = offsetY;
     x_ = p.x;
     y_ = p.y;
-    changed();
+    moved();
 }
 
 void Node::setAnchorFraction(double fx, double fy) {
@@ -55,20 +72,20 @@ void Node::setAnchorFraction(double fx, double fy) {
 
 void Node::setXScale(double v) {
     xScale_ = v;
-    changed();
+    moved();
 }
 void Node::setYScale(double v) {
     yScale_ = v;
-    changed();
+    moved();
 }
 void Node::setScale(double sx, double sy) {
     xScale_ = sx;
     yScale_ = sy;
-    changed();
+    moved();
 }
 void Node::setRotation(double degrees) {
     rotation_ = degrees;
-    changed();
+    moved();
 }
 void Node::setAlpha(double v) {
     alpha_ = std::clamp(v, 0.0, 1.0);

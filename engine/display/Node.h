@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "engine/display/Geometry.h"
@@ -101,8 +102,18 @@ class Node {
 
     DisplayContext* context() const { return context_; }  // non-owning
 
+    // A number that grows whenever what this object draws in its own frame may have changed: its
+    // own look, its children, anything below them, or where they lie. Moving, scaling or turning
+    // the object itself changes its parent's number, not its own. No two objects of a run ever
+    // share a number, so a cache of a subtree checked against it never mistakes a new object at
+    // a freed one's address for the old one.
+    uint64_t contentVersion() const { return contentVersion_; }
+
   protected:
+    // Something the object draws changed: its own number and its groups' grow.
     void changed();
+    // Where the object lies in its parent changed: only its groups' numbers grow.
+    void moved();
 
   private:
     friend class Group;
@@ -119,6 +130,7 @@ class Node {
     bool isVisible_ = true, isHitTestable_ = false, isHitTestMasked_ = true, isInputEnabled_ = true;
     MaskRef mask_;
     double maskX_ = 0, maskY_ = 0, maskRotation_ = 0;
+    uint64_t contentVersion_;
     TouchListener touchListener_;
     TapListener tapListener_;
 };

@@ -91,6 +91,23 @@ struct ImagePlacement {
     long usedInFrame = 0;
 };
 
+// What a group's subtree paints, in the group's own frame, kept while its content version stays:
+// a group that lies off the clip is skipped whole, and in a group of many children (a scroll
+// view's rows) the children a clip can meet are found by bisection instead of by testing each.
+struct SubtreeInk {
+    uint64_t version = 0;
+    Bounds all;
+    // For the bisection, in stacking order: the lowest bottom edge up to each child, and the
+    // highest top edge from each child on. Both only grow along the children, in any order the
+    // children lie; in rows laid out down the page they bracket the rows a clip meets tightly.
+    std::vector<double> maxBottom, minTop;
+    long usedInFrame = 0;
+};
+
+// Children a group needs before its children are found by bisection: below this, testing each
+// costs less than the search.
+constexpr size_t kSearchedChildren = 16;
+
 bool sameLinearPart(const Affine& p, const Affine& q) {
     return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d;
 }
@@ -106,6 +123,8 @@ struct Renderer::Impl {
     TextEngine text;
     std::unordered_map<const Node*, TextLayout> textLayouts;
     std::unordered_map<const Node*, ImagePlacement> imagePlacements;
+    // By group; an entry of a freed group is never taken for a new one, whose version is new.
+    std::unordered_map<const Group*, SubtreeInk> subtreeInks;
     // While a turned rectangle mask clips what is drawn: its outline in device pixels, so that
     // turned images are resampled only inside it. Empty otherwise.
     std::vector<Point> turnedClip;
@@ -154,6 +173,7 @@ struct Renderer::Impl {
     bool paintPicture(cairo_t* cr, const Image& img, ImageCache::Entry& e, const Affine& toDevice,
                       double alpha);
     PangoLayout* layoutOf(const Text& t, const Affine& m);
+    const SubtreeInk& subtreeInk(const Group& g);
     void forgetOldLayouts();
     Bounds inkBounds(const Node& n) const;
 };
@@ -223,8 +243,13 @@ void Renderer::Impl::draw(cairo_t* cr, const Node& n, const Affine& parent, doub
         const DeviceRect ink = DeviceRect::of(mapBounds(m, inkBounds(n)));
         if (!ink.overlaps(clip)) return;
         if (behind && occluded.holds(ink)) return;
-    } else if (behind && occluded.holds(DeviceRect::of(mapBounds(m, n.localBounds())))) {
-        return;
+    } else {
+        // A pixel wider on every side than the bounds of its paint: mapped twice (child into group,
+        // group onto the screen) they may round a hair inside what mapping each object once gives.
+        const DeviceRect d =
+            DeviceRect::of(grown(mapBounds(m, subtreeInk(static_cast<const Group&>(n)).all), 1));
+        if (!d.overlaps(clip)) return;
+        if (behind && occluded.holds(d)) return;
     }
     if (n.mask()) {
         drawMasked(cr, n, m, alpha, clip);
@@ -351,15 +376,57 @@ void Renderer::Impl::drawChildren(cairo_t* cr, const Group& g, const Affine& m, 
     const Node* next = nullptr;
     for (size_t k = 0; k + 1 < occluderPath.size(); ++k)
         if (occluderPath[k] == &g) next = occluderPath[k + 1];
-    bool before = next != nullptr;
-    for (size_t i = 0; i < g.numChildren(); ++i) {
+    const size_t nextIndex = next ? g.indexOf(*next) : 0;
+    size_t from = 0, to = g.numChildren();
+    if (to >= kSearchedChildren && axisAligned(m) && m.invertible()) {
+        // The clip in the group's frame, a pixel wider: only children that lie wholly above or
+        // below it are passed over, and each of the rest is still tested as it is drawn.
+        const Affine toLocal = m.inverted();
+        const Bounds local =
+            mapBounds(toLocal, {clip.x0 - 1, clip.y0 - 1, clip.x1 - clip.x0 + 2, clip.y1 - clip.y0 + 2});
+        const SubtreeInk& ink = subtreeInk(g);
+        from = size_t(std::lower_bound(ink.maxBottom.begin(), ink.maxBottom.end(), local.y) -
+                      ink.maxBottom.begin());
+        to = size_t(std::upper_bound(ink.minTop.begin(), ink.minTop.end(), local.y + local.height) -
+                    ink.minTop.begin());
+    }
+    for (size_t i = from; i < to; ++i) {
         const Node& c = g.child(i);
-        if (&c == next) before = false;
-        hiding = c.kind() == Node::Kind::image && i + 1 < g.numChildren() &&
-                 coverOf(g.child(i + 1), m, alpha, clip);
-        draw(cr, c, m, alpha, clip, behind || before);
+        hiding = c.kind() == Node::Kind::image && i + 1 < to && coverOf(g.child(i + 1), m, alpha, clip);
+        draw(cr, c, m, alpha, clip, behind || i < nextIndex);
         hiding = false;
     }
+}
+
+const SubtreeInk& Renderer::Impl::subtreeInk(const Group& g) {
+    SubtreeInk& ink = subtreeInks[&g];
+    ink.usedInFrame = frame;
+    if (ink.version == g.contentVersion()) return ink;
+    ink.version = g.contentVersion();
+    ink.all = {};
+    const size_t n = g.numChildren();
+    const bool searched = n >= kSearchedChildren;
+    ink.maxBottom.assign(searched ? n : 0, -INFINITY);
+    ink.minTop.assign(searched ? n : 0, INFINITY);
+    for (size_t i = 0; i < n; ++i) {
+        const Node& c = g.child(i);
+        // A hidden child paints nothing; showing it changes the version.
+        if (!c.isShown()) continue;
+        const Bounds own =
+            c.kind() == Node::Kind::group ? subtreeInk(static_cast<const Group&>(c)).all : inkBounds(c);
+        const Bounds b = mapBounds(c.localToParent(), own);
+        if (b.empty()) continue;
+        ink.all = ink.all.united(b);
+        if (searched) {
+            ink.maxBottom[i] = b.y + b.height;
+            ink.minTop[i] = b.y;
+        }
+    }
+    for (size_t i = 1; i < ink.maxBottom.size(); ++i)
+        ink.maxBottom[i] = std::max(ink.maxBottom[i], ink.maxBottom[i - 1]);
+    for (size_t i = ink.minTop.size(); i-- > 1;)
+        ink.minTop[i - 1] = std::min(ink.minTop[i - 1], ink.minTop[i]);
+    return ink;
 }
 
 void Renderer::Impl::drawContent(cairo_t* cr, const Node& n, const Affine& m, double alpha,
@@ -666,6 +733,13 @@ void Renderer::Impl::forgetOldLayouts() {
             ++it;
         }
     }
+    for (auto it = subtreeInks.begin(); it != subtreeInks.end();) {
+        if (frame - it->second.usedInFrame >= kTextLayoutFrames) {
+            it = subtreeInks.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = textLayouts.begin(); it != textLayouts.end();) {
         if (frame - it->second.usedInFrame >= kTextLayoutFrames) {
             g_object_unref(it->second.layout);
@@ -699,6 +773,8 @@ Renderer::Renderer(std::string resourcesDir) : impl_(std::make_unique<Impl>(reso
 Renderer::~Renderer() = default;
 
 void Renderer::setContentScale(double scale) {
+    // An image given no size takes its file's, which may differ between the 1x and 2x files.
+    if (scale != impl_->images.contentScale()) impl_->subtreeInks.clear();
     impl_->images.setContentScale(scale);
     impl_->text.setContentScale(scale);
 }

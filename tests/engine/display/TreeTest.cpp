@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -132,4 +133,48 @@ TEST(Tree, ALineIsPlacedByItsFirstPoint) {
     EXPECT_DOUBLE_EQ(b.y, 19);
     EXPECT_DOUBLE_EQ(b.width, 102);
     EXPECT_DOUBLE_EQ(b.height, 52);
+}
+
+// A cache of what a subtree draws is checked against its content version: every change below a
+// group grows the group's number, and moving an object grows its groups' numbers but not its own.
+TEST(Tree, ContentVersionsGrowWithEveryChangeBelowAGroup) {
+    DisplayContext ctx;
+    Group root(&ctx);
+    auto& list = root.add<Group>();
+    auto& row = list.add<Group>();
+    auto& cell = row.add<Rect>(10, 10);
+    auto& other = list.add<Rect>(5, 5);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool rowGrows;  // besides the list, which always grows
+    };
+    const Case cases[] = {
+        {"a cell moves", [&] { cell.setY(40); }, true},
+        {"a cell is resized", [&] { cell.setSize(20, 20); }, true},
+        {"a cell is hidden", [&] { cell.setVisible(false); }, true},
+        {"a cell fades", [&] { cell.setAlpha(0.5); }, true},
+        {"a child joins the row", [&] { row.add<Rect>(1, 1); }, true},
+        {"the row loses a child", [&] { row.child(row.numChildren() - 1).removeSelf(); }, true},
+        {"the row itself moves", [&] { row.setPosition(0, 30); }, false},
+        {"the row is scaled", [&] { row.setScale(2, 2); }, false},
+        {"a sibling of the row changes", [&] { other.setFill(Color::black()); }, false},
+        {"the row goes to the back", [&] { row.toBack(); }, false},
+    };
+    for (const Case& c : cases) {
+        const uint64_t rowBefore = row.contentVersion(), listBefore = list.contentVersion(),
+                       rootBefore = root.contentVersion();
+        c.change();
+        EXPECT_GT(list.contentVersion(), listBefore) << c.what;
+        EXPECT_GT(root.contentVersion(), rootBefore) << c.what;
+        if (c.rowGrows)
+            EXPECT_GT(row.contentVersion(), rowBefore) << c.what;
+        else
+            EXPECT_EQ(row.contentVersion(), rowBefore) << c.what;
+    }
+    // A new object never takes a number an earlier one had, even at a freed one's address.
+    const uint64_t last = root.contentVersion();
+    list.removeSelf();
+    ctx.collectGarbage();
+    EXPECT_GT(root.add<Group>().contentVersion(), last);
 }

@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/display/Group.h"
 #include "engine/display/Image.h"
@@ -198,6 +201,141 @@ TEST(RendererFastPath, WhatAnOpaqueOverlayHidesIsSkippedAndWhatPokesOutShows) {
     EXPECT_EQ(c.frame.colorAt(540, 100), Color::rgb255(255, 0, 0)) << "the scene in the top band";
     EXPECT_EQ(c.frame.colorAt(540, 960), Color::rgb255(245, 245, 245));
     EXPECT_LE(compare(c.frame, plain.frame).max, 1);
+}
+
+namespace {
+
+// A scroll view's rows: forty bars 20 points high, each its own colour, under a view that clips
+// them to 200 points. `order` places bar i at slot order(i), so the bars need not lie down the
+// page in the order they are stacked; `nested` puts each bar in a group of its own.
+struct Rows {
+    Group* view = nullptr;
+    Group* content = nullptr;
+    std::vector<Node*> rows;
+};
+
+Color barColour(int i) {
+    return Color::rgb255(40 + 5 * i, 250 - 5 * i, (i * 97) % 256);
+}
+
+Rows rowsIn(Group& root, const std::function<int(int)>& order, bool nested) {
+    Rows r;
+    r.view = &root.add<Group>();
+    r.view->setPosition(20, 60);
+    r.view->setClipRect(Bounds{0, 0, 280, 200});
+    r.content = &r.view->add<Group>();
+    for (int i = 0; i < 40; ++i) {
+        const double y = 10 + 20 * order(i);
+        if (nested) {
+            auto& row = r.content->add<Group>();
+            row.add<Rect>(260, 20, barColour(i)).setPosition(0, 0);
+            row.setPosition(140, y);
+            r.rows.push_back(&row);
+        } else {
+            auto& bar = r.content->add<Rect>(260, 20, barColour(i));
+            bar.setPosition(140, y);
+            r.rows.push_back(&bar);
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+// Rows culled by the bounds the renderer keeps of them draw what a renderer seeing them for the
+// first time draws, after every change a scroll view's rows go through; and every bar that lies
+// in the view, even by a sliver, shows its colour there.
+TEST(RendererFastPath, CulledRowsShowWhatLiesInTheirViewAfterEveryChange) {
+    const auto inOrder = [](int i) { return i; };
+    const auto shuffled = [](int i) { return (i * 17) % 40; };
+    struct Case {
+        const char* what;
+        std::function<int(int)> order;
+        bool nested;
+        std::function<void(Rows&)> change;
+        // Where a bar shows by a sliver only, the view's first or last row of pixels: not white.
+        enum { nowhere, topRow, bottomRow } sliver = nowhere;
+    };
+    const Case cases[] = {
+        {"scrolled so that the top bar is half in view", inOrder, false,
+         [](Rows& r) { r.content->setY(-130); }},
+        {"scrolled by a fraction of a pixel", inOrder, false, [](Rows& r) { r.content->setY(-130.3); }},
+        {"scrolled so that a bar shows by a sliver at the top", inOrder, false,
+         [](Rows& r) {
+             r.content->setY(-139.6);
+             r.rows[7]->setVisible(false);  // it would share the pixels of the sliver
+         },
+         Case::topRow},
+        {"scrolled so that a bar shows by a sliver at the bottom", inOrder, false,
+         [](Rows& r) { r.content->setY(-0.4); }, Case::bottomRow},
+        {"a bar below the view moved into it", inOrder, false, [](Rows& r) { r.rows[33]->setY(95); }},
+        {"a bar in view moved out of it", inOrder, false, [](Rows& r) { r.rows[4]->setY(700); }},
+        {"a bar in view grows", inOrder, false,
+         [](Rows& r) { static_cast<Rect*>(r.rows[3])->setSize(260, 60); }},
+        {"bars stacked out of order, scrolled", shuffled, false, [](Rows& r) { r.content->setY(-300); }},
+        {"a bar added in view while scrolled", inOrder, false,
+         [](Rows& r) {
+             r.content->setY(-200);
+             r.content->insertAt<Rect>(0, 100, 30, Color::rgb255(0, 0, 0)).setPosition(60, 300);
+         }},
+        {"a bar in view removed while scrolled", inOrder, false,
+         [](Rows& r) {
+             r.content->setY(-200);
+             r.rows[12]->removeSelf();
+             r.rows.erase(r.rows.begin() + 12);
+         }},
+        {"a hidden bar shown", inOrder, false, [](Rows& r) { r.rows[5]->setVisible(true); }},
+        {"the bar inside a row group moved into view", inOrder, true,
+         [](Rows& r) { static_cast<Group*>(r.rows[30])->child(0).setY(-480); }},
+        {"row groups scrolled out of order", shuffled, true, [](Rows& r) { r.content->setY(-410.5); }},
+    };
+    for (const Case& k : cases) {
+        Canvas kept(648, 972), fresh(648, 972);
+        Rows keptRows = rowsIn(kept.root, k.order, k.nested),
+             freshRows = rowsIn(fresh.root, k.order, k.nested);
+        // The hidden-bar case starts with bar 5 hidden; the others do not mind.
+        keptRows.rows[5]->setVisible(std::string(k.what) != "a hidden bar shown");
+        freshRows.rows[5]->setVisible(keptRows.rows[5]->isVisible());
+        kept.draw();
+        kept.draw();
+        k.change(keptRows);
+        k.change(freshRows);
+        kept.ctx.collectGarbage();
+        fresh.ctx.collectGarbage();
+        kept.draw();
+        fresh.draw();
+        EXPECT_EQ(compare(kept.frame, fresh.frame).max, 0) << k.what;
+        const Bounds view = mapBounds(keptRows.view->localToContent(), *keptRows.view->clipRect());
+        if (k.sliver != Case::nowhere) {
+            // The view's clip lies on the pixel edges nearest to its own.
+            const Point p = kept.screen.contentToPixel(
+                {view.x + view.width / 2, k.sliver == Case::topRow ? view.y : view.y + view.height});
+            const int row = int(std::round(p.y)) - (k.sliver == Case::topRow ? 0 : 1);
+            EXPECT_NE(kept.frame.colorAt(int(p.x), row), Color::white()) << k.what;
+        }
+        for (size_t i = 0; i < keptRows.rows.size(); ++i) {
+            const Node& row = *keptRows.rows[i];
+            if (!row.isShown()) continue;
+            const Bounds b = row.contentBounds();
+            // A spot of the bar's part in the view that no later bar is drawn over.
+            const double top = std::max(b.y, view.y), bottom = std::min(b.y + b.height, view.y + view.height);
+            std::optional<double> spot;
+            for (double y = top + 1; y <= bottom - 1 && !spot; y += 0.5) {
+                bool over = false;
+                for (size_t j = i + 1; j < keptRows.rows.size(); ++j) {
+                    const Bounds o = keptRows.rows[j]->contentBounds();
+                    over = over || (keptRows.rows[j]->isShown() && y > o.y - 1 && y < o.y + o.height + 1);
+                }
+                if (!over) spot = y;
+            }
+            if (!spot) continue;
+            const Point p = kept.screen.contentToPixel({b.x + b.width / 2, *spot});
+            const Color want = row.kind() == Node::Kind::group
+                                   ? static_cast<const Rect&>(static_cast<const Group&>(row).child(0)).fill()
+                                   : static_cast<const Rect&>(row).fill();
+            EXPECT_EQ(kept.frame.colorAt(int(p.x), int(p.y)), want) << k.what << ": bar " << i;
+        }
+    }
 }
 
 // A renderer that has drawn texts before draws the same frame as a fresh one after they change:
