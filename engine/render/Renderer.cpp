@@ -139,6 +139,21 @@ struct Renderer::Impl {
     // While a turned rectangle mask clips what is drawn: its outline in device pixels, so that
     // turned images are resampled only inside it. Empty otherwise.
     std::vector<Point> turnedClip;
+    // The same clip as cairo holds it while turnedClip is in force: the device box, then the
+    // rectangle through its transform (points to device pixels).
+    DeviceRect turnedClipBox;
+    Affine turnedClipMatrix;
+    Bounds turnedClipRect;
+    // The antialiased coverage of that clip over one turned image's rectangle, as cairo computes
+    // it (A8 rows).
+    std::vector<uint8_t> coverage;
+    int coverageStride = 0;
+    const uint8_t* coverageOf(int x, int y, int width, int height);
+    // While an image is drawn that the next object, opaque, turned and cut by a turned rectangle
+    // mask (the back of the page over its shadow), will cover: where it will.
+    TurnedImage::Hidden hidden;
+    bool hiding = false;
+    bool coverOf(const Node& n, const Affine& parent, double alpha, const DeviceRect& clip);
     // Clips in force that the cull rectangle and turnedClip do not describe exactly (a turned
     // group's clip, an outer turned mask): while any is, turned images go through cairo's clip.
     int looseClips = 0;
@@ -291,15 +306,24 @@ void Renderer::Impl::drawMasked(cairo_t* cr, const Node& n, const Affine& m, dou
             cairo_clip(cr);
             const Affine toDevicePts = m * toLocal;
             std::vector<Point> outer = std::move(turnedClip);
+            const DeviceRect outerBox = turnedClipBox;
+            const Affine outerMatrix = turnedClipMatrix;
+            const Bounds outerRect = turnedClipRect;
             turnedClip = {toDevicePts.apply({r.x, r.y}), toDevicePts.apply({r.x + r.width, r.y}),
                           toDevicePts.apply({r.x + r.width, r.y + r.height}),
                           toDevicePts.apply({r.x, r.y + r.height})};
+            turnedClipBox = inner;
+            turnedClipMatrix = toDevicePts;
+            turnedClipRect = r;
             // Nested turned masks: the inner one alone limits the sampling, the clips do the rest.
             const int loose = outer.empty() ? 0 : 1;
             looseClips += loose;
             drawContent(cr, n, m, alpha, inner, false);
             looseClips -= loose;
             turnedClip = std::move(outer);
+            turnedClipBox = outerBox;
+            turnedClipMatrix = outerMatrix;
+            turnedClipRect = outerRect;
             cairo_restore(cr);
             return;
         }
@@ -380,7 +404,12 @@ void Renderer::Impl::drawChildren(cairo_t* cr, const Group& g, const Affine& m, 
         to = size_t(std::upper_bound(ink.minTop.begin(), ink.minTop.end(), local.y + local.height) -
                     ink.minTop.begin());
     }
-    for (size_t i = from; i < to; ++i) draw(cr, g.child(i), m, alpha, clip, behind || i < nextIndex);
+    for (size_t i = from; i < to; ++i) {
+        const Node& c = g.child(i);
+        hiding = c.kind() == Node::Kind::image && i + 1 < to && coverOf(g.child(i + 1), m, alpha, clip);
+        draw(cr, c, m, alpha, clip, behind || i < nextIndex);
+        hiding = false;
+    }
 }
 
 const SubtreeInk& Renderer::Impl::subtreeInk(const Group& g) {
@@ -517,7 +546,26 @@ void Renderer::Impl::drawImage(cairo_t* cr, const Image& img, ImageCache::Entry&
             cairo_surface_flush(frameSurface);
             auto* frame = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(frameSurface));
             if (turned.drawOver(src, int(iw), int(ih), cairo_image_surface_get_stride(e.surface), opaque,
-                                toDevice, limit, alpha, frame, cairo_image_surface_get_stride(frameSurface)))
+                                toDevice, limit, alpha, frame, cairo_image_surface_get_stride(frameSurface),
+                                hiding ? &hidden : nullptr))
+                cairo_surface_mark_dirty_rectangle(frameSurface, turned.x, turned.y, turned.width,
+                                                   turned.height);
+            return;
+        }
+        if (!turnedClip.empty() && looseClips == 0 && cairo_get_group_target(cr) == frameSurface) {
+            // Cut by one turned rectangle mask (the page curl's back page and its shadow): the
+            // image goes straight onto the frame too, each pixel faded by the clip's coverage as
+            // cairo computes it, instead of being sampled into a buffer that cairo then composites
+            // through the clip.
+            if (!turned.place(int(iw), int(ih), toDevice, limit)) return;
+            const uint8_t* coverage = coverageOf(turned.x, turned.y, turned.width, turned.height);
+            if (!coverage) return;
+            cairo_surface_flush(frameSurface);
+            auto* frame = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(frameSurface));
+            if (turned.drawOverCovered(src, int(iw), int(ih), cairo_image_surface_get_stride(e.surface),
+                                       opaque, toDevice, limit, turnedClip, coverage, coverageStride, alpha,
+                                       frame, cairo_image_surface_get_stride(frameSurface),
+                                       hiding ? &hidden : nullptr))
                 cairo_surface_mark_dirty_rectangle(frameSurface, turned.x, turned.y, turned.width,
                                                    turned.height);
             return;
@@ -549,6 +597,65 @@ void Renderer::Impl::drawImage(cairo_t* cr, const Image& img, ImageCache::Entry&
     } else {
         cairo_paint_with_alpha(cr, alpha);
     }
+}
+
+// Where an opaque image turned and cut by a turned rectangle mask will certainly leave its own
+// pixels, whatever lies under them: pixels inside the mask's rectangle (a quarter of a pixel in,
+// past the scan converter's rounding) and inside the image by half a source pixel (where its
+// resampling starts to fade) and a pixel and a half more (past the half pixel its kept picture
+// may move by), within the cull rectangle.
+bool Renderer::Impl::coverOf(const Node& n, const Affine& parent, double alpha, const DeviceRect& clip) {
+    if (!n.isShown() || n.kind() != Node::Kind::image || !n.mask() || alpha * n.alpha() < 1) return false;
+    const Affine m = parent * n.localToParent();
+    if (!m.invertible()) return false;
+    const auto& img = static_cast<const Image&>(n);
+    ImageCache::Entry& e = images.get(img.path());
+    if (!e.surface || cairo_image_surface_get_format(e.surface) != CAIRO_FORMAT_RGB24) return false;
+    ImageCache::Entry& mask = images.get(n.mask()->path());
+    if (!mask.surface || !images.maskOf(mask) || !mask.maskIsRectangle) return false;
+    const Size s = img.size();
+    const double iw = cairo_image_surface_get_width(e.surface),
+                 ih = cairo_image_surface_get_height(e.surface);
+    const Affine toDevice =
+        m * Affine::translate(-s.width / 2, -s.height / 2) * Affine::scale(s.width / iw, s.height / ih);
+    const Affine toLocal = maskToLocal(n, mask.points);
+    const Affine maskDevice = m * toLocal;
+    if (axisAligned(toDevice) || axisAligned(maskDevice)) return false;
+    const DeviceRect box = clip.meet(contentArea);
+    if (box.empty()) return false;
+    const Bounds& r = mask.maskRectangle;
+    hidden.box = {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+    hidden.polygons = {
+        {maskDevice.apply({r.x, r.y}), maskDevice.apply({r.x + r.width, r.y}),
+         maskDevice.apply({r.x + r.width, r.y + r.height}), maskDevice.apply({r.x, r.y + r.height})},
+        {toDevice.apply({0.5, 0.5}), toDevice.apply({iw - 0.5, 0.5}), toDevice.apply({iw - 0.5, ih - 0.5}),
+         toDevice.apply({0.5, ih - 0.5})}};
+    hidden.margins = {0.25, 1.5};
+    return true;
+}
+
+// Painting solid through the same clips (the box, then the turned rectangle) into an A8 surface
+// over the same rectangle that the image's paint would cover gives exactly the coverage cairo
+// composites that paint with: its scan converter sees the same polygon there.
+const uint8_t* Renderer::Impl::coverageOf(int x, int y, int width, int height) {
+    coverageStride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, width);
+    if (coverageStride <= 0) return nullptr;
+    coverage.assign(size_t(coverageStride) * size_t(height), 0);
+    cairo_surface_t* s =
+        cairo_image_surface_create_for_data(coverage.data(), CAIRO_FORMAT_A8, width, height, coverageStride);
+    cairo_surface_set_device_offset(s, -x, -y);
+    cairo_t* cr = cairo_create(s);
+    clipTo(cr, turnedClipBox);
+    setMatrix(cr, turnedClipMatrix);
+    cairo_rectangle(cr, turnedClipRect.x, turnedClipRect.y, turnedClipRect.width, turnedClipRect.height);
+    cairo_clip(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    cairo_surface_destroy(s);
+    return ok ? coverage.data() : nullptr;
 }
 
 // An image is resampled once for its scale and turn and its sub-pixel offset, and then composited
