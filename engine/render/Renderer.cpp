@@ -78,6 +78,11 @@ struct TextLayout {
     TextScale scale{};
     PangoLayout* layout = nullptr;  // a reference of our own
     long usedInFrame = 0;
+    // The scale it was drawn at in the frame it was last drawn, and whether that differed from
+    // the frame before: a text scaled in two frames running is being animated.
+    TextScale drawnScale{};
+    bool scaling = false;
+    PangoLayout* scalable = nullptr;  // a reference of our own, made on the first such frame
 };
 
 // Frames a text layout of an object not drawn meanwhile is kept.
@@ -85,6 +90,8 @@ constexpr long kTextLayoutFrames = 120;
 
 // Where an image object's pixels went in the frame it was last drawn, and the picture it used.
 struct ImagePlacement {
+    // The object it was, which a new object made at a freed one's address is not.
+    Handle<Node> owner;
     Affine device;
     ImageCache::PictureKey picture;
     bool hasPicture = false;
@@ -117,7 +124,11 @@ bool sameLinearPart(const Affine& p, const Affine& q) {
 struct Renderer::Impl {
     explicit Impl(const std::string& dir) : images(dir), text(dir) {}
     ~Impl() {
-        for (auto& [_, t] : textLayouts) g_object_unref(t.layout);
+        for (auto& [_, t] : textLayouts) forget(t);
+    }
+    static void forget(TextLayout& t) {
+        if (t.layout) g_object_unref(t.layout);
+        if (t.scalable) g_object_unref(t.scalable);
     }
     ImageCache images;
     TextEngine text;
@@ -128,6 +139,21 @@ struct Renderer::Impl {
     // While a turned rectangle mask clips what is drawn: its outline in device pixels, so that
     // turned images are resampled only inside it. Empty otherwise.
     std::vector<Point> turnedClip;
+    // The same clip as cairo holds it while turnedClip is in force: the device box, then the
+    // rectangle through its transform (points to device pixels).
+    DeviceRect turnedClipBox;
+    Affine turnedClipMatrix;
+    Bounds turnedClipRect;
+    // The antialiased coverage of that clip over one turned image's rectangle, as cairo computes
+    // it (A8 rows).
+    std::vector<uint8_t> coverage;
+    int coverageStride = 0;
+    const uint8_t* coverageOf(int x, int y, int width, int height);
+    // While an image is drawn that the next object, opaque, turned and cut by a turned rectangle
+    // mask (the back of the page over its shadow), will cover: where it will.
+    TurnedImage::Hidden hidden;
+    bool hiding = false;
+    bool coverOf(const Node& n, const Affine& parent, double alpha, const DeviceRect& clip);
     // Clips in force that the cull rectangle and turnedClip do not describe exactly (a turned
     // group's clip, an outer turned mask): while any is, turned images go through cairo's clip.
     int looseClips = 0;
@@ -137,6 +163,9 @@ struct Renderer::Impl {
     // way, the next frames make the rest.
     double pictureRoom = 0;
     long frame = 0;
+    // Whether this frame drew a text from its scalable layout: the frame after it settles shapes
+    // it for its scale.
+    bool drewInterim = false;
     DeviceRect contentArea;
     // The front-most opaque rectangle over most of the screen, and the chain of groups down to it:
     // what lies behind it, wholly inside it, is not drawn.
@@ -277,15 +306,24 @@ void Renderer::Impl::drawMasked(cairo_t* cr, const Node& n, const Affine& m, dou
             cairo_clip(cr);
             const Affine toDevicePts = m * toLocal;
             std::vector<Point> outer = std::move(turnedClip);
+            const DeviceRect outerBox = turnedClipBox;
+            const Affine outerMatrix = turnedClipMatrix;
+            const Bounds outerRect = turnedClipRect;
             turnedClip = {toDevicePts.apply({r.x, r.y}), toDevicePts.apply({r.x + r.width, r.y}),
                           toDevicePts.apply({r.x + r.width, r.y + r.height}),
                           toDevicePts.apply({r.x, r.y + r.height})};
+            turnedClipBox = inner;
+            turnedClipMatrix = toDevicePts;
+            turnedClipRect = r;
             // Nested turned masks: the inner one alone limits the sampling, the clips do the rest.
             const int loose = outer.empty() ? 0 : 1;
             looseClips += loose;
             drawContent(cr, n, m, alpha, inner, false);
             looseClips -= loose;
             turnedClip = std::move(outer);
+            turnedClipBox = outerBox;
+            turnedClipMatrix = outerMatrix;
+            turnedClipRect = outerRect;
             cairo_restore(cr);
             return;
         }
@@ -366,7 +404,12 @@ void Renderer::Impl::drawChildren(cairo_t* cr, const Group& g, const Affine& m, 
         to = size_t(std::upper_bound(ink.minTop.begin(), ink.minTop.end(), local.y + local.height) -
                     ink.minTop.begin());
     }
-    for (size_t i = from; i < to; ++i) draw(cr, g.child(i), m, alpha, clip, behind || i < nextIndex);
+    for (size_t i = from; i < to; ++i) {
+        const Node& c = g.child(i);
+        hiding = c.kind() == Node::Kind::image && i + 1 < to && coverOf(g.child(i + 1), m, alpha, clip);
+        draw(cr, c, m, alpha, clip, behind || i < nextIndex);
+        hiding = false;
+    }
 }
 
 const SubtreeInk& Renderer::Impl::subtreeInk(const Group& g) {
@@ -503,7 +546,26 @@ void Renderer::Impl::drawImage(cairo_t* cr, const Image& img, ImageCache::Entry&
             cairo_surface_flush(frameSurface);
             auto* frame = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(frameSurface));
             if (turned.drawOver(src, int(iw), int(ih), cairo_image_surface_get_stride(e.surface), opaque,
-                                toDevice, limit, alpha, frame, cairo_image_surface_get_stride(frameSurface)))
+                                toDevice, limit, alpha, frame, cairo_image_surface_get_stride(frameSurface),
+                                hiding ? &hidden : nullptr))
+                cairo_surface_mark_dirty_rectangle(frameSurface, turned.x, turned.y, turned.width,
+                                                   turned.height);
+            return;
+        }
+        if (!turnedClip.empty() && looseClips == 0 && cairo_get_group_target(cr) == frameSurface) {
+            // Cut by one turned rectangle mask (the page curl's back page and its shadow): the
+            // image goes straight onto the frame too, each pixel faded by the clip's coverage as
+            // cairo computes it, instead of being sampled into a buffer that cairo then composites
+            // through the clip.
+            if (!turned.place(int(iw), int(ih), toDevice, limit)) return;
+            const uint8_t* coverage = coverageOf(turned.x, turned.y, turned.width, turned.height);
+            if (!coverage) return;
+            cairo_surface_flush(frameSurface);
+            auto* frame = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(frameSurface));
+            if (turned.drawOverCovered(src, int(iw), int(ih), cairo_image_surface_get_stride(e.surface),
+                                       opaque, toDevice, limit, turnedClip, coverage, coverageStride, alpha,
+                                       frame, cairo_image_surface_get_stride(frameSurface),
+                                       hiding ? &hidden : nullptr))
                 cairo_surface_mark_dirty_rectangle(frameSurface, turned.x, turned.y, turned.width,
                                                    turned.height);
             return;
@@ -537,6 +599,65 @@ void Renderer::Impl::drawImage(cairo_t* cr, const Image& img, ImageCache::Entry&
     }
 }
 
+// Where an opaque image turned and cut by a turned rectangle mask will certainly leave its own
+// pixels, whatever lies under them: pixels inside the mask's rectangle (a quarter of a pixel in,
+// past the scan converter's rounding) and inside the image by half a source pixel (where its
+// resampling starts to fade) and a pixel and a half more (past the half pixel its kept picture
+// may move by), within the cull rectangle.
+bool Renderer::Impl::coverOf(const Node& n, const Affine& parent, double alpha, const DeviceRect& clip) {
+    if (!n.isShown() || n.kind() != Node::Kind::image || !n.mask() || alpha * n.alpha() < 1) return false;
+    const Affine m = parent * n.localToParent();
+    if (!m.invertible()) return false;
+    const auto& img = static_cast<const Image&>(n);
+    ImageCache::Entry& e = images.get(img.path());
+    if (!e.surface || cairo_image_surface_get_format(e.surface) != CAIRO_FORMAT_RGB24) return false;
+    ImageCache::Entry& mask = images.get(n.mask()->path());
+    if (!mask.surface || !images.maskOf(mask) || !mask.maskIsRectangle) return false;
+    const Size s = img.size();
+    const double iw = cairo_image_surface_get_width(e.surface),
+                 ih = cairo_image_surface_get_height(e.surface);
+    const Affine toDevice =
+        m * Affine::translate(-s.width / 2, -s.height / 2) * Affine::scale(s.width / iw, s.height / ih);
+    const Affine toLocal = maskToLocal(n, mask.points);
+    const Affine maskDevice = m * toLocal;
+    if (axisAligned(toDevice) || axisAligned(maskDevice)) return false;
+    const DeviceRect box = clip.meet(contentArea);
+    if (box.empty()) return false;
+    const Bounds& r = mask.maskRectangle;
+    hidden.box = {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+    hidden.polygons = {
+        {maskDevice.apply({r.x, r.y}), maskDevice.apply({r.x + r.width, r.y}),
+         maskDevice.apply({r.x + r.width, r.y + r.height}), maskDevice.apply({r.x, r.y + r.height})},
+        {toDevice.apply({0.5, 0.5}), toDevice.apply({iw - 0.5, 0.5}), toDevice.apply({iw - 0.5, ih - 0.5}),
+         toDevice.apply({0.5, ih - 0.5})}};
+    hidden.margins = {0.25, 1.5};
+    return true;
+}
+
+// Painting solid through the same clips (the box, then the turned rectangle) into an A8 surface
+// over the same rectangle that the image's paint would cover gives exactly the coverage cairo
+// composites that paint with: its scan converter sees the same polygon there.
+const uint8_t* Renderer::Impl::coverageOf(int x, int y, int width, int height) {
+    coverageStride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, width);
+    if (coverageStride <= 0) return nullptr;
+    coverage.assign(size_t(coverageStride) * size_t(height), 0);
+    cairo_surface_t* s =
+        cairo_image_surface_create_for_data(coverage.data(), CAIRO_FORMAT_A8, width, height, coverageStride);
+    cairo_surface_set_device_offset(s, -x, -y);
+    cairo_t* cr = cairo_create(s);
+    clipTo(cr, turnedClipBox);
+    setMatrix(cr, turnedClipMatrix);
+    cairo_rectangle(cr, turnedClipRect.x, turnedClipRect.y, turnedClipRect.width, turnedClipRect.height);
+    cairo_clip(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    cairo_surface_destroy(s);
+    return ok ? coverage.data() : nullptr;
+}
+
 // An image is resampled once for its scale and turn and its sub-pixel offset, and then composited
 // on whole pixels. At rest it is drawn from the picture made for exactly where it lies, so it
 // shows the same pixels as resampling it in every frame would; while it moves (a slide, a scroll)
@@ -546,6 +667,7 @@ void Renderer::Impl::drawImage(cairo_t* cr, const Image& img, ImageCache::Entry&
 bool Renderer::Impl::paintPicture(cairo_t* cr, const Image& img, ImageCache::Entry& e, const Affine& toDevice,
                                   double alpha) {
     ImagePlacement& last = imagePlacements[&img];
+    if (last.owner.get() != &img) last = ImagePlacement{img.handle()};
     const bool seen = last.usedInFrame > 0;
     const Affine before = last.device;
     last.device = toDevice;
@@ -604,11 +726,31 @@ bool Renderer::Impl::paintPicture(cairo_t* cr, const Image& img, ImageCache::Ent
 
 PangoLayout* Renderer::Impl::layoutOf(const Text& t, const Affine& m) {
     TextLayout& kept = textLayouts[&t];
-    kept.usedInFrame = frame;
     const TextScale scale{m.a, m.b, m.c, m.d};
-    if (kept.layout && kept.scale == scale && kept.text == t.text() && kept.style == t.style())
-        return kept.layout;
+    const bool same = kept.layout && kept.text == t.text() && kept.style == t.style();
+    // Scaled (or turned) anew in this frame and in the one before, as a pulse or a zoom is: drawn
+    // through its transform from one layout made for every scale, instead of being shaped again
+    // in every frame. Its glyphs then lie where they fall rather than on whole device pixels,
+    // only while it moves; once it rests, it is shaped for its scale as before.
+    const bool scaling = same && kept.usedInFrame == frame - 1 && kept.drawnScale != scale;
+    const bool animated = scaling && kept.scaling;
+    kept.scaling = scaling;
+    kept.drawnScale = scale;
+    kept.usedInFrame = frame;
+    if (same && kept.scale == scale) return kept.layout;
+    if (animated) {
+        if (!kept.scalable) {
+            kept.scalable = text.scalableLayout(t.text(), t.style());
+            g_object_ref(kept.scalable);
+        }
+        drewInterim = true;
+        return kept.scalable;
+    }
     if (kept.layout) g_object_unref(kept.layout);
+    if (kept.scalable && !same) {
+        g_object_unref(kept.scalable);
+        kept.scalable = nullptr;
+    }
     kept.layout = text.layout(t.text(), t.style(), scale);
     kept.scale = scale;
     g_object_ref(kept.layout);
@@ -635,7 +777,7 @@ void Renderer::Impl::forgetOldLayouts() {
     }
     for (auto it = textLayouts.begin(); it != textLayouts.end();) {
         if (frame - it->second.usedInFrame >= kTextLayoutFrames) {
-            g_object_unref(it->second.layout);
+            forget(it->second);
             it = textLayouts.erase(it);
         } else {
             ++it;
@@ -691,6 +833,7 @@ void Renderer::render(const Node& root, const Letterbox& screen, PixelBuffer& in
     const Affine toDevice = Affine::translate(screen.offsetX(), screen.offsetY()) * Affine::scale(k, k);
     impl_->findOccluder(root, toDevice, frameRect);
     // An eighth of the frame: one full-screen background, or the icons of a list.
+    impl_->drewInterim = false;
     impl_->pictureRoom = std::max(double(into.width()) * into.height() / 8, 320.0 * 480 * k * k / 4);
     impl_->draw(cr, root, toDevice, 1, frameRect, false);
     ++impl_->frame;
@@ -732,6 +875,10 @@ void Renderer::prepare(const std::string& path, bool asMask) {
     // At the screen's scale, which is what a mask on an unscaled object is drawn at.
     const double k = impl_->images.contentScale() / e.density;
     (void)impl_->images.rasterOf(e, k, k);
+}
+
+bool Renderer::drewInterim() const {
+    return impl_->drewInterim;
 }
 
 bool Renderer::usesAppFontConfig() const {

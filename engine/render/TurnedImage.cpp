@@ -50,35 +50,118 @@ inline __m128i lerp4(__m128i a, __m128i b, __m128i w) {
     return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, iw), _mm_mullo_epi16(b, w)), 8);
 }
 
-// Four pixels whose neighbourhoods all lie inside the image, the first at (u, v) in 16.16 source
-// pixels, each next one (du, dv) further.
-inline void bilinear4(const unsigned char* base, int stride, uint32_t fill, int64_t u, int64_t v, int64_t du,
-                      int64_t dv, uint32_t* out) {
-    uint32_t tl[4], tr[4], bl[4], br[4];
-    short dx[4], dy[4];
-    for (int k = 0; k < 4; ++k, u += du, v += dv) {
-        const auto* r0 =
-            reinterpret_cast<const uint32_t*>(base + size_t(v >> 16) * size_t(stride)) + (u >> 16);
-        const auto* r1 =
-            reinterpret_cast<const uint32_t*>(reinterpret_cast<const unsigned char*>(r0) + stride);
-        tl[k] = r0[0] | fill, tr[k] = r0[1] | fill, bl[k] = r1[0] | fill, br[k] = r1[1] | fill;
-        dx[k] = short(((u >> 9) & 0x7f) << 1), dy[k] = short(((v >> 9) & 0x7f) << 1);
-    }
+// Two pixels' horizontal neighbours, [left0 right0 left1 right1] as loaded, to the lefts and the
+// rights in 16-bit lanes, two pixels to a register.
+inline void splitPairs(__m128i pairs, __m128i& left, __m128i& right) {
     const __m128i zero = _mm_setzero_si128();
-    // Built from registers, not loaded from the arrays just written: a wide load of four narrow
-    // stores stalls.
-    auto pixels = [](const uint32_t* p) { return _mm_set_epi32(int(p[3]), int(p[2]), int(p[1]), int(p[0])); };
-    const __m128i vtl = pixels(tl), vtr = pixels(tr), vbl = pixels(bl), vbr = pixels(br);
-    // Each pixel's weight in all four of its lanes, two pixels to a register.
-    const __m128i wx[2] = {_mm_set_epi16(dx[1], dx[1], dx[1], dx[1], dx[0], dx[0], dx[0], dx[0]),
-                           _mm_set_epi16(dx[3], dx[3], dx[3], dx[3], dx[2], dx[2], dx[2], dx[2])};
-    const __m128i wy[2] = {_mm_set_epi16(dy[1], dy[1], dy[1], dy[1], dy[0], dy[0], dy[0], dy[0]),
-                           _mm_set_epi16(dy[3], dy[3], dy[3], dy[3], dy[2], dy[2], dy[2], dy[2])};
-    const __m128i lo = lerp4(lerp4(_mm_unpacklo_epi8(vtl, zero), _mm_unpacklo_epi8(vtr, zero), wx[0]),
-                             lerp4(_mm_unpacklo_epi8(vbl, zero), _mm_unpacklo_epi8(vbr, zero), wx[0]), wy[0]);
-    const __m128i hi = lerp4(lerp4(_mm_unpackhi_epi8(vtl, zero), _mm_unpackhi_epi8(vtr, zero), wx[1]),
-                             lerp4(_mm_unpackhi_epi8(vbl, zero), _mm_unpackhi_epi8(vbr, zero), wx[1]), wy[1]);
+    const __m128i lr = _mm_shuffle_epi32(pairs, _MM_SHUFFLE(3, 1, 2, 0));
+    left = _mm_unpacklo_epi8(lr, zero);
+    right = _mm_unpackhi_epi8(lr, zero);
+}
+
+// Stepping through four pixels at once in 32-bit lanes, which hold 16.16 source positions inside
+// an image narrower and lower than 2^15 pixels with rows shorter than 2^15 bytes.
+struct Steps4 {
+    __m128i du, dv;    // 0, 1, 2 and 3 steps
+    __m128i toOffset;  // (u, v) in 16-bit halves to a byte offset: u * 4 + v * stride
+    uint32_t fill;
+
+    Steps4(int64_t u1, int64_t v1, int stride, uint32_t f)
+        : du(_mm_setr_epi32(0, int(u1), int(2 * u1), int(3 * u1))),
+          dv(_mm_setr_epi32(0, int(v1), int(2 * v1), int(3 * v1))),
+          toOffset(_mm_set1_epi32(int(uint32_t(stride) << 16 | 4u))),
+          fill(f) {}
+    static bool fits(int sw, int sh, int stride, int64_t u1, int64_t v1) {
+        return sw < (1 << 15) && sh < (1 << 15) && stride < (1 << 15) && std::abs(u1) < (1 << 28) &&
+               std::abs(v1) < (1 << 28);
+    }
+};
+
+// Four pixels whose neighbourhoods all lie inside the image, the first at (u, v) in 16.16 source
+// pixels, each next one a step further. Each pixel's two horizontal neighbours are next to each
+// other in memory: one 8-byte load a row.
+inline void bilinear4(const unsigned char* base, int stride, const Steps4& st, int64_t u, int64_t v,
+                      uint32_t* out) {
+    const __m128i uu = _mm_add_epi32(_mm_set1_epi32(int(u)), st.du);
+    const __m128i vv = _mm_add_epi32(_mm_set1_epi32(int(v)), st.dv);
+    // The pixels' top-left neighbours as byte offsets, and their 7-bit weights widened to 8.
+    const __m128i uv = _mm_or_si128(_mm_srli_epi32(uu, 16), _mm_andnot_si128(_mm_set1_epi32(0xffff), vv));
+    alignas(16) int32_t offset[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(offset), _mm_madd_epi16(uv, st.toOffset));
+    const __m128i fe = _mm_set1_epi32(0xfe);
+    const __m128i w =
+        _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(uu, 8), fe), _mm_and_si128(_mm_srli_epi32(vv, 8), fe));
+    const __m128i f = _mm_set1_epi32(int(st.fill));
+    // Each pixel's weights in all four of its lanes, two pixels to a register.
+    const __m128i wxx = _mm_unpacklo_epi16(w, w), wyy = _mm_unpackhi_epi16(w, w);
+    auto pair = [&](int k, int row) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(base + offset[k] + row));
+    };
+    // Two pixels, k and k + 1, whose weights are in wx and wy.
+    auto two = [&](int k, __m128i wx, __m128i wy) {
+        __m128i tl, tr, bl, br;
+        splitPairs(_mm_or_si128(_mm_unpacklo_epi64(pair(k, 0), pair(k + 1, 0)), f), tl, tr);
+        splitPairs(_mm_or_si128(_mm_unpacklo_epi64(pair(k, stride), pair(k + 1, stride)), f), bl, br);
+        return lerp4(lerp4(tl, tr, wx), lerp4(bl, br, wx), wy);
+    };
+    const __m128i lo = two(0, _mm_unpacklo_epi32(wxx, wxx), _mm_unpacklo_epi32(wyy, wyy));
+    const __m128i hi = two(2, _mm_unpackhi_epi32(wxx, wxx), _mm_unpackhi_epi32(wyy, wyy));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(lo, hi));
+}
+
+int64_t floorDiv(int64_t n, int64_t d) {
+    const int64_t q = n / d;
+    return q - ((n % d != 0) && ((n < 0) != (d < 0)));
+}
+
+// Narrows [k0, k1] to the steps k at which lo <= a + k * d <= hi.
+void stepsWithin(int64_t a, int64_t d, int64_t lo, int64_t hi, int64_t& k0, int64_t& k1) {
+    if (d == 0) {
+        if (a < lo || a > hi) k0 = k1 + 1;
+        return;
+    }
+    if (d < 0) {
+        std::swap(lo, hi);
+    }
+    k0 = std::max(k0, -floorDiv(a - lo, d));  // the smallest k with a + k * d past lo
+    k1 = std::min(k1, floorDiv(hi - a, d));
+}
+
+// The x range of a convex polygon along the line at height y. False when the line misses it.
+bool spanAt(const std::vector<Point>& poly, double y, double& left, double& right) {
+    left = INFINITY;
+    right = -INFINITY;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        const Point a = poly[i], b = poly[(i + 1) % poly.size()];
+        if (std::min(a.y, b.y) > y || std::max(a.y, b.y) < y) continue;
+        if (a.y == b.y) {
+            left = std::min({left, a.x, b.x});
+            right = std::max({right, a.x, b.x});
+            continue;
+        }
+        const double xy = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+        left = std::min(left, xy);
+        right = std::max(right, xy);
+    }
+    return left <= right;
+}
+
+// The pixels [hideFrom, hideTo) of the row [top, bottom) (indices from column x) lying within
+// the hidden box and, each grown by its polygon's margin, within every polygon: a convex
+// polygon holds a rectangle when it holds the rectangle's corners.
+void hiddenSpan(const TurnedImage::Hidden& h, int x, double top, double bottom, int from, int to,
+                int& hideFrom, int& hideTo) {
+    if (top < h.box.y || bottom > h.box.y + h.box.height) return;
+    double l = h.box.x, r = h.box.x + h.box.width;
+    for (size_t k = 0; k < h.polygons.size(); ++k) {
+        const double m = h.margins[k];
+        double l0, r0, l1, r1;
+        if (!spanAt(h.polygons[k], top - m, l0, r0) || !spanAt(h.polygons[k], bottom + m, l1, r1)) return;
+        l = std::max({l, l0 + m, l1 + m});
+        r = std::min({r, r0 - m, r1 - m});
+    }
+    const int a = std::max(from, int(std::ceil(l)) - x), b = std::min(to, int(std::floor(r)) - x);
+    if (a < b) hideFrom = a, hideTo = b;
 }
 
 // x * a / 255 for each of the four channels, rounded as pixman does.
@@ -88,6 +171,12 @@ inline uint32_t mulUn8(uint32_t x, uint32_t a) {
     uint32_t ag = ((x >> 8) & 0xff00ffu) * a + 0x800080u;
     ag = (ag + ((ag >> 8) & 0xff00ffu)) & 0xff00ff00u;
     return rb | ag;
+}
+
+// a * b / 255 as cairo's span compositor rounds it.
+inline uint32_t mul8(uint32_t a, uint32_t b) {
+    const auto t = uint16_t(a * b + 0x7f);
+    return uint32_t(((t >> 8) + t) >> 8) & 0xff;
 }
 
 // a + b for each channel, saturating at 255.
@@ -128,32 +217,49 @@ inline void over4(const uint32_t* s, uint32_t* d) {
 }  // namespace
 
 bool TurnedImage::sample(const uint32_t* src, int sw, int sh, int stride, bool opaque, const Affine& toDevice,
-                         const Bounds& limit, const std::vector<Point>& clip) {
-    return run(src, sw, sh, stride, opaque, toDevice, limit, clip, 1, nullptr, 0);
+                         const Bounds& limit, const std::vector<Point>& clip, const Hidden* hidden) {
+    return run(src, sw, sh, stride, opaque, toDevice, limit, clip, 1, nullptr, 0, {nullptr, 0}, hidden);
 }
 
 bool TurnedImage::drawOver(const uint32_t* src, int sw, int sh, int stride, bool opaque,
                            const Affine& toDevice, const Bounds& limit, double alpha, uint32_t* dst,
-                           int dstStride) {
-    return run(src, sw, sh, stride, opaque, toDevice, limit, {}, alpha, dst, dstStride);
+                           int dstStride, const Hidden* hidden) {
+    return run(src, sw, sh, stride, opaque, toDevice, limit, {}, alpha, dst, dstStride, {nullptr, 0}, hidden);
 }
 
-bool TurnedImage::run(const uint32_t* src, int sw, int sh, int stride, bool opaque, const Affine& toDevice,
-                      const Bounds& limit, const std::vector<Point>& clip, double alpha, uint32_t* dst,
-                      int dstStride) {
+bool TurnedImage::drawOverCovered(const uint32_t* src, int sw, int sh, int stride, bool opaque,
+                                  const Affine& toDevice, const Bounds& limit, const std::vector<Point>& clip,
+                                  const uint8_t* coverage, int coverageStride, double alpha, uint32_t* dst,
+                                  int dstStride, const Hidden* hidden) {
+    return run(src, sw, sh, stride, opaque, toDevice, limit, clip, alpha, dst, dstStride,
+               {coverage, coverageStride}, hidden);
+}
+
+namespace {
+// Bilinear sampling reaches half a source pixel past the image: its outline grows by that.
+constexpr double kGrow = 0.5 + 1e-6;
+}  // namespace
+
+bool TurnedImage::place(int sw, int sh, const Affine& toDevice, const Bounds& limit) {
     if (!toDevice.invertible() || sw <= 0 || sh <= 0) return false;
-    // Bilinear sampling reaches half a source pixel past the image: grow its outline by that.
-    const double grow = 0.5 + 1e-6;
-    const std::vector<Point> outline = {toDevice.apply({-grow, -grow}), toDevice.apply({sw + grow, -grow}),
-                                        toDevice.apply({sw + grow, sh + grow}),
-                                        toDevice.apply({-grow, sh + grow})};
-    Bounds reach = mapBounds(toDevice, {-grow, -grow, sw + 2 * grow, sh + 2 * grow});
+    Bounds reach = mapBounds(toDevice, {-kGrow, -kGrow, sw + 2 * kGrow, sh + 2 * kGrow});
     const double x0 = std::max(std::floor(reach.x), std::floor(limit.x));
     const double y0 = std::max(std::floor(reach.y), std::floor(limit.y));
     const double x1 = std::min(std::ceil(reach.x + reach.width), std::ceil(limit.x + limit.width));
     const double y1 = std::min(std::ceil(reach.y + reach.height), std::ceil(limit.y + limit.height));
     if (x1 <= x0 || y1 <= y0) return false;
     x = int(x0), y = int(y0), width = int(x1 - x0), height = int(y1 - y0);
+    return true;
+}
+
+bool TurnedImage::run(const uint32_t* src, int sw, int sh, int stride, bool opaque, const Affine& toDevice,
+                      const Bounds& limit, const std::vector<Point>& clip, double alpha, uint32_t* dst,
+                      int dstStride, Covered covered, const Hidden* hidden) {
+    if (!place(sw, sh, toDevice, limit)) return false;
+    const double grow = kGrow;
+    const std::vector<Point> outline = {toDevice.apply({-grow, -grow}), toDevice.apply({sw + grow, -grow}),
+                                        toDevice.apply({sw + grow, sh + grow}),
+                                        toDevice.apply({-grow, sh + grow})};
     if (dst) {
         row_.resize(size_t(width) + 4);
     } else {
@@ -161,6 +267,8 @@ bool TurnedImage::run(const uint32_t* src, int sw, int sh, int stride, bool opaq
     }
     const auto fade = uint32_t(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
     if (fade == 0) return false;
+    // A paint's alpha as cairo keeps it (16 bits) and hands it on to its span compositor (8 bits).
+    const auto op = uint32_t(std::clamp(alpha, 0.0, 1.0) * 65535 + 0.5) >> 8;
     const Affine inv = toDevice.inverted();
     // 16.16 fixed point, as pixman steps through a row.
     auto fixed = [](double v) { return int64_t(std::llround(v * 65536.0)); };
@@ -174,10 +282,8 @@ bool TurnedImage::run(const uint32_t* src, int sw, int sh, int stride, bool opaq
     };
     // Whether a pixel's whole neighbourhood lies inside the image. Along a row the pixels that do
     // form one run, so four in a row do when the first and the last do.
-    auto inside = [&](int64_t pu, int64_t pv) {
-        const int64_t iu = pu >> 16, iv = pv >> 16;
-        return iu >= 0 && iv >= 0 && iu + 1 < sw && iv + 1 < sh;
-    };
+    const bool four = Steps4::fits(sw, sh, stride, du, dv);
+    const Steps4 steps(du, dv, stride, fill);
     bool any = false;
     for (int row = 0; row < height; ++row) {
         const double top = y + row, bottom = top + 1;
@@ -194,31 +300,68 @@ bool TurnedImage::run(const uint32_t* src, int sw, int sh, int stride, bool opaq
         if (from >= to) continue;
         any = true;
         uint32_t* out = dst ? row_.data() - from : pixels.data() + size_t(row) * size_t(width);
+        uint32_t* d = dst ? reinterpret_cast<uint32_t*>(reinterpret_cast<unsigned char*>(dst) +
+                                                        size_t(y + row) * size_t(dstStride)) +
+                                x
+                          : nullptr;
+        const uint8_t* c = covered.data ? covered.data + size_t(row) * size_t(covered.stride) : nullptr;
         // The source point of the first pixel's centre, less half a pixel (pixman's convention).
         const double cx = x + from + 0.5, cy = top + 0.5;
-        int64_t u = fixed(inv.a * cx + inv.c * cy + inv.tx) - 32768;
-        int64_t v = fixed(inv.b * cx + inv.d * cy + inv.ty) - 32768;
-        for (int i = from; i < to;) {
-            if (i + 4 <= to && inside(u, v) && inside(u + 3 * du, v + 3 * dv)) {
-                bilinear4(base, stride, fill, u, v, du, dv, out + i);
-                i += 4, u += 4 * du, v += 4 * dv;
-                continue;
-            }
-            const int iu = int(u >> 16), iv = int(v >> 16);
-            const auto distx = uint32_t((u >> 9) & 0x7f), disty = uint32_t((v >> 9) & 0x7f);
-            const uint32_t tl = at(iu, iv), tr = at(iu + 1, iv), bl = at(iu, iv + 1), br = at(iu + 1, iv + 1);
-            out[i] = (tl | tr | bl | br) ? bilinear(tl, tr, bl, br, distx, disty) : 0;
-            ++i, u += du, v += dv;
+        const int64_t u0 = fixed(inv.a * cx + inv.c * cy + inv.tx) - 32768;
+        const int64_t v0 = fixed(inv.b * cx + inv.d * cy + inv.ty) - 32768;
+        // The pixels whose whole neighbourhood lies inside the image form one run: four at a time
+        // there, one at a time (with the image's edges) around it.
+        int runFrom = to, runTo = to;
+        if (four) {
+            int64_t k0 = 0, k1 = to - from - 1;
+            stepsWithin(u0, du, 0, (int64_t(sw - 1) << 16) - 1, k0, k1);
+            stepsWithin(v0, dv, 0, (int64_t(sh - 1) << 16) - 1, k0, k1);
+            if (k0 <= k1) runFrom = from + int(k0), runTo = from + int(k1) + 1;
         }
-        if (!dst) continue;
-        uint32_t* d = reinterpret_cast<uint32_t*>(reinterpret_cast<unsigned char*>(dst) +
-                                                  size_t(y + row) * size_t(dstStride)) +
-                      x;
-        int i = from;
-        if (fade == 255)
-            for (; i + 4 <= to; i += 4) over4(out + i, d + i);
-        for (; i < to; ++i)
-            if (out[i]) d[i] = over(fade == 255 ? out[i] : mulUn8(out[i], fade), d[i]);
+        // Pixels [a, b) of the row, stepped to from the first as pixman steps.
+        auto segment = [&](int a, int b) {
+            int64_t u = u0 + (a - from) * du, v = v0 + (a - from) * dv;
+            for (int i = a; i < b;) {
+                if (i >= runFrom && i + 4 <= runTo && i + 4 <= b) {
+                    bilinear4(base, stride, steps, u, v, out + i);
+                    i += 4, u += 4 * du, v += 4 * dv;
+                    continue;
+                }
+                const int iu = int(u >> 16), iv = int(v >> 16);
+                const auto distx = uint32_t((u >> 9) & 0x7f), disty = uint32_t((v >> 9) & 0x7f);
+                const uint32_t tl = at(iu, iv), tr = at(iu + 1, iv), bl = at(iu, iv + 1),
+                               br = at(iu + 1, iv + 1);
+                out[i] = (tl | tr | bl | br) ? bilinear(tl, tr, bl, br, distx, disty) : 0;
+                ++i, u += du, v += dv;
+            }
+            if (!d) return;
+            int i = a;
+            if (c) {
+                // As cairo composites through a clip: the coverage, faded, is the mask of IN and OVER.
+                for (; i < b; ++i) {
+                    if (op == 255 && i + 4 <= b) {
+                        uint32_t all;
+                        std::memcpy(&all, c + i, 4);
+                        if (all == 0xffffffffu) {
+                            over4(out + i, d + i);
+                            i += 3;
+                            continue;
+                        }
+                    }
+                    const uint32_t m = op == 255 ? c[i] : mul8(c[i], op);
+                    if (m && out[i]) d[i] = over(m == 255 ? out[i] : mulUn8(out[i], m), d[i]);
+                }
+                return;
+            }
+            if (fade == 255)
+                for (; i + 4 <= b; i += 4) over4(out + i, d + i);
+            for (; i < b; ++i)
+                if (out[i]) d[i] = over(fade == 255 ? out[i] : mulUn8(out[i], fade), d[i]);
+        };
+        int hideFrom = to, hideTo = to;
+        if (hidden) hiddenSpan(*hidden, x, top, bottom, from, to, hideFrom, hideTo);
+        segment(from, hideFrom);
+        segment(hideTo, to);
     }
     return any;
 }

@@ -13,6 +13,14 @@ namespace eng {
 // samples every pixel of the bounding box, several times slower; this is what keeps the page
 // curl, whose images turn with the finger, within a frame.
 struct TurnedImage {
+    // Pixels something opaque drawn next will cover whole: those within `box` and within every
+    // convex polygon (device pixels) by at least its margin. They are neither sampled nor drawn.
+    struct Hidden {
+        Bounds box;
+        std::vector<std::vector<Point>> polygons;
+        std::vector<double> margins;
+    };
+
     std::vector<uint32_t> pixels;             // width x height, premultiplied ARGB
     int x = 0, y = 0, width = 0, height = 0;  // where the buffer lies in device pixels
 
@@ -20,18 +28,37 @@ struct TurnedImage {
     // `toDevice` (its pixels to device pixels), within `limit` (device pixels) and, when `clip`
     // has points, within that convex polygon (device pixels). False when nothing of it lies there.
     bool sample(const uint32_t* src, int srcWidth, int srcHeight, int stride, bool opaque,
-                const Affine& toDevice, const Bounds& limit, const std::vector<Point>& clip);
+                const Affine& toDevice, const Bounds& limit, const std::vector<Point>& clip,
+                const Hidden* hidden = nullptr);
 
     // The same resampling composited straight onto `dst` (premultiplied ARGB32 device pixels,
     // `dstStride` bytes a row) with pixman's OVER arithmetic, faded by `alpha`: no scratch
     // buffer to clear and composite again. Only for when no clip but `limit` is in force.
     bool drawOver(const uint32_t* src, int srcWidth, int srcHeight, int stride, bool opaque,
-                  const Affine& toDevice, const Bounds& limit, double alpha, uint32_t* dst, int dstStride);
+                  const Affine& toDevice, const Bounds& limit, double alpha, uint32_t* dst, int dstStride,
+                  const Hidden* hidden = nullptr);
+
+    // Where the image would be resampled (x, y, width and height set as sample() sets them),
+    // without resampling it. False when nothing of it lies within `limit`.
+    bool place(int srcWidth, int srcHeight, const Affine& toDevice, const Bounds& limit);
+
+    // drawOver() through a clip whose antialiased coverage of each pixel of place()'s rectangle is
+    // given (A8, `coverageStride` bytes a row), composited as cairo composites a paint through
+    // that clip: the coverage faded by `alpha` as cairo fades it, then pixman's IN and OVER. Only
+    // pixels within the convex polygon `clip` (device pixels) can be covered; the rest are skipped.
+    bool drawOverCovered(const uint32_t* src, int srcWidth, int srcHeight, int stride, bool opaque,
+                         const Affine& toDevice, const Bounds& limit, const std::vector<Point>& clip,
+                         const uint8_t* coverage, int coverageStride, double alpha, uint32_t* dst,
+                         int dstStride, const Hidden* hidden = nullptr);
 
   private:
+    struct Covered {
+        const uint8_t* data;
+        int stride;
+    };
     bool run(const uint32_t* src, int srcWidth, int srcHeight, int stride, bool opaque,
              const Affine& toDevice, const Bounds& limit, const std::vector<Point>& clip, double alpha,
-             uint32_t* dst, int dstStride);
+             uint32_t* dst, int dstStride, Covered covered, const Hidden* hidden);
     std::vector<uint32_t> row_;  // one row's span, for drawOver
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -373,6 +374,60 @@ TEST(RendererFastPath, KeptTextLayoutsFollowEveryChange) {
     EXPECT_EQ(compare(kept.frame, fresh.frame).max, 0);
 }
 
+// A text whose scale changes in frame after frame (a pulsing bubble) is drawn from one layout
+// made for every scale instead of being shaped in each frame: it lies where the exact layout puts
+// it within a point (the exact one puts each glyph on whole pixels, which adds up along a line),
+// and once it rests at a scale it shows what a fresh renderer shows.
+TEST(RendererFastPath, AScaledTextKeepsOneLayoutWhileItMovesAndIsExactAtRest) {
+    auto inkBox = [](const PixelBuffer& f) {
+        int x0 = f.width(), y0 = f.height(), x1 = -1, y1 = -1;
+        for (int y = 0; y < f.height(); ++y)
+            for (int x = 0; x < f.width(); ++x)
+                if (f.colorAt(x, y) != Color::white()) {
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+                }
+        return std::array<int, 4>{x0, y0, x1, y1};
+    };
+    for (const char* words : {"First timer calendar", "Tap on the date to choose day."}) {
+        SCOPED_TRACE(words);
+        Canvas kept(1080, 1920);
+        auto& t = kept.root.add<Text>(words, "Bariol", 18, 190, 0, TextAlign::centre);
+        t.setPosition(175, 250);
+        std::vector<bool> interim;
+        for (double k : {0.1, 0.35, 0.62, 0.9, 1.13, 1.2}) {
+            t.setScale(k, k);
+            kept.draw();
+            interim.push_back(kept.renderer.drewInterim());
+        }
+        // Shaped for its scale in the first frame and the first frame of the change; drawn from
+        // the scalable layout from then on.
+        EXPECT_EQ(interim, (std::vector<bool>{false, false, true, true, true, true}));
+        Canvas fresh(1080, 1920);
+        auto& f = fresh.root.add<Text>(words, "Bariol", 18, 190, 0, TextAlign::centre);
+        f.setPosition(175, 250);
+        f.setScale(1.2, 1.2);
+        fresh.draw();
+        const auto moving = inkBox(kept.frame), exact = inkBox(fresh.frame);
+        const double point = kept.screen.scale() * 1.2;
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(moving[i], exact[i], point) << "edge " << i;
+        // At rest: shaped for its scale again.
+        kept.draw();
+        EXPECT_FALSE(kept.renderer.drewInterim());
+        EXPECT_EQ(compare(kept.frame, fresh.frame).max, 0);
+        // A change of its words while it moves is laid out anew, not drawn from the old layout.
+        t.setScale(1.1, 1.1);
+        kept.draw();
+        t.setScale(1.0, 1.0);
+        t.setText("Calendar");
+        kept.draw();
+        Canvas other(1080, 1920);
+        auto& o = other.root.add<Text>("Calendar", "Bariol", 18, 190, 0, TextAlign::centre);
+        o.setPosition(175, 250);
+        other.draw();
+        EXPECT_EQ(compare(kept.frame, other.frame).max, 0);
+    }
+}
+
 namespace {
 
 // A 200 x 150 point mask: a white rectangle on black, the page curl's kind. With `nearlyWhite`
@@ -547,6 +602,26 @@ TEST(RendererFastPath, AKeptPictureFollowsItsImageWhenItMovesOrChanges) {
     }
 }
 
+// A screen rebuilt (a list redrawn after a delete) makes new image objects, often at the
+// addresses the old ones had: a new one is drawn for where it lies, exactly, in its first frame,
+// never from the picture of the object it replaced nor as if it were moving.
+TEST(RendererFastPath, ANewImageInAFreedOnesPlaceDrawsExactlyInItsFirstFrame) {
+    const std::string file = rampPicture("ramp-new", 40);
+    Canvas kept(1080, 1920);
+    for (int i = 0; i < 6; ++i) kept.root.add<Image>(file).setPosition(60 + 30 * i + 0.3, 100.3);
+    kept.draw();
+    kept.draw();
+    // The same images a fraction of a pixel further on, as new objects.
+    while (kept.root.numChildren() > 0) kept.root.child(0).removeSelf();
+    kept.ctx.collectGarbage();
+    for (int i = 0; i < 6; ++i) kept.root.add<Image>(file).setPosition(60 + 30 * i + 0.55, 100.8);
+    kept.draw();
+    Canvas fresh(1080, 1920);
+    for (int i = 0; i < 6; ++i) fresh.root.add<Image>(file).setPosition(60 + 30 * i + 0.55, 100.8);
+    fresh.draw();
+    EXPECT_EQ(compare(kept.frame, fresh.frame).max, 0);
+}
+
 // An image that turns from frame to frame (the page curl's back page) is resampled only where it
 // shows, by the renderer's own bilinear loop: it shows what cairo and pixman draw for it, at every
 // scale, turned either way, see-through, and cut by a turned rectangle mask.
@@ -667,4 +742,202 @@ TEST(RendererFastPath, ATurningImageDrawnStraightOntoTheFrameIsWhatPixmanComposi
                 EXPECT_EQ(differ, 0);
                 EXPECT_GT(changed, 500);  // the image did land on the frame
             }
+}
+
+namespace {
+
+// A busy, partly see-through source and frame for the straight compositing tests.
+struct Busy {
+    std::vector<uint32_t> src, back;
+    uint32_t seed = 12345;
+    uint32_t next() { return seed = seed * 1664525u + 1013904223u; }
+    static uint32_t premultiplied(uint32_t p) {
+        const uint32_t a = p >> 24;
+        auto c = [&](int sh) { return ((p >> sh) & 0xff) * a / 255 << sh; };
+        return a << 24 | c(16) | c(8) | c(0);
+    }
+    Busy(size_t srcPixels, size_t framePixels) : src(srcPixels), back(framePixels) {
+        for (uint32_t& p : src) p = next() % 3 == 0 ? 0 : premultiplied(next());
+        for (uint32_t& p : back) p = premultiplied(next() | (next() % 2 ? 0xff000000u : 0));
+    }
+};
+
+void setCairoMatrix(cairo_t* cr, const Affine& a) {
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, a.a, a.b, a.c, a.d, a.tx, a.ty);
+    cairo_set_matrix(cr, &cm);
+}
+
+// The clips the renderer holds while a turned rectangle mask cuts what is drawn: a device box,
+// then the rectangle through its transform.
+void clipToTurnedRectangle(cairo_t* cr, const Bounds& box, const Affine& m, const Bounds& r) {
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+    cairo_clip(cr);
+    setCairoMatrix(cr, m);
+    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    cairo_clip(cr);
+    cairo_identity_matrix(cr);
+}
+
+}  // namespace
+
+// Cut by a turned rectangle clip, a turning image composited straight onto the frame with the
+// clip's coverage (as an A8 paint through the same clips gives it) leaves exactly the pixels that
+// sampling it into a buffer and letting cairo paint that buffer through the clip does: opaque or
+// not, faded by any alpha, the clip turned either way and cutting the image or inside it.
+TEST(RendererFastPath, ATurningImageCutByATurnedClipDrawnStraightIsWhatCairoComposites) {
+    const int sw = 41, sh = 29, w = 160, h = 120;
+    Busy busy(size_t(sw * sh), size_t(w * h));
+    const Affine toDevice = Affine::translate(70, 10) * Affine::rotate(23) * Affine::scale(2.7, 2.9);
+    const Bounds box{6, 3, 140, 110};
+    struct Clip {
+        Affine m;
+        Bounds r;
+        bool cuts;  // its edge crosses the image
+    };
+    const Clip clips[] = {
+        {Affine::translate(40, 30) * Affine::rotate(-11), {0.3, -5, 60.6, 140}, true},
+        {Affine::translate(95, 20) * Affine::rotate(37) * Affine::scale(1.3, 1.3), {-9, 2, 30, 41}, true},
+        {Affine::translate(-20, -20) * Affine::rotate(5), {0, 0, 400, 400}, false}};
+    for (const Clip& clip : clips)
+        for (bool opaque : {false, true})
+            for (double alpha : {1.0, 0.8, 0.37, 0.95}) {
+                SCOPED_TRACE(std::to_string(clip.m.tx) + " " + std::to_string(opaque) + " " +
+                             std::to_string(alpha));
+                const std::vector<Point> polygon = {
+                    clip.m.apply({clip.r.x, clip.r.y}), clip.m.apply({clip.r.x + clip.r.width, clip.r.y}),
+                    clip.m.apply({clip.r.x + clip.r.width, clip.r.y + clip.r.height}),
+                    clip.m.apply({clip.r.x, clip.r.y + clip.r.height})};
+                std::vector<uint32_t> straight = busy.back, composited = busy.back;
+                // Straight: the coverage over the image's rectangle, then one pass.
+                TurnedImage t;
+                ASSERT_TRUE(t.place(sw, sh, toDevice, box));
+                const int cs = cairo_format_stride_for_width(CAIRO_FORMAT_A8, t.width);
+                std::vector<uint8_t> coverage(size_t(cs) * size_t(t.height), 0);
+                cairo_surface_t* a8 = cairo_image_surface_create_for_data(coverage.data(), CAIRO_FORMAT_A8,
+                                                                          t.width, t.height, cs);
+                cairo_surface_set_device_offset(a8, -t.x, -t.y);
+                cairo_t* cr = cairo_create(a8);
+                clipToTurnedRectangle(cr, box, clip.m, clip.r);
+                cairo_paint(cr);
+                cairo_destroy(cr);
+                cairo_surface_destroy(a8);
+                t.drawOverCovered(busy.src.data(), sw, sh, sw * 4, opaque, toDevice, box, polygon,
+                                  coverage.data(), cs, alpha, straight.data(), w * 4);
+                // Through cairo: sampled into a buffer, painted through the clips.
+                TurnedImage buffer;
+                ASSERT_TRUE(buffer.sample(busy.src.data(), sw, sh, sw * 4, opaque, toDevice, box, polygon));
+                cairo_surface_t* frame = cairo_image_surface_create_for_data(
+                    reinterpret_cast<unsigned char*>(composited.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
+                cairo_surface_t* s = cairo_image_surface_create_for_data(
+                    reinterpret_cast<unsigned char*>(buffer.pixels.data()), CAIRO_FORMAT_ARGB32, buffer.width,
+                    buffer.height, buffer.width * 4);
+                cr = cairo_create(frame);
+                clipToTurnedRectangle(cr, box, clip.m, clip.r);
+                cairo_set_source_surface(cr, s, buffer.x, buffer.y);
+                if (alpha >= 1) {
+                    cairo_paint(cr);
+                } else {
+                    cairo_paint_with_alpha(cr, alpha);
+                }
+                cairo_destroy(cr);
+                cairo_surface_destroy(s);
+                cairo_surface_flush(frame);
+                cairo_surface_destroy(frame);
+                long differ = 0, changed = 0, partly = 0;
+                for (size_t i = 0; i < busy.back.size(); ++i) {
+                    differ += straight[i] != composited[i];
+                    changed += straight[i] != busy.back[i];
+                }
+                for (uint8_t c : coverage) partly += c > 0 && c < 255;
+                EXPECT_EQ(differ, 0);
+                EXPECT_GT(changed, 500);               // the image did land on the frame
+                if (clip.cuts) EXPECT_GT(partly, 20);  // and the clip's edge crossed it
+            }
+}
+
+// Four pixels at a time (rows shorter than 2^15 bytes) and one at a time (longer rows) resample
+// to the same pixels: the same image held with a row stride past the four-at-a-time limit, at
+// scales up and down, turned any way, mirrored, inside a limit and a clip.
+TEST(RendererFastPath, ATurningImageResamplesFourPixelsAtATimeAsOneAtATime) {
+    const int sw = 53, sh = 37, wide = 8300;  // pixels a row: past 2^15 bytes
+    Busy busy(size_t(sw * sh), 0);
+    std::vector<uint32_t> far(size_t(wide) * size_t(sh), 0xdeadbeefu);  // padding that must never show
+    for (int y = 0; y < sh; ++y)
+        std::copy_n(busy.src.begin() + y * sw, sw, far.begin() + size_t(y) * size_t(wide));
+    const Affine cases[] = {Affine::translate(60, 12) * Affine::rotate(31) * Affine::scale(2.3, 1.7),
+                            Affine::translate(90, 70) * Affine::rotate(-147) * Affine::scale(0.6, 0.8),
+                            Affine::translate(10, 80) * Affine::rotate(-89.5) * Affine::scale(1.6875, 1.6875),
+                            Affine::translate(120, 5) * Affine::rotate(3) * Affine::scale(-1.2, 1.4)};
+    const std::vector<Point> clip = {{20, 0}, {150, 30}, {110, 140}, {0, 100}};
+    for (const Affine& toDevice : cases)
+        for (bool opaque : {false, true})
+            for (bool clipped : {false, true}) {
+                SCOPED_TRACE(std::to_string(toDevice.tx) + " " + std::to_string(opaque) + " " +
+                             std::to_string(clipped));
+                const Bounds limit{5, 4, 150, 130};
+                const std::vector<Point> c = clipped ? clip : std::vector<Point>{};
+                TurnedImage four, one;
+                ASSERT_TRUE(four.sample(busy.src.data(), sw, sh, sw * 4, opaque, toDevice, limit, c));
+                ASSERT_TRUE(one.sample(far.data(), sw, sh, wide * 4, opaque, toDevice, limit, c));
+                EXPECT_EQ(four.x, one.x);
+                EXPECT_EQ(four.width, one.width);
+                long differ = 0, drawn = 0;
+                for (size_t i = 0; i < four.pixels.size(); ++i) {
+                    differ += four.pixels[i] != one.pixels[i];
+                    drawn += four.pixels[i] != 0;
+                }
+                EXPECT_EQ(differ, 0);
+                EXPECT_GT(drawn, 500);
+            }
+}
+
+// A turning image under an opaque turning image cut by a turned rectangle mask (the back of the
+// page over its shadow) is not drawn where the top one covers it, and the frame shows exactly
+// what drawing it whole does: the top one turning, and moving at one turn, which draws it from a
+// kept picture half a pixel off at most.
+TEST(RendererFastPath, AnImageUnderAnOpaqueTurnedPageShowsTheSameWhereThePageCoversIt) {
+    const std::string shadow = rampPicture("ramp-under", 90);
+    const std::string page =
+        twinPicture("opaque-page", 60, 90, CAIRO_FORMAT_RGB24, [](int x, int y, int, int, int k) {
+            return uint32_t(((x / k) * 4 % 256) << 16 | ((y / k) * 3 % 256) << 8 | (x + y) % 256);
+        });
+    const std::string mask = rectangleMask(false);
+    for (auto [w, h] : {std::pair{640, 960}, {648, 972}, {1080, 1920}}) {
+        Canvas hiding(w, h), whole(w, h);
+        struct Pair {
+            Image* under;
+            Image* top;
+        };
+        auto build = [&](Canvas& c) {
+            Image& u = c.root.add<Image>(shadow, 150, 100);
+            Image& t = c.root.add<Image>(page, 120, 180);
+            for (Image* i : {&u, &t}) {
+                i->setMask(makeMask(mask));
+                i->setMaskX(30);
+                i->setMaskRotation(-7);
+            }
+            return Pair{&u, &t};
+        };
+        const Pair a = build(hiding), b = build(whole);
+        b.top->setAlpha(0.9999999);  // drawn the same, but not taken as covering what is under it
+        struct Step {
+            double x, turn;
+        };
+        for (const Step& s : {Step{160.2, 14}, Step{161.7, 16}, Step{163.4, 16}, Step{150.9, -21}}) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " at " + std::to_string(s.x));
+            for (const Pair& p : {a, b}) {
+                p.under->setPosition(s.x + 8, 240);
+                p.under->setRotation(s.turn);
+                p.top->setPosition(s.x, 235.5);
+                p.top->setRotation(s.turn);
+            }
+            hiding.draw();
+            whole.draw();
+            EXPECT_EQ(compare(hiding.frame, whole.frame).max, 0);
+            const Point middle = hiding.screen.contentToPixel({s.x + 20, 240});
+            EXPECT_EQ(hiding.frame.colorAt(int(middle.x), int(middle.y)).a, 1.0);
+        }
+    }
 }
