@@ -33,6 +33,10 @@ class Renderer final : public TextMeasurer, public ImageSource {
     double alphaAt(const std::string& path, Point p) override;
     void prepare(const std::string& path, bool asMask) override;
 
+    // Whether the last frame drew something the way it is drawn only while it moves (a text being
+    // scaled): one more frame, drawn once all is still, shows it exactly.
+    bool drewInterim() const;
+
     // Whether the app's own font file was loaded, or the built-in names were used instead.
     bool usesAppFontConfig() const;
 
