@@ -59,7 +59,8 @@ bool setFirstRunLanguage(eng::KeyValueBox& settings, std::string_view interfaceL
 
 std::string firstRunLanguage(eng::KeyValueBox& settings, std::string_view interfaceLanguage,
                              std::string_view localeLanguage) {
-    if (setFirstRunLanguage(settings, interfaceLanguage, localeLanguage) && !settings.save())
+    if (!settings.has("userDefinedLanguage") &&
+        !storeLanguage(settings, chooseLanguage(interfaceLanguage, localeLanguage)))
         std::fprintf(stderr, "forkgauge: the language chosen could not be saved\n");
     return currentLanguage(settings, interfaceLanguage, localeLanguage);
 }
