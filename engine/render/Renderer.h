@@ -33,6 +33,14 @@ class Renderer final : public TextMeasurer, public ImageSource {
     double alphaAt(const std::string& path, Point p) override;
     void prepare(const std::string& path, bool asMask) override;
 
+    // Masked groups, since the renderer was made: drawn aside and kept, composited from what was
+    // kept without drawing their content, or drawn straight (their content changing frame after
+    // frame).
+    struct KeptGroupCounts {
+        long drawn = 0, reused = 0, straight = 0;
+    };
+    KeptGroupCounts keptGroupCounts() const;
+
     // Whether the app's own font file was loaded, or the built-in names were used instead.
     bool usesAppFontConfig() const;
 
