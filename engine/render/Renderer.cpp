@@ -81,6 +81,11 @@ struct TextLayout {
     TextScale scale{};
     PangoLayout* layout = nullptr;  // a reference of our own
     long usedInFrame = 0;
+    // The scale it was drawn at in the frame it was last drawn, and whether that differed from
+    // the frame before: a text scaled in two frames running is being animated.
+    TextScale drawnScale{};
+    bool scaling = false;
+    PangoLayout* scalable = nullptr;  // a reference of our own, made on the first such frame
 };
 
 // Frames a text layout of an object not drawn meanwhile is kept.
@@ -88,6 +93,8 @@ constexpr long kTextLayoutFrames = 120;
 
 // Where an image object's pixels went in the frame it was last drawn, and the picture it used.
 struct ImagePlacement {
+    // The object it was, which a new object made at a freed one's address is not.
+    Handle<Node> owner;
     Affine device;
     ImageCache::PictureKey picture;
     bool hasPicture = false;
@@ -159,8 +166,12 @@ size_t bytesOf(cairo_surface_t* s) {
 struct Renderer::Impl {
     explicit Impl(const std::string& dir) : images(dir), text(dir) {}
     ~Impl() {
-        for (auto& [_, t] : textLayouts) g_object_unref(t.layout);
+        for (auto& [_, t] : textLayouts) forget(t);
         for (auto& [_, k] : keptGroups) dropKept(k);
+    }
+    static void forget(TextLayout& t) {
+        if (t.layout) g_object_unref(t.layout);
+        if (t.scalable) g_object_unref(t.scalable);
     }
     ImageCache images;
     TextEngine text;
@@ -203,6 +214,9 @@ struct Renderer::Impl {
     // way, the next frames make the rest.
     double pictureRoom = 0;
     long frame = 0;
+    // Whether this frame drew a text from its scalable layout: the frame after it settles shapes
+    // it for its scale.
+    bool drewInterim = false;
     DeviceRect contentArea;
     // The front-most opaque rectangle over most of the screen, and the chain of groups down to it:
     // what lies behind it, wholly inside it, is not drawn.
@@ -487,12 +501,14 @@ std::optional<Renderer::Impl::KeptPlace> Renderer::Impl::keptDrawingOf(const Nod
         return KeptPlace{kept.surface, whole.x0, whole.y0};
     }
     if (!same) {
-        const bool moving = kept.seen && kept.changedInFrame == frame - 1;
+        const bool changing = kept.seen && kept.changedInFrame == frame - 1;
         kept.key = key;
         kept.seen = true;
         kept.valid = false;
         kept.changedInFrame = frame;
-        if (moving) {
+        if (changing) {
+            // The frame after it rests keeps it again, and shows it exactly.
+            drewInterim = true;
             ++keptCounts.straight;
             return std::nullopt;
         }
@@ -839,6 +855,7 @@ const uint8_t* Renderer::Impl::coverageOf(int x, int y, int width, int height) {
 bool Renderer::Impl::paintPicture(cairo_t* cr, const Image& img, ImageCache::Entry& e, const Affine& toDevice,
                                   double alpha) {
     ImagePlacement& last = imagePlacements[&img];
+    if (last.owner.get() != &img) last = ImagePlacement{img.handle()};
     const bool seen = last.usedInFrame > 0;
     const Affine before = last.device;
     last.device = toDevice;
@@ -906,11 +923,32 @@ bool Renderer::Impl::paintPicture(cairo_t* cr, const Image& img, ImageCache::Ent
 
 PangoLayout* Renderer::Impl::layoutOf(const Text& t, const Affine& m) {
     TextLayout& kept = textLayouts[&t];
-    kept.usedInFrame = frame;
     const TextScale scale{m.a, m.b, m.c, m.d};
-    if (kept.layout && kept.scale == scale && kept.text == t.text() && kept.style == t.style())
-        return kept.layout;
+    const bool same = kept.layout && kept.text == t.text() && kept.style == t.style();
+    // Scaled (or turned) anew in this frame and in the one before, as a pulse or a zoom is: drawn
+    // through its transform from one layout made for every scale, instead of being shaped again
+    // in every frame. Its glyphs then lie where they fall rather than on whole device pixels,
+    // only while it moves; once it rests, it is shaped for its scale as before.
+    const bool scaling = same && kept.usedInFrame == frame - 1 && kept.drawnScale != scale;
+    const bool animated = scaling && kept.scaling;
+    kept.scaling = scaling;
+    kept.drawnScale = scale;
+    kept.usedInFrame = frame;
+    if (same && kept.scale == scale) return kept.layout;
+    if (animated) {
+        if (!kept.scalable) {
+            kept.scalable = text.scalableLayout(t.text(), t.style());
+            g_object_ref(kept.scalable);
+        }
+        drewInterim = true;
+        ++shortCuts;
+        return kept.scalable;
+    }
     if (kept.layout) g_object_unref(kept.layout);
+    if (kept.scalable && !same) {
+        g_object_unref(kept.scalable);
+        kept.scalable = nullptr;
+    }
     kept.layout = text.layout(t.text(), t.style(), scale);
     kept.scale = scale;
     g_object_ref(kept.layout);
@@ -945,7 +983,7 @@ void Renderer::Impl::forgetOldLayouts() {
     }
     for (auto it = textLayouts.begin(); it != textLayouts.end();) {
         if (frame - it->second.usedInFrame >= kTextLayoutFrames) {
-            g_object_unref(it->second.layout);
+            forget(it->second);
             it = textLayouts.erase(it);
         } else {
             ++it;
@@ -1002,6 +1040,7 @@ void Renderer::render(const Node& root, const Letterbox& screen, PixelBuffer& in
     const Affine toDevice = Affine::translate(screen.offsetX(), screen.offsetY()) * Affine::scale(k, k);
     impl_->findOccluder(root, toDevice, frameRect);
     // An eighth of the frame: one full-screen background, or the icons of a list.
+    impl_->drewInterim = false;
     impl_->pictureRoom = std::max(double(into.width()) * into.height() / 8, 320.0 * 480 * k * k / 4);
     impl_->draw(cr, root, toDevice, 1, frameRect, false);
     ++impl_->frame;
@@ -1039,6 +1078,10 @@ void Renderer::prepare(const std::string& path, bool asMask) {
     // At the screen's scale, which is what a mask on an unscaled object is drawn at.
     const double k = impl_->images.contentScale() / e.density;
     (void)impl_->images.rasterOf(e, k, k);
+}
+
+bool Renderer::drewInterim() const {
+    return impl_->drewInterim;
 }
 
 Renderer::KeptGroupCounts Renderer::keptGroupCounts() const {

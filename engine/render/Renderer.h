@@ -33,6 +33,11 @@ class Renderer final : public TextMeasurer, public ImageSource {
     double alphaAt(const std::string& path, Point p) override;
     void prepare(const std::string& path, bool asMask) override;
 
+    // Whether the last frame drew something the way it is drawn only while it moves (a text being
+    // scaled, a masked group drawn straight): one more frame, drawn once all is still, shows it
+    // exactly.
+    bool drewInterim() const;
+
     // Masked groups, since the renderer was made: drawn aside and kept, composited from what was
     // kept without drawing their content, or drawn straight (their content changing frame after
     // frame).

@@ -78,6 +78,7 @@ TextEngine::TextEngine(const std::string& resourcesDir) {
 TextEngine::~TextEngine() {
     for (auto& [_, l] : layouts_) g_object_unref(l);
     for (auto& [_, c] : contexts_) g_object_unref(c);
+    if (scalableContext_) g_object_unref(scalableContext_);
     g_object_unref(fontMap_);
 }
 
@@ -291,6 +292,32 @@ PangoLayout* TextEngine::layout(const std::string& text, const TextStyle& style,
         layouts_.clear();
     }
     PangoLayout* l = plainLayout(context, p.text, style, p.size);
+    applyCuts(l, p, style);
+    layouts_[key] = l;
+    return l;
+}
+
+PangoLayout* TextEngine::scalableLayout(const std::string& text, const TextStyle& style) {
+    std::string key = "scalable";
+    key += '\x1f';
+    key += styleKey(style, text);
+    if (auto it = layouts_.find(key); it != layouts_.end()) return it->second;
+    const Plan p = plan(text, style);
+    if (!scalableContext_) {
+        // Options as every other context has; glyph positions left as the font gives them.
+        scalableContext_ = pango_font_map_create_context(fontMap_);
+        cairo_font_options_t* opts = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_NONE);
+        pango_cairo_context_set_font_options(scalableContext_, opts);
+        cairo_font_options_destroy(opts);
+        pango_context_set_round_glyph_positions(scalableContext_, FALSE);
+    }
+    if (layouts_.size() >= kMaxLayouts) {
+        for (auto& [_, l] : layouts_) g_object_unref(l);
+        layouts_.clear();
+    }
+    PangoLayout* l = plainLayout(scalableContext_, p.text, style, p.size);
     applyCuts(l, p, style);
     layouts_[key] = l;
     return l;

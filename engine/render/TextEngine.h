@@ -26,6 +26,10 @@ class TextEngine {
     // A layout for drawing at `scale`, fitted to its box by the rule TextStyle states; owned by
     // the engine, valid until the next call.
     PangoLayout* layout(const std::string& text, const TextStyle& style, const TextScale& scale);
+    // A layout whose glyphs are not put on whole device pixels, so that it draws right at any
+    // scale: for a text whose scale changes from frame to frame. Fitted as layout() fits, owned
+    // by the engine, valid until the next call.
+    PangoLayout* scalableLayout(const std::string& text, const TextStyle& style);
     // What fitting makes of a text, decided once at the screen's scale (the scale texts are drawn
     // at unless turned or scaled) and kept for every scale it is drawn at.
     const TextFitting& fit(const std::string& text, const TextStyle& style);
@@ -54,6 +58,7 @@ class TextEngine {
                                  double size) const;
 
     PangoFontMap* fontMap_ = nullptr;
+    PangoContext* scalableContext_ = nullptr;
     bool appConfig_ = false;
     double contentScale_ = 2;
     std::map<TextScale, PangoContext*> contexts_;

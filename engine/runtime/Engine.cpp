@@ -130,6 +130,8 @@ void Engine::frame(int waitMs) {
 const PixelBuffer& Engine::renderNow() {
     renderer_.render(stage_, screen_, frame_);
     context_.clearChanged();
+    // Drawn as it is only while it moves: the next frame, once it rests, draws it exactly.
+    if (renderer_.drewInterim()) context_.markChanged();
     ++framesDrawn_;
     if (options_.traceFrames) std::fprintf(stderr, "forkgauge: frame %ld\n", framesDrawn_);
     backend_.present(frame_);

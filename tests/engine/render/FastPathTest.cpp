@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -374,6 +375,60 @@ TEST(RendererFastPath, KeptTextLayoutsFollowEveryChange) {
     EXPECT_EQ(compare(kept.frame, fresh.frame).max, 0);
 }
 
+// A text whose scale changes in frame after frame (a pulsing bubble) is drawn from one layout
+// made for every scale instead of being shaped in each frame: it lies where the exact layout puts
+// it within a point (the exact one puts each glyph on whole pixels, which adds up along a line),
+// and once it rests at a scale it shows what a fresh renderer shows.
+TEST(RendererFastPath, AScaledTextKeepsOneLayoutWhileItMovesAndIsExactAtRest) {
+    auto inkBox = [](const PixelBuffer& f) {
+        int x0 = f.width(), y0 = f.height(), x1 = -1, y1 = -1;
+        for (int y = 0; y < f.height(); ++y)
+            for (int x = 0; x < f.width(); ++x)
+                if (f.colorAt(x, y) != Color::white()) {
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+                }
+        return std::array<int, 4>{x0, y0, x1, y1};
+    };
+    for (const char* words : {"First timer calendar", "Tap on the date to choose day."}) {
+        SCOPED_TRACE(words);
+        Canvas kept(1080, 1920);
+        auto& t = kept.root.add<Text>(words, "Bariol", 18, 190, 0, TextAlign::centre);
+        t.setPosition(175, 250);
+        std::vector<bool> interim;
+        for (double k : {0.1, 0.35, 0.62, 0.9, 1.13, 1.2}) {
+            t.setScale(k, k);
+            kept.draw();
+            interim.push_back(kept.renderer.drewInterim());
+        }
+        // Shaped for its scale in the first frame and the first frame of the change; drawn from
+        // the scalable layout from then on.
+        EXPECT_EQ(interim, (std::vector<bool>{false, false, true, true, true, true}));
+        Canvas fresh(1080, 1920);
+        auto& f = fresh.root.add<Text>(words, "Bariol", 18, 190, 0, TextAlign::centre);
+        f.setPosition(175, 250);
+        f.setScale(1.2, 1.2);
+        fresh.draw();
+        const auto moving = inkBox(kept.frame), exact = inkBox(fresh.frame);
+        const double point = kept.screen.scale() * 1.2;
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(moving[i], exact[i], point) << "edge " << i;
+        // At rest: shaped for its scale again.
+        kept.draw();
+        EXPECT_FALSE(kept.renderer.drewInterim());
+        EXPECT_EQ(compare(kept.frame, fresh.frame).max, 0);
+        // A change of its words while it moves is laid out anew, not drawn from the old layout.
+        t.setScale(1.1, 1.1);
+        kept.draw();
+        t.setScale(1.0, 1.0);
+        t.setText("Calendar");
+        kept.draw();
+        Canvas other(1080, 1920);
+        auto& o = other.root.add<Text>("Calendar", "Bariol", 18, 190, 0, TextAlign::centre);
+        o.setPosition(175, 250);
+        other.draw();
+        EXPECT_EQ(compare(kept.frame, other.frame).max, 0);
+    }
+}
+
 namespace {
 
 // A 200 x 150 point mask: a white rectangle on black, the page curl's kind. With `nearlyWhite`
@@ -546,6 +601,26 @@ TEST(RendererFastPath, AKeptPictureFollowsItsImageWhenItMovesOrChanges) {
         fresh.draw();
         EXPECT_EQ(compare(kept.frame, fresh.frame).max, 0);
     }
+}
+
+// A screen rebuilt (a list redrawn after a delete) makes new image objects, often at the
+// addresses the old ones had: a new one is drawn for where it lies, exactly, in its first frame,
+// never from the picture of the object it replaced nor as if it were moving.
+TEST(RendererFastPath, ANewImageInAFreedOnesPlaceDrawsExactlyInItsFirstFrame) {
+    const std::string file = rampPicture("ramp-new", 40);
+    Canvas kept(1080, 1920);
+    for (int i = 0; i < 6; ++i) kept.root.add<Image>(file).setPosition(60 + 30 * i + 0.3, 100.3);
+    kept.draw();
+    kept.draw();
+    // The same images a fraction of a pixel further on, as new objects.
+    while (kept.root.numChildren() > 0) kept.root.child(0).removeSelf();
+    kept.ctx.collectGarbage();
+    for (int i = 0; i < 6; ++i) kept.root.add<Image>(file).setPosition(60 + 30 * i + 0.55, 100.8);
+    kept.draw();
+    Canvas fresh(1080, 1920);
+    for (int i = 0; i < 6; ++i) fresh.root.add<Image>(file).setPosition(60 + 30 * i + 0.55, 100.8);
+    fresh.draw();
+    EXPECT_EQ(compare(kept.frame, fresh.frame).max, 0);
 }
 
 // An image that turns from frame to frame (the page curl's back page) is resampled only where it
@@ -1023,8 +1098,11 @@ TEST(RendererFastPath, AMaskedGroupThatChangesEveryFrameIsDrawnStraightUntilItRe
         EXPECT_EQ(moving.drawn - start.drawn, 1);
         EXPECT_EQ(moving.straight - start.straight, 9);
         EXPECT_EQ(moving.reused, start.reused);
+        // Drawn straight: the engine is asked for one more frame, which finds it at rest.
+        EXPECT_TRUE(kept.renderer.drewInterim());
         // At rest: drawn aside once more, then only composited.
         kept.draw();
+        EXPECT_FALSE(kept.renderer.drewInterim());
         EXPECT_EQ(kept.renderer.keptGroupCounts().drawn, moving.drawn + 1);
         EXPECT_EQ(pixelsThatDiffer(kept.frame, freshDraw(kept)), 0);
         kept.draw();
@@ -1086,6 +1164,8 @@ TEST(RendererFastPath, KeptDrawingsStayWithinTheirBoundTheLeastRecentlyDrawnGoin
     EXPECT_EQ(c.drawn, 7);
     EXPECT_EQ(c.straight, 3);
     EXPECT_EQ(pixelsThatDiffer(kept.frame, freshDraw(kept)), 0);
+    // Nothing moves: no more frames are asked for, though three were drawn straight.
+    EXPECT_FALSE(kept.renderer.drewInterim());
 
     // The first six out of sight: the last three take their room, the seventh stays kept.
     for (int i = 0; i < 6; ++i) views[size_t(i)]->setVisible(false);

@@ -4,6 +4,7 @@
 
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/display/Rect.h"
+#include "engine/display/Text.h"
 #include "engine/runtime/Engine.h"
 
 using namespace eng;
@@ -62,6 +63,31 @@ TEST(Engine, DrawsOnlyWhenSomethingChanged) {
     }
     EXPECT_EQ(rect.x(), 60);
     EXPECT_EQ(r.engine.framesDrawn(), drawn + 8);  // seven moving frames, the last one lands
+}
+
+// A text scaled in frame after frame is drawn from one layout for every scale while it moves; the
+// frame after the pulse ends is drawn once more, exactly, and then the engine is idle again.
+TEST(Engine, AScaledTextIsDrawnOnceMoreWhenItComesToRestAndThenNothing) {
+    Headless r;
+    auto& label = r.engine.stage().add<Text>("Calendar", "Bariol", 18);
+    label.setPosition(160, 240);
+    r.engine.frame(0);
+    r.engine.transitionTo(label, {.time = 160, .xScale = 1.4, .yScale = 1.4});
+    long drawn = r.engine.framesDrawn();
+    int moving = 0;
+    for (int i = 0; i < 10; ++i) {
+        r.clock.advance(16);
+        r.engine.frame(0);
+        moving += r.engine.framesDrawn() > drawn;
+        drawn = r.engine.framesDrawn();
+    }
+    EXPECT_EQ(moving, 10);
+    EXPECT_DOUBLE_EQ(label.xScale(), 1.4);
+    // The last moving frame was drawn from the scalable layout: one more, and then nothing.
+    r.engine.frame(0);
+    EXPECT_EQ(r.engine.framesDrawn(), drawn + 1);
+    for (int i = 0; i < 5; ++i) r.engine.frame(0);
+    EXPECT_EQ(r.engine.framesDrawn(), drawn + 1);
 }
 
 TEST(Engine, ASceneChangeAskedInATouchHandlerHappensAfterTheHandlerAndInTheSameFrame) {
