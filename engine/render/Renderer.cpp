@@ -149,6 +149,8 @@ struct KeptGroup {
     // The surface holds what `key` draws, drawn without any of the short cuts a moving frame takes.
     bool valid = false;
     cairo_surface_t* surface = nullptr;  // ARGB32 of the key's rectangle; null when none is kept
+    // The parts of the surface that hold any paint, in its own pixels.
+    std::vector<PixelRect> inked;
     long usedInFrame = 0;
     long changedInFrame = -2;
 };
@@ -156,6 +158,37 @@ struct KeptGroup {
 // Kept group drawings at most, in bytes, beside the image cache's pictures; past it the least
 // recently drawn go first.
 constexpr size_t kMaxKeptGroupBytes = size_t(48) << 20;
+
+// The runs of rows of a drawing that hold any paint, each as wide as its paint: compositing the
+// clear rest would leave the frame exactly as it is, at the cost of reading every pixel of it.
+std::vector<PixelRect> inkedRuns(cairo_surface_t* s) {
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    std::vector<PixelRect> runs;
+    bool open = false;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
+        int x0 = 0;
+        while (x0 < w && row[x0] == 0) ++x0;
+        if (x0 == w) {
+            open = false;
+            continue;
+        }
+        int x1 = w;
+        while (row[x1 - 1] == 0) --x1;
+        if (!open) {
+            runs.push_back({x0, y, x1, y + 1});
+            open = true;
+        } else {
+            PixelRect& r = runs.back();
+            r.x0 = std::min(r.x0, x0);
+            r.x1 = std::max(r.x1, x1);
+            r.y1 = y + 1;
+        }
+    }
+    return runs;
+}
 
 size_t bytesOf(cairo_surface_t* s) {
     return s ? size_t(cairo_image_surface_get_stride(s)) * size_t(cairo_image_surface_get_height(s)) : 0;
@@ -231,6 +264,7 @@ struct Renderer::Impl {
     struct KeptPlace {
         cairo_surface_t* surface;
         double x, y;  // where its pixel (0, 0) goes, in device pixels
+        const std::vector<PixelRect>* inked;
     };
     std::optional<KeptPlace> keptDrawingOf(const Node& n, const Affine& m, double alpha, double ox, double oy,
                                            const ImageCache::Raster& raster);
@@ -436,9 +470,12 @@ void Renderer::Impl::drawMasked(cairo_t* cr, const Node& n, const Affine& m, dou
                 }
                 cairo_restore(cr);
             };
-            if (!solid.empty()) paint(solid, false);
-            for (const DeviceRect& band : bands)
-                if (!band.empty()) paint(band, true);
+            for (const PixelRect& r : *kept->inked) {
+                const DeviceRect at{kept->x + r.x0, kept->y + r.y0, kept->x + r.x1, kept->y + r.y1};
+                if (const DeviceRect d = at.meet(solid); !d.empty()) paint(d, false);
+                for (const DeviceRect& band : bands)
+                    if (const DeviceRect d = at.meet(band); !d.empty()) paint(d, true);
+            }
             return;
         }
         // Its content changes in frame after frame: drawn straight, which is quicker than drawing
@@ -498,7 +535,7 @@ std::optional<Renderer::Impl::KeptPlace> Renderer::Impl::keptDrawingOf(const Nod
     const bool same = kept.seen && kept.key.sameAs(key);
     if (same && kept.valid && kept.surface) {
         ++keptCounts.reused;
-        return KeptPlace{kept.surface, whole.x0, whole.y0};
+        return KeptPlace{kept.surface, whole.x0, whole.y0, &kept.inked};
     }
     if (!same) {
         const bool changing = kept.seen && kept.changedInFrame == frame - 1;
@@ -546,8 +583,9 @@ std::optional<Renderer::Impl::KeptPlace> Renderer::Impl::keptDrawingOf(const Nod
     cairo_surface_flush(kept.surface);
     cairo_surface_set_device_offset(kept.surface, 0, 0);
     kept.valid = shortCuts == shortCutsBefore;
+    kept.inked = inkedRuns(kept.surface);
     ++keptCounts.drawn;
-    return KeptPlace{kept.surface, whole.x0, whole.y0};
+    return KeptPlace{kept.surface, whole.x0, whole.y0, &kept.inked};
 }
 
 // Frees kept drawings, least recently drawn first, until `bytes` more fit; never one drawn in this

@@ -1178,3 +1178,46 @@ TEST(RendererFastPath, KeptDrawingsStayWithinTheirBoundTheLeastRecentlyDrawnGoin
     kept.draw();
     EXPECT_EQ(kept.renderer.keptGroupCounts().reused, 1 + 4);
 }
+
+// A kept drawing shows what drawing the group straight into the frame shows, but for rounding
+// where see-through parts overlap: rows with gaps between them, under the mask's solid part and its
+// feathered edges.
+TEST(RendererFastPath, AKeptDrawingShowsWhatDrawingItStraightShows) {
+    const std::string mask = featheredMask();
+    auto rows = [&](Group& root) {
+        auto& g = root.add<Group>();
+        g.setPosition(60.3, 100.7);
+        for (int i = 0; i < 6; ++i) {
+            g.add<Text>("Row " + std::to_string(i), "Bariol", 12).setPosition(30 + 7 * i, 5 + 27 * i);
+            g.add<Rect>(40, 5, Color::rgb255(0, 150, 0)).setPosition(75, 14 + 27 * i);
+        }
+        g.add<Line>(Point{20, 60}, Point{80, 90}, 2, Color::rgb255(0, 0, 200, 200));
+        g.add<Rect>(200, 1, Color::rgb255(200, 0, 0)).setPosition(50, 70);
+        g.setMask(makeMask(mask));
+        g.setMaskX(50);
+        g.setMaskY(75);
+        return &g;
+    };
+    for (auto [w, h] : {std::pair{640, 960}, {1080, 1920}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Canvas kept(w, h), straight(w, h);
+        rows(kept.root);
+        Group* moving = rows(straight.root);
+        kept.draw();
+        kept.draw();
+        ASSERT_EQ(kept.renderer.keptGroupCounts().reused, 1);
+        // A child added and removed in every frame: its content changes, so it is drawn straight.
+        for (int i = 0; i < 3; ++i) {
+            moving->add<Group>().removeSelf();
+            straight.draw();
+        }
+        ASSERT_EQ(straight.renderer.keptGroupCounts().straight, 2);
+        // A level of rounding for each see-through layer (text, line, rule) over another; paint
+        // lost from the drawing would differ by most of 255.
+        EXPECT_LE(compare(kept.frame, straight.frame).max, 3);
+        for (const Point p : {Point{60.3 + 75, 100.7 + 14}, Point{60.3 + 50, 100.7 + 70}}) {
+            const Point px = kept.screen.contentToPixel(p);
+            EXPECT_NE(kept.frame.colorAt(int(px.x), int(px.y)), Color::white());
+        }
+    }
+}
