@@ -16,6 +16,11 @@ nlohmann::json achievementRecord(int number, const Translations& t, std::string_
 
 bool initAchievements(eng::KeyValueBox& settings, const Translations& t, std::string_view language,
                       int64_t nowEpoch) {
+    return !addMissingAchievements(settings, t, language, nowEpoch) || settings.save();
+}
+
+bool addMissingAchievements(eng::KeyValueBox& settings, const Translations& t, std::string_view language,
+                            int64_t nowEpoch) {
     bool changed = false;
     for (auto key : kDefaultedSettings) {
         if (!settings.has(key)) {
@@ -26,7 +31,7 @@ bool initAchievements(eng::KeyValueBox& settings, const Translations& t, std::st
     auto& list = settings.at("achievements");
     if (!list.is_array()) {
         // Present but not a list: keep it untouched rather than guess at its contents.
-        return changed ? settings.save() : true;
+        return changed;
     }
     for (int n = 1; n <= kAchievementCount; ++n) {
         size_t i = static_cast<size_t>(n - 1);
@@ -38,7 +43,7 @@ bool initAchievements(eng::KeyValueBox& settings, const Translations& t, std::st
             changed = true;
         }
     }
-    return changed ? settings.save() : true;
+    return changed;
 }
 
 }  // namespace fg

@@ -18,6 +18,9 @@ class Translations;
 // when that save fails.
 bool initAchievements(eng::KeyValueBox& settings, const Translations& t, std::string_view language,
                       int64_t nowEpoch);
+// The same without saving: true when something was added, for the caller to save.
+bool addMissingAchievements(eng::KeyValueBox& settings, const Translations& t, std::string_view language,
+                            int64_t nowEpoch);
 
 // One `achievements` record: {"name", "isCompleted", "reward" (points / 100)}.
 nlohmann::json achievementRecord(int number, const Translations& t, std::string_view language);

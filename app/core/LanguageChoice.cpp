@@ -1,5 +1,7 @@
 #include "app/core/LanguageChoice.h"
 
+#include <cstdio>
+
 #include "engine/native/KeyValueBox.h"
 
 namespace fg {
@@ -46,10 +48,19 @@ std::string currentLanguage(const eng::KeyValueBox& settings, std::string_view i
     return chooseLanguage(interfaceLanguage, localeLanguage).language;
 }
 
+bool setFirstRunLanguage(eng::KeyValueBox& settings, std::string_view interfaceLanguage,
+                         std::string_view localeLanguage) {
+    if (settings.has("userDefinedLanguage")) return false;
+    const LanguagePair pair = chooseLanguage(interfaceLanguage, localeLanguage);
+    settings.set("userDefinedLanguage", pair.language);
+    settings.set("foodTableName", pair.foodTable);
+    return true;
+}
+
 std::string firstRunLanguage(eng::KeyValueBox& settings, std::string_view interfaceLanguage,
                              std::string_view localeLanguage) {
-    if (!settings.has("userDefinedLanguage"))
-        storeLanguage(settings, chooseLanguage(interfaceLanguage, localeLanguage));
+    if (setFirstRunLanguage(settings, interfaceLanguage, localeLanguage) && !settings.save())
+        std::fprintf(stderr, "forkgauge: the language chosen could not be saved\n");
     return currentLanguage(settings, interfaceLanguage, localeLanguage);
 }
 

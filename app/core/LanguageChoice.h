@@ -38,6 +38,11 @@ bool storeLanguage(eng::KeyValueBox& settings, const LanguagePair& pair);
 std::string currentLanguage(const eng::KeyValueBox& settings, std::string_view interfaceLanguage,
                             std::string_view localeLanguage);
 
+// While `userDefinedLanguage` is missing, chooses the pair and sets it, unsaved: the caller saves
+// it with whatever else it sets. True when it was set.
+bool setFirstRunLanguage(eng::KeyValueBox& settings, std::string_view interfaceLanguage,
+                         std::string_view localeLanguage);
+
 // Start-up: while `userDefinedLanguage` is missing, chooses and stores the pair (a stored
 // value is never chosen again). Returns `currentLanguage` afterwards.
 std::string firstRunLanguage(eng::KeyValueBox& settings, std::string_view interfaceLanguage,

@@ -1,9 +1,16 @@
 #include "app/main/StartUp.h"
 
 #include <array>
+#include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "app/achievements/InitAchievements.h"
 #include "app/core/App.h"
@@ -35,6 +42,7 @@ constexpr int kFatalExitCode = 3;
 
 // Owns, in this order, the services and the app that uses them; the app goes first.
 struct AppHost {
+    std::shared_ptr<void> diaryJob;  // its thread is joined last
     eng::Services services;
     std::unique_ptr<App> app;
 };
@@ -110,14 +118,93 @@ std::string withFile(std::string text, const std::string& name) {
     return text;
 }
 
+// The diary database, made ready on a thread of its own while the engine is built and the boxes
+// and the translation table are read: checked, a damaged one kept aside, the shipped copy where
+// one is needed (checked first), then the app's own tables. Nothing else touches the file
+// meanwhile; start-up takes it before any screen can read it.
+struct DiaryReady {
+    DatabaseCopyResult copy;
+    std::shared_ptr<Db> db;
+    bool tablesMade = false;
+};
+
+DiaryReady makeDiaryReady(const fs::path& resources, const fs::path& documents, int64_t now,
+                          const eng::Clock& clock) {
+    // A copy made now gets the app's tables before it is in place, within its one flush.
+    auto prepare = [&clock](const fs::path& copy) { return dbFunctions::createAppTablesInCopy(copy, clock); };
+    DiaryReady r{
+        ensureDatabaseCopy(resources / kDatabaseFile, documents / kDatabaseFile, now, prepare), {}, false};
+    if (r.copy.ok()) r.db = dbFunctions::setUpDatabase(documents, kDatabaseFile, clock);
+    if (r.db) r.tablesMade = dbFunctions::createAppTables(*r.db);
+    return r;
+}
+
+// That work, begun on a thread of its own; start-up does it itself when it needs the result and
+// the thread has not begun yet (a busy machine may not have run it), and else waits for it.
+class DiaryJob {
+  public:
+    DiaryJob(const fs::path& resources, const fs::path& documents, const eng::Clock& clock)
+        : work_([resources, documents, now = clock.epochSeconds(), &clock] {
+              return makeDiaryReady(resources, documents, now, clock);
+          }) {
+        try {
+            thread_ = std::thread([this] { runOnce(); });
+        } catch (const std::system_error&) {
+            // No thread to spare: take() does the work.
+        }
+    }
+    DiaryJob(const DiaryJob&) = delete;
+    DiaryJob& operator=(const DiaryJob&) = delete;
+    ~DiaryJob() {
+        if (thread_.joinable()) thread_.join();
+    }
+    DiaryReady take() {
+        runOnce();
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [&] { return result_.has_value(); });
+        return std::move(*result_);
+    }
+
+  private:
+    void runOnce() {
+        if (begun_.exchange(true)) return;
+        DiaryReady r = work_();
+        std::lock_guard lock(mutex_);
+        result_ = std::move(r);
+        done_.notify_all();
+    }
+
+    std::function<DiaryReady()> work_;
+    std::atomic<bool> begun_{false};
+    std::mutex mutex_;
+    std::condition_variable done_;
+    std::optional<DiaryReady> result_;
+    std::thread thread_;  // last: it starts once the rest is made
+};
+
+std::shared_ptr<void> startWith(eng::Engine& engine, std::shared_ptr<DiaryJob> diary);
+
 }  // namespace
 
 App* appOf(const std::shared_ptr<void>& host) {
     return host ? static_cast<AppHost*>(host.get())->app.get() : nullptr;
 }
 
+eng::StartUp beginForkGauge(const eng::EngineOptions& options, const eng::Clock& clock) {
+    auto diary = std::make_shared<DiaryJob>(options.resourcesDir, options.documentsDir, clock);
+    return [diary](eng::Engine& engine) { return startWith(engine, diary); };
+}
+
 std::shared_ptr<void> startForkGauge(eng::Engine& engine) {
+    return startWith(engine, std::make_shared<DiaryJob>(engine.options().resourcesDir,
+                                                        engine.options().documentsDir, engine.clock()));
+}
+
+namespace {
+
+std::shared_ptr<void> startWith(eng::Engine& engine, std::shared_ptr<DiaryJob> diary) {
     auto host = std::make_shared<AppHost>();
+    host->diaryJob = diary;
     // The configuration comes first: the network services are made with its addresses.
     AppConfigResult config = loadAppConfig(engine.options().resourcesDir, engine.options().documentsDir);
     for (const std::string& problem : config.problems)
@@ -143,17 +230,32 @@ std::shared_ptr<void> startForkGauge(eng::Engine& engine) {
     try {
         app.translations = Translations::load(resources / "translations.json");
     } catch (const std::exception& e) {
+        (void)diary->take();
         buildChrome(app);
         showFatal(app, e.what());
         return host;
     }
 
-    // The language, chosen once from the device's.
+    // The language, chosen once from the device's. A first start's choice, its defaults and its
+    // achievements go into one save of the settings. The boxes are written in the background while
+    // the first screen is built, and waited for before it is drawn.
+    const bool firstStart = !app.settingsBox.has("userFGS");
+    const bool languageChosen =
+        firstStart && setFirstRunLanguage(app.settingsBox, services.device->interfaceLanguage(),
+                                          services.device->localeLanguage());
     app.language = firstRunLanguage(app.settingsBox, services.device->interfaceLanguage(),
                                     services.device->localeLanguage());
-    ensureRecentLists(app.foodBox);
-    if (!app.settingsBox.has("userFGS"))
-        initAchievements(app.settingsBox, app.translations, app.language, engine.clock().epochSeconds());
+    if (fillRecentLists(app.foodBox)) app.foodBox.saveInBackground();
+    const bool settingsAdded =
+        firstStart && addMissingAchievements(app.settingsBox, app.translations, app.language,
+                                             engine.clock().epochSeconds());
+    if (languageChosen || settingsAdded) app.settingsBox.saveInBackground();
+    auto reportSaves = [&app] {
+        if (!app.foodBox.finishSaving())
+            std::fprintf(stderr, "forkgauge: the recent lists could not be saved\n");
+        if (!app.settingsBox.finishSaving())
+            std::fprintf(stderr, "forkgauge: the first start's settings could not be saved\n");
+    };
     app.sceneState.userFGS = app.settings.number("userFGS");
 
     // Volume and the button sounds.
@@ -167,19 +269,17 @@ std::shared_ptr<void> startForkGauge(eng::Engine& engine) {
     // event thread, so that neither the first frame nor the first tap waits for them.
     engine.after(app.appOwner(), kPrepareSoundsMs, [&audio = *services.audio] { audio.prepare(); });
 
-    // The diary database: checked, a damaged one kept aside, the shipped copy where one is
-    // needed (checked first), then the app's own tables.
-    const DatabaseCopyResult copy = ensureDatabaseCopy(resources / kDatabaseFile, documents / kDatabaseFile,
-                                                       engine.clock().epochSeconds());
+    DiaryReady ready = diary->take();
+    const DatabaseCopyResult& copy = ready.copy;
     if (!copy.detail.empty()) std::fprintf(stderr, "forkgauge: diary database: %s\n", copy.detail.c_str());
-    if (copy.ok()) app.db = dbFunctions::setUpDatabase(documents, kDatabaseFile, engine.clock());
+    app.db = std::move(ready.db);
     if (!app.db) {
         buildChrome(app);
         showFatal(app, app.tr(fatalKey(copy.status)));
+        reportSaves();
         return host;
     }
-    if (!dbFunctions::createAppTables(*app.db))
-        std::fprintf(stderr, "forkgauge: the diary's tables could not be made\n");
+    if (!ready.tablesMade) std::fprintf(stderr, "forkgauge: the diary's tables could not be made\n");
 
     buildChrome(app);
     registerScenes(app);
@@ -208,7 +308,10 @@ std::shared_ptr<void> startForkGauge(eng::Engine& engine) {
         app.gotoScene("enterUserData", eng::SceneEffect::none);
     else
         app.gotoScene("homeView", eng::SceneEffect::none);
+    reportSaves();
     return host;
 }
+
+}  // namespace
 
 }  // namespace fg

@@ -2,5 +2,5 @@
 #include "engine/launcher/RunApp.h"
 
 int main(int argc, char** argv) {
-    return eng::runApp(argc, argv, fg::startForkGauge);
+    return eng::runApp(argc, argv, fg::beginForkGauge);
 }

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "app/store/DatabaseCheck.h"
@@ -17,7 +16,23 @@ namespace fg {
 namespace fs = std::filesystem;
 
 namespace {
-bool writeWhole(const fs::path& file, const std::vector<char>& bytes) {
+// Flushes a file written and closed earlier.
+bool syncFile(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+}
+
+// Makes a finished rename durable: the folder's entry is flushed as well as the file.
+void syncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool writeWhole(const fs::path& file, const std::vector<char>& bytes, bool sync) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return false;
     size_t done = 0;
@@ -30,13 +45,13 @@ bool writeWhole(const fs::path& file, const std::vector<char>& bytes) {
         }
         done += static_cast<size_t>(n);
     }
-    const bool synced = ::fsync(fd) == 0;
+    const bool synced = !sync || ::fsync(fd) == 0;
     return ::close(fd) == 0 && synced;
 }
 }  // namespace
 
 DatabaseCopyResult ensureDatabaseCopy(const fs::path& shipped, const fs::path& documentsCopy,
-                                      int64_t nowEpoch) {
+                                      int64_t nowEpoch, const PrepareCopy& prepare) {
     using S = DatabaseCopyResult::Status;
     using V = DatabaseVerdict::State;
     const DatabaseVerdict copy = checkDatabaseFile(documentsCopy, /*mayRecover=*/true);
@@ -48,9 +63,19 @@ DatabaseCopyResult ensureDatabaseCopy(const fs::path& shipped, const fs::path& d
         return {S::shippedUnusable,
                 shipped.string() + ": " + (source.state == V::missing ? "missing" : source.detail),
                 {}};
-    std::ifstream in(shipped, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.is_open() || in.bad()) return {S::shippedUnusable, shipped.string() + ": cannot be read", {}};
+    // In one read, not a character at a time: the shipped file is most of a megabyte.
+    std::ifstream in(shipped, std::ios::binary | std::ios::ate);
+    std::vector<char> bytes;
+    if (in.is_open()) {
+        const std::streamoff size = in.tellg();
+        if (size > 0) {
+            bytes.resize(size_t(size));
+            in.seekg(0);
+            in.read(bytes.data(), size);
+        }
+    }
+    if (!in.is_open() || !in.good() || in.gcount() != std::streamsize(bytes.size()))
+        return {S::shippedUnusable, shipped.string() + ": cannot be read", {}};
 
     fs::path keptAside;
     if (copy.state == V::damaged) {
@@ -64,12 +89,22 @@ DatabaseCopyResult ensureDatabaseCopy(const fs::path& shipped, const fs::path& d
 
     fs::path tmp = documentsCopy;
     tmp += ".copying";
-    if (!writeWhole(tmp, bytes) || std::rename(tmp.c_str(), documentsCopy.c_str()) != 0) {
+    bool written = false;
+    if (prepare) {
+        // Flushed once, after the preparation; a preparation that failed may have left the copy
+        // half changed, so it is made again as shipped.
+        written = writeWhole(tmp, bytes, /*sync=*/false) && prepare(tmp) && syncFile(tmp);
+        if (!written)
+            std::fprintf(stderr, "forkgauge: the diary's copy could not be prepared; copied as shipped\n");
+    }
+    if (!written) written = writeWhole(tmp, bytes, /*sync=*/true);
+    if (!written || std::rename(tmp.c_str(), documentsCopy.c_str()) != 0) {
         const std::string why = std::strerror(errno);
         std::error_code ec;
         fs::remove(tmp, ec);
         return {S::copyFailed, documentsCopy.string() + ": " + why, keptAside};
     }
+    syncFolder(documentsCopy.parent_path());
     if (!keptAside.empty()) return {S::replacedDamaged, copy.detail, keptAside};
     return {S::copied, "", {}};
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace fg {
@@ -29,7 +30,13 @@ struct DatabaseCopyResult {
 // never deleted: it is kept aside under a name that says so (stamped with `nowEpoch`). Where a
 // copy is needed the shipped file is checked the same way first, then copied whole through a
 // temporary name and a rename, so a copy cut short is never taken for a good one.
+//
+// `prepare`, when given, works on the copy while it is still under its temporary name (before it
+// is flushed and renamed into place), so that what it writes costs no syncs of its own. When it
+// fails, the copy is made again as shipped.
+using PrepareCopy = std::function<bool(const std::filesystem::path& temporaryCopy)>;
 DatabaseCopyResult ensureDatabaseCopy(const std::filesystem::path& shipped,
-                                      const std::filesystem::path& documentsCopy, int64_t nowEpoch);
+                                      const std::filesystem::path& documentsCopy, int64_t nowEpoch,
+                                      const PrepareCopy& prepare = {});
 
 }  // namespace fg

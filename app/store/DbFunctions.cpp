@@ -104,6 +104,14 @@ bool createAppTables(Db& db) {
     return false;
 }
 
+bool createAppTablesInCopy(const std::filesystem::path& file, const eng::Clock& clock) {
+    auto sql = SqliteDatabase::open(file);
+    if (!sql || !sql->exec("PRAGMA journal_mode = OFF") || !sql->exec("PRAGMA synchronous = OFF"))
+        return false;
+    Db db{std::move(*sql), &clock};
+    return createAppTables(db);
+}
+
 bool dropTable(std::string_view table, Db& db) {
     auto meal = mealTable(table);
     if (!meal) return false;

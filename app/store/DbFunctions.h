@@ -42,6 +42,10 @@ std::unique_ptr<Db> setUpDatabase(const std::filesystem::path& documentsFolder, 
 [[nodiscard]] bool createFoodTable(std::string_view table, Db& db);
 // Every table of the app (the meals' and the custom foods'), in one transaction: all or none.
 [[nodiscard]] bool createAppTables(Db& db);
+// The same in a database file nobody else has open (a copy not yet in its place), without a
+// journal or syncs: its caller flushes the whole file once. False on failure, when the file may
+// be left half changed.
+[[nodiscard]] bool createAppTablesInCopy(const std::filesystem::path& file, const eng::Clock& clock);
 // Drops a meal table (the reset of all progress).
 [[nodiscard]] bool dropTable(std::string_view table, Db& db);
 

@@ -79,7 +79,7 @@ nlohmann::json* recentList(eng::KeyValueBox& foodBox, std::string_view period) {
     return &list;
 }
 
-bool ensureRecentLists(eng::KeyValueBox& foodBox) {
+bool fillRecentLists(eng::KeyValueBox& foodBox) {
     bool changed = false;
     for (std::string_view period : kMealTables) {
         const auto* value = foodBox.find(period);
@@ -87,7 +87,11 @@ bool ensureRecentLists(eng::KeyValueBox& foodBox) {
         foodBox.set(period, nlohmann::json::array());
         changed = true;
     }
-    return !changed || foodBox.save();
+    return changed;
+}
+
+bool ensureRecentLists(eng::KeyValueBox& foodBox) {
+    return !fillRecentLists(foodBox) || foodBox.save();
 }
 
 }  // namespace fg

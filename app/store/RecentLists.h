@@ -47,5 +47,7 @@ nlohmann::json* recentList(eng::KeyValueBox& foodBox, std::string_view period);
 // Gives every meal period that lacks one an empty list and saves the box when anything
 // changed. False when that save failed.
 bool ensureRecentLists(eng::KeyValueBox& foodBox);
+// The same without saving: true when anything changed, for the caller to save.
+bool fillRecentLists(eng::KeyValueBox& foodBox);
 
 }  // namespace fg

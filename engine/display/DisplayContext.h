@@ -72,8 +72,9 @@ class ImageSource {
     virtual double greyAt(const std::string& path, Point p) = 0;
     // Opacity 0..1 of an image at a point given in its own points; 0 outside or unreadable.
     virtual double alphaAt(const std::string& /*path*/, Point /*p*/) { return 0; }
-    // Decodes an image (or a mask) now, when its object joins the tree, so that the first frame
-    // that shows it does not wait for it.
+    // Called when an object joins the tree: a mask is decoded now, an image begun on a worker, so
+    // that the first frame that shows it waits little or not at all (and one that does not show
+    // it, not at all).
     virtual void prepare(const std::string& path, bool asMask) { (void)path, (void)asMask; }
 };
 

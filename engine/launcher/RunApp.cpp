@@ -55,6 +55,10 @@ std::string defaultDocuments() {
 }  // namespace
 
 int runApp(int argc, char** argv, const StartUp& startUp) {
+    return runApp(argc, argv, EarlyStart([&startUp](const EngineOptions&, const Clock&) { return startUp; }));
+}
+
+int runApp(int argc, char** argv, const EarlyStart& early) {
     std::string error;
     const auto parsed = parseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!parsed) {
@@ -88,6 +92,7 @@ int runApp(int argc, char** argv, const StartUp& startUp) {
         VirtualClock clock(o.nowEpoch.value_or(SystemClock().epochSeconds()));
         HeadlessBackend backend(o.pixelWidth, o.pixelHeight);
         eo.headless = true;
+        const StartUp startUp = early(eo, clock);
         Engine engine(clock, backend, eo);
         std::shared_ptr<void> app = startUp(engine);
         engine.frame(0);
@@ -105,6 +110,7 @@ int runApp(int argc, char** argv, const StartUp& startUp) {
     } else {
         clock = std::make_unique<SystemClock>();
     }
+    const StartUp startUp = early(eo, *clock);
     DesktopBackend backend(o.pixelWidth, o.pixelHeight, "ForkGauge");
     if (!backend.ok()) {
         std::fprintf(stderr, "forkgauge: cannot open a window (%s); try --headless\n",

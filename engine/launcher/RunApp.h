@@ -13,4 +13,12 @@ class Engine;
 using StartUp = std::function<std::shared_ptr<void>(Engine&)>;
 int runApp(int argc, char** argv, const StartUp& startUp);
 
+struct EngineOptions;
+class Clock;
+// The same, for an app that begins work of its own before the engine is built (work that needs
+// only the folders, done meanwhile on a thread of its own): `early` is called with the options
+// and the engine's clock-to-be, and gives the start-up that finishes the start.
+using EarlyStart = std::function<StartUp(const EngineOptions& options, const Clock& clock)>;
+int runApp(int argc, char** argv, const EarlyStart& early);
+
 }  // namespace eng

@@ -109,9 +109,12 @@ KeyValueBox::Value& KeyValueBox::at(std::string_view key) {
     return values_[std::string(key)];
 }
 
-bool KeyValueBox::save() const {
-    const std::string text = values_.dump(1, ' ', false, Value::error_handler_t::replace);
-    fs::path tmp = path_;
+namespace {
+
+// The whole text through a temporary file, flushed, renamed over the old file, and the folder
+// flushed after the rename.
+bool writeWhole(const fs::path& path, const std::string& text) {
+    fs::path tmp = path;
     tmp += ".saving";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return false;
@@ -132,15 +135,41 @@ bool KeyValueBox::save() const {
         ::unlink(tmp.c_str());
         return false;
     }
-    if (std::rename(tmp.c_str(), path_.c_str()) != 0) {
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
         ::unlink(tmp.c_str());
         return false;
     }
-    syncFolder(path_.parent_path());
+    syncFolder(path.parent_path());
     return true;
 }
 
+}  // namespace
+
+std::string KeyValueBox::text() const {
+    return values_.dump(1, ' ', false, Value::error_handler_t::replace);
+}
+
+bool KeyValueBox::save() const {
+    (void)finishSaving();  // an earlier save in the background lands first
+    return writeWhole(path_, text());
+}
+
+void KeyValueBox::saveInBackground() {
+    (void)finishSaving();
+    saving_ = std::async(std::launch::async, [path = path_, text = text()] {
+                  return writeWhole(path, text);
+              }).share();
+}
+
+bool KeyValueBox::finishSaving() const {
+    if (!saving_.valid()) return true;
+    const bool saved = saving_.get();
+    saving_ = {};
+    return saved;
+}
+
 bool KeyValueBox::destroy() {
+    (void)finishSaving();
     values_ = Value::object();
     std::error_code ec;
     fs::remove(path_, ec);

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,11 @@ class KeyValueBox {
     // Writes the whole box to a temporary file, flushes it and renames it over the old file,
     // so a crash mid-save leaves the old or the new box, never a broken one. False on failure.
     bool save() const;
+    // The same save of the values as they are now, written on a thread of its own while the
+    // caller goes on. Any later save or destroy waits for it first, so saves land in order;
+    // finishSaving() waits for it and says whether it worked (true when there was none).
+    void saveInBackground();
+    bool finishSaving() const;
     // Empties the box and deletes its file. False when the file exists and cannot be deleted.
     bool destroy();
 
@@ -55,10 +61,13 @@ class KeyValueBox {
     const std::filesystem::path& setAside() const { return setAside_; }
 
   private:
+    std::string text() const;
+
     std::string name_;
     std::filesystem::path path_;
     std::filesystem::path setAside_;
     Value values_ = Value::object();
+    mutable std::shared_future<bool> saving_;  // a background save, until waited for
 };
 
 }  // namespace eng

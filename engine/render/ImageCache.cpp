@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 #include "engine/render/ImageVariant.h"
@@ -88,6 +89,26 @@ constexpr size_t kMaxRasters = 24;
 
 }  // namespace
 
+namespace {
+
+// Two workers beside the event thread, fewer on a machine with fewer cores: a screen's few
+// dozen pictures decode in a third of the time, and each worker keeps a decoding buffer.
+int decodeWorkers() {
+    const int cores = int(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 0, 2);
+}
+
+}  // namespace
+
+ImageCache::ImageCache(std::string resourcesDir)
+    : resourcesDir_(std::move(resourcesDir)),
+      ahead_(
+          [this](const std::string& file) {
+              const std::string full = fullPath(file);
+              return endsWithPng(full) ? decodePng(full) : decodeJpeg(full);
+          },
+          decodeWorkers()) {}
+
 ImageCache::~ImageCache() {
     for (auto& [_, e] : files_) {
         if (e.surface) cairo_surface_destroy(e.surface);
@@ -102,35 +123,46 @@ std::string ImageCache::fullPath(const std::string& path) const {
     return resourcesDir_ + "/" + path;
 }
 
-ImageCache::Entry& ImageCache::get(const std::string& path) {
+const ImageVariant& ImageCache::variantOf(const std::string& path) {
     const bool twice = scale_ >= kDoubleResolutionScale;
     auto c = chosen_.find({path, twice});
-    if (c == chosen_.end()) {
-        const ImageVariant v = chooseImageVariant(
-            path, scale_, [this](const std::string& p) { return fileExists(fullPath(p)); });
-        c = chosen_.emplace(std::make_pair(path, twice), v.file).first;
-        if (!files_.count(v.file)) {
-            Entry e;
-            e.density = v.density;
-            const std::string file = fullPath(v.file);
-            if (endsWithPng(file)) {
-                e.surface = decodePng(file);
-            } else {
-                e.surface = decodeJpeg(file);
-            }
-            if (e.surface) {
-                e.points = {cairo_image_surface_get_width(e.surface) / e.density,
-                            cairo_image_surface_get_height(e.surface) / e.density};
-            } else {
-                std::fprintf(stderr, "image not found or unreadable: %s\n", file.c_str());
-            }
-            if (e.surface)
-                bytes_ += size_t(cairo_image_surface_get_stride(e.surface)) *
-                          size_t(cairo_image_surface_get_height(e.surface));
-            files_[v.file] = e;
-        }
+    if (c == chosen_.end())
+        c = chosen_
+                .emplace(std::make_pair(path, twice),
+                         chooseImageVariant(path, scale_,
+                                            [this](const std::string& p) { return fileExists(fullPath(p)); }))
+                .first;
+    return c->second;
+}
+
+ImageCache::Entry& ImageCache::install(const ImageVariant& v, cairo_surface_t* surface) {
+    Entry e;
+    e.density = v.density;
+    e.surface = surface;
+    if (e.surface) {
+        e.points = {cairo_image_surface_get_width(e.surface) / e.density,
+                    cairo_image_surface_get_height(e.surface) / e.density};
+        bytes_ += size_t(cairo_image_surface_get_stride(e.surface)) *
+                  size_t(cairo_image_surface_get_height(e.surface));
+    } else {
+        std::fprintf(stderr, "image not found or unreadable: %s\n", fullPath(v.file).c_str());
     }
-    return files_[c->second];
+    return files_[v.file] = e;
+}
+
+ImageCache::Entry& ImageCache::get(const std::string& path) {
+    const ImageVariant& v = variantOf(path);
+    if (auto f = files_.find(v.file); f != files_.end()) return f->second;
+    // Decoded here, or taken from a worker that began it.
+    sentAhead_.erase(v.file);
+    return install(v, ahead_.take(v.file));
+}
+
+void ImageCache::ahead(const std::string& path) {
+    const ImageVariant& v = variantOf(path);
+    if (files_.count(v.file)) return;
+    sentAhead_.emplace(v.file, v.density);
+    ahead_.start(v.file);
 }
 
 cairo_surface_t* ImageCache::maskOf(Entry& e) {
@@ -269,7 +301,19 @@ void ImageCache::dropPictures() {
 
 void ImageCache::trim() {
     ++frame_;
+    // What the workers finished joins the cache, and its bound.
+    for (auto& [file, surface] : ahead_.takeFinished()) {
+        auto sent = sentAhead_.find(file);
+        if (sent == sentAhead_.end()) {  // cannot happen: every file sent ahead is listed
+            if (surface) cairo_surface_destroy(surface);
+            continue;
+        }
+        install({file, sent->second}, surface);
+        sentAhead_.erase(sent);
+    }
     if (bytes_ <= kMaxBytes) return;
+    ahead_.clear();
+    sentAhead_.clear();
     dropPictures();
     for (auto& [_, r] : rasters_) cairo_surface_destroy(r.a8);
     rasters_.clear();

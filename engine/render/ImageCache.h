@@ -7,6 +7,8 @@
 #include <tuple>
 
 #include "engine/display/Geometry.h"
+#include "engine/render/DecodeAhead.h"
+#include "engine/render/ImageVariant.h"
 
 namespace eng {
 
@@ -17,8 +19,8 @@ struct PixelRect {
     long area() const { return empty() ? 0 : long(x1 - x0) * long(y1 - y0); }
 };
 
-// Decoded images, each file read once: PNG through cairo, other formats (JPEG) through
-// gdk-pixbuf. A file that cannot be read is remembered as missing and reported once.
+// Decoded images, each file read once: PNG by the renderer's own decoder, other formats (JPEG)
+// through libjpeg. A file that cannot be read is remembered as missing and reported once.
 class ImageCache {
   public:
     struct Entry {
@@ -63,7 +65,7 @@ class ImageCache {
     };
     static constexpr int kPhaseSteps = 128;
 
-    explicit ImageCache(std::string resourcesDir) : resourcesDir_(std::move(resourcesDir)) {}
+    explicit ImageCache(std::string resourcesDir);
     ~ImageCache();
     ImageCache(const ImageCache&) = delete;
     ImageCache& operator=(const ImageCache&) = delete;
@@ -71,6 +73,8 @@ class ImageCache {
     void setContentScale(double s) { scale_ = s; }
     double contentScale() const { return scale_; }
     Entry& get(const std::string& path);
+    // Begins decoding an image on a worker, for a get() to come; returns at once.
+    void ahead(const std::string& path);
     cairo_surface_t* maskOf(Entry& e);
     // The mask `e` scaled by (sx, sy) from its own pixels to device pixels; null when unreadable.
     const Raster* rasterOf(Entry& e, double sx, double sy);
@@ -93,16 +97,21 @@ class ImageCache {
 
   private:
     std::string fullPath(const std::string& path) const;
+    const ImageVariant& variantOf(const std::string& path);
+    Entry& install(const ImageVariant& v, cairo_surface_t* surface);
 
     std::string resourcesDir_;
     double scale_ = 2;
-    std::map<std::string, Entry> files_;                          // by the file actually read
-    std::map<std::pair<std::string, bool>, std::string> chosen_;  // (path, double resolution) -> file
+    std::map<std::string, Entry> files_;                           // by the file actually read
+    std::map<std::pair<std::string, bool>, ImageVariant> chosen_;  // (path, double resolution) -> file
     std::map<std::tuple<const Entry*, double, double>, Raster> rasters_;
     std::map<PictureKey, Picture> pictures_;
     size_t bytes_ = 0;  // decoded pixels held, masks and rasters included
     size_t pictureBytes_ = 0;
-    long frame_ = 0;  // counted by trim(), once a frame
+    long frame_ = 0;                           // counted by trim(), once a frame
+    std::map<std::string, double> sentAhead_;  // file -> density, for those not taken yet
+    // Last, so it goes first: its workers stop before what they use goes.
+    DecodeAhead ahead_;
     void dropPictures();
 };
 

@@ -1111,8 +1111,13 @@ double Renderer::alphaAt(const std::string& path, Point p) {
 }
 
 void Renderer::prepare(const std::string& path, bool asMask) {
+    if (!asMask) {
+        // Decoded beside the building of the screen; the first frame that draws it takes it.
+        impl_->images.ahead(path);
+        return;
+    }
     ImageCache::Entry& e = impl_->images.get(path);
-    if (!asMask || !e.surface) return;
+    if (!e.surface) return;
     // At the screen's scale, which is what a mask on an unscaled object is drawn at.
     const double k = impl_->images.contentScale() / e.density;
     (void)impl_->images.rasterOf(e, k, k);

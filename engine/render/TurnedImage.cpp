@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
 namespace eng {
 
@@ -162,6 +162,83 @@ void hiddenSpan(const TurnedImage::Hidden& h, int x, double top, double bottom, 
     }
     const int a = std::max(from, int(std::ceil(l)) - x), b = std::min(to, int(std::floor(r)) - x);
     if (a < b) hideFrom = a, hideTo = b;
+}
+
+// n pixels (a multiple of four) four at a time, each a step further than the one before.
+void sampleRun4(const unsigned char* base, int stride, const Steps4& st, int64_t u, int64_t v, int n,
+                uint32_t* out) {
+    const int64_t du = int64_t(_mm_cvtsi128_si32(_mm_srli_si128(st.du, 4)));
+    const int64_t dv = int64_t(_mm_cvtsi128_si32(_mm_srli_si128(st.dv, 4)));
+    for (int i = 0; i < n; i += 4, u += 4 * du, v += 4 * dv) bilinear4(base, stride, st, u, v, out + i);
+}
+
+// The same arithmetic as bilinear4(), eight pixels at once in 256-bit registers (where the
+// processor has them), four to a register: pixels 0, 1, 4 and 5 in one, 2, 3, 6 and 7 in the other,
+// so that packing the two leaves the eight in order.
+__attribute__((target("avx2"))) void sampleRun8(const unsigned char* base, int stride, const Steps4& st,
+                                                int64_t u, int64_t v, int n, uint32_t* out) {
+    const int64_t du = int64_t(_mm_cvtsi128_si32(_mm_srli_si128(st.du, 4)));
+    const int64_t dv = int64_t(_mm_cvtsi128_si32(_mm_srli_si128(st.dv, 4)));
+    const __m256i du8 = _mm256_setr_epi32(0, int(du), int(2 * du), int(3 * du), int(4 * du), int(5 * du),
+                                          int(6 * du), int(7 * du));
+    const __m256i dv8 = _mm256_setr_epi32(0, int(dv), int(2 * dv), int(3 * dv), int(4 * dv), int(5 * dv),
+                                          int(6 * dv), int(7 * dv));
+    const __m256i toOffset = _mm256_set1_epi32(int(uint32_t(stride) << 16 | 4u));
+    const __m256i low16 = _mm256_set1_epi32(0xffff), fe = _mm256_set1_epi32(0xfe);
+    const __m256i f = _mm256_set1_epi32(int(st.fill)), zero = _mm256_setzero_si256(),
+                  w256 = _mm256_set1_epi16(256);
+    int i = 0;
+    for (; i + 8 <= n; i += 8, u += 8 * du, v += 8 * dv) {
+        const __m256i uu = _mm256_add_epi32(_mm256_set1_epi32(int(u)), du8);
+        const __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(int(v)), dv8);
+        const __m256i uv = _mm256_or_si256(_mm256_srli_epi32(uu, 16), _mm256_andnot_si256(low16, vv));
+        alignas(32) int32_t offset[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(offset), _mm256_madd_epi16(uv, toOffset));
+        // Per 128-bit half: weights x of its four pixels, then weights y.
+        const __m256i w = _mm256_packs_epi32(_mm256_and_si256(_mm256_srli_epi32(uu, 8), fe),
+                                             _mm256_and_si256(_mm256_srli_epi32(vv, 8), fe));
+        const __m256i wxx = _mm256_unpacklo_epi16(w, w), wyy = _mm256_unpackhi_epi16(w, w);
+        __m256i half[2];
+        for (int h = 0; h < 2; ++h) {
+            // Pixels 2h and 2h + 1 in the lower half, 4 + 2h and 5 + 2h in the upper.
+            const int k = 2 * h;
+            __m256i rows[2];
+            for (int r = 0; r < 2; ++r) {
+                const int at = r * stride;
+                auto pair = [&](int p) {
+                    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(base + offset[p] + at));
+                };
+                const __m128i lo = _mm_unpacklo_epi64(pair(k), pair(k + 1));
+                const __m128i hi = _mm_unpacklo_epi64(pair(k + 4), pair(k + 5));
+                rows[r] = _mm256_or_si256(_mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1), f);
+            }
+            const __m256i wx = h == 0 ? _mm256_unpacklo_epi32(wxx, wxx) : _mm256_unpackhi_epi32(wxx, wxx);
+            const __m256i wy = h == 0 ? _mm256_unpacklo_epi32(wyy, wyy) : _mm256_unpackhi_epi32(wyy, wyy);
+            const __m256i iwx = _mm256_sub_epi16(w256, wx), iwy = _mm256_sub_epi16(w256, wy);
+            __m256i across[2];
+            for (int r = 0; r < 2; ++r) {
+                const __m256i lr = _mm256_shuffle_epi32(rows[r], _MM_SHUFFLE(3, 1, 2, 0));
+                const __m256i left = _mm256_unpacklo_epi8(lr, zero), right = _mm256_unpackhi_epi8(lr, zero);
+                across[r] = _mm256_srli_epi16(
+                    _mm256_add_epi16(_mm256_mullo_epi16(left, iwx), _mm256_mullo_epi16(right, wx)), 8);
+            }
+            half[h] = _mm256_srli_epi16(
+                _mm256_add_epi16(_mm256_mullo_epi16(across[0], iwy), _mm256_mullo_epi16(across[1], wy)), 8);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(half[0], half[1]));
+    }
+    if (i < n) sampleRun4(base, stride, st, u, v, n - i, out + i);
+}
+
+const bool kWide = __builtin_cpu_supports("avx2");
+
+void sampleRun(const unsigned char* base, int stride, const Steps4& st, int64_t u, int64_t v, int n,
+               uint32_t* out) {
+    if (kWide) {
+        sampleRun8(base, stride, st, u, v, n, out);
+    } else {
+        sampleRun4(base, stride, st, u, v, n, out);
+    }
 }
 
 // x * a / 255 for each of the four channels, rounded as pixman does.
@@ -322,9 +399,10 @@ bool TurnedImage::run(const uint32_t* src, int sw, int sh, int stride, bool opaq
         auto segment = [&](int a, int b) {
             int64_t u = u0 + (a - from) * du, v = v0 + (a - from) * dv;
             for (int i = a; i < b;) {
-                if (i >= runFrom && i + 4 <= runTo && i + 4 <= b) {
-                    bilinear4(base, stride, steps, u, v, out + i);
-                    i += 4, u += 4 * du, v += 4 * dv;
+                if (i >= runFrom && i + 4 <= std::min(runTo, b)) {
+                    const int n = (std::min(runTo, b) - i) & ~3;
+                    sampleRun(base, stride, steps, u, v, n, out + i);
+                    i += n, u += n * du, v += n * dv;
                     continue;
                 }
                 const int iu = int(u >> 16), iv = int(v >> 16);

@@ -88,6 +88,53 @@ TEST(Translations, aFileReadsAsTheParsedTable) {
             ASSERT_EQ(a.get(key, lang), b.get(key, lang)) << key;
 }
 
+// Escapes, characters beyond ASCII and blanks anywhere JSON allows them read as JSON reads them;
+// a text JSON refuses (a lone surrogate, a byte that is not UTF-8, a raw control character,
+// anything after the table) is refused too.
+TEST(Translations, textsReadAsJsonReadsThemAndWhatJsonRefusesIsRefused) {
+    const auto dir = std::filesystem::temp_directory_path() / ("fg_tr3_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const char* good[] = {
+        R"({"a": {"en": "q\" b\\ s\/ \b\f\n\r\t"}})",
+        R"({"a": {"en": "\u00e9\u00C9 \u20ac \ud83d\ude00 \u0000x"}})",
+        "{\"caf\xc3\xa9\": {\"fr\": \"\xe2\x82\xac \xf0\x9f\x98\x80\"}}",
+        " \n\t{ \"a\" :\r{ \"en\" : \"A\" , \"es\":\"B\" } ,\"b\":{} } \n",
+        "{}",
+    };
+    for (const char* text : good) {
+        std::ofstream(dir / "t.json", std::ios::trunc) << text;
+        const auto read = fg::Translations::load(dir / "t.json");
+        const json parsed = json::parse(text);
+        const auto expected = fg::Translations::fromJson(parsed);
+        EXPECT_EQ(read.size(), expected.size()) << text;
+        for (const auto& [key, texts] : parsed.items())
+            for (const char* lang : fg::Translations::kLanguages) {
+                EXPECT_EQ(read.has(key, lang), expected.has(key, lang)) << text;
+                EXPECT_EQ(read.get(key, lang), expected.get(key, lang)) << text;
+            }
+    }
+    const char* bad[] = {
+        R"({"a": {"en": "\ud83d"}})",
+        R"({"a": {"en": "\ude00"}})",
+        R"({"a": {"en": "\u12"}})",
+        R"({"a": {"en": "\x"}})",
+        "{\"a\": {\"en\": \"\xff\"}}",
+        "{\"a\": {\"en\": \"\xc0\xaf\"}}",
+        "{\"a\": {\"en\": \"\xed\xa0\x80\"}}",
+        "{\"a\": {\"en\": \"a\nb\"}}",
+        R"({"a": {"en": "A"}} x)",
+        R"({"a": {"en": "A"},})",
+        R"({"a": {"en": "A"})",
+        R"({"a": {"en" "A"}})",
+    };
+    for (const char* text : bad) {
+        std::ofstream(dir / "t.json", std::ios::trunc) << text;
+        EXPECT_THROW(fg::Translations::load(dir / "t.json"), std::runtime_error) << text;
+        EXPECT_THROW((void)json::parse(text), json::parse_error) << text;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 // The copy the build ships must be the table the app reads, with its fixed texts.
 TEST(Translations, theShippedTableLoadsWithItsFixedTexts) {
     const auto t = fg::Translations::load(std::filesystem::path(FG_RESOURCES_DIR) / "translations.json");

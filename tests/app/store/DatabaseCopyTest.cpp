@@ -176,3 +176,44 @@ TEST_F(DatabaseCopy, ACopyThatCannotBeLookedAtOrWrittenIsReportedAndNothingIsCha
     EXPECT_FALSE(r.detail.empty());
     EXPECT_FALSE(fs::exists(nowhere));
 }
+
+// A copy prepared under its temporary name holds the app's tables (the same schema as tables made
+// in place afterwards) with no journal left beside it; a preparation that fails after changing
+// the copy leaves the shipped bytes, not a half-changed file.
+TEST_F(DatabaseCopy, APreparedCopyHoldsWhatWasMadeInItAndAFailedPreparationLeavesTheShippedBytes) {
+    makeDiary();
+    auto schemaOf = [](const fs::path& file) {
+        eng::VirtualClock clock(kNow);
+        auto db = fg::dbFunctions::setUpDatabase(file.parent_path(), file.filename().string(), clock);
+        std::vector<std::string> rows;
+        auto stmt = db->sql.prepare(
+            "SELECT type || ' ' || name || ' ' || IFNULL(sql, '') FROM sqlite_schema ORDER BY name");
+        while (stmt.step() == fg::SqliteStatement::Step::row) rows.push_back(stmt.text(0));
+        return rows;
+    };
+    const auto madeInPlace = schemaOf(copy_);
+
+    docs_ = dir_ / "prepared";
+    fs::create_directories(docs_);
+    copy_ = docs_ / "mydatabase.sqlite";
+    eng::VirtualClock clock(kNow);
+    fs::path preparedAt;
+    const auto copied = fg::ensureDatabaseCopy(shipped_, copy_, kNow, [&](const fs::path& temporary) {
+        preparedAt = temporary;
+        return fg::dbFunctions::createAppTablesInCopy(temporary, clock);
+    });
+    EXPECT_EQ(copied.status, Status::copied);
+    EXPECT_NE(preparedAt, copy_);
+    EXPECT_EQ(docsListing(), std::vector<std::string>{"mydatabase.sqlite"});
+    EXPECT_EQ(fg::checkDatabaseFile(copy_, true).state, State::sound);
+    EXPECT_EQ(schemaOf(copy_), madeInPlace);
+
+    fs::remove(copy_);
+    const auto failed = fg::ensureDatabaseCopy(shipped_, copy_, kNow, [&](const fs::path& temporary) {
+        EXPECT_TRUE(fg::dbFunctions::createAppTablesInCopy(temporary, clock));
+        return false;
+    });
+    EXPECT_EQ(failed.status, Status::copied);
+    EXPECT_EQ(fileBytes(copy_), fileBytes(shipped_));
+    EXPECT_EQ(docsListing(), std::vector<std::string>{"mydatabase.sqlite"});
+}

@@ -163,6 +163,42 @@ TEST(KeyValueBox, aSaveThatCannotWriteReportsFailureAndKeepsTheOldFile) {
     EXPECT_EQ(KeyValueBox::open(dir.path(), "settings").getNumber("v", 0), 2);
 }
 
+// A save in the background writes the values as they were when it was asked for, and a save
+// asked for after it lands after it: the file ends with the later values, never the earlier.
+TEST(KeyValueBox, aBackgroundSaveLandsBeforeAnyLaterSave) {
+    test::TempFolder dir;
+    KeyValueBox box = KeyValueBox::open(dir.path(), "settings");
+    box.set("v", 1);
+    box.saveInBackground();
+    box.set("v", 2);  // not in the save under way
+    EXPECT_TRUE(box.finishSaving());
+    EXPECT_EQ(KeyValueBox::open(dir.path(), "settings").getNumber("v", 0), 1);
+    EXPECT_TRUE(box.finishSaving());  // nothing left to wait for
+    for (int round = 0; round < 20; ++round) {
+        box.set("v", 10 + round);
+        box.saveInBackground();
+        box.set("v", 100 + round);
+        ASSERT_TRUE(box.save());
+        EXPECT_EQ(KeyValueBox::open(dir.path(), "settings").getNumber("v", 0), 100 + round);
+    }
+    box.set("v", 7);
+    box.saveInBackground();
+    EXPECT_TRUE(box.destroy());  // waits for the save, then deletes the file it wrote
+    EXPECT_FALSE(fs::exists(dir / "settings"));
+}
+
+TEST(KeyValueBox, aBackgroundSaveThatCannotWriteIsReportedWhenWaitedFor) {
+    test::TempFolder dir;
+    KeyValueBox box = KeyValueBox::open(dir.path(), "settings");
+    box.set("v", 1);
+    ASSERT_TRUE(box.save());
+    fs::create_directory(dir / "settings.saving");
+    box.set("v", 2);
+    box.saveInBackground();
+    EXPECT_FALSE(box.finishSaving());
+    EXPECT_EQ(KeyValueBox::open(dir.path(), "settings").getNumber("v", 0), 1);
+}
+
 TEST(KeyValueBox, anUnreadableFileIsKeptAsideAndTheBoxOpensEmpty) {
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"truncated", "{\"sounds\": tr"},

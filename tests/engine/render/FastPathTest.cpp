@@ -858,8 +858,9 @@ TEST(RendererFastPath, ATurningImageCutByATurnedClipDrawnStraightIsWhatCairoComp
             }
 }
 
-// Four pixels at a time (rows shorter than 2^15 bytes) and one at a time (longer rows) resample
-// to the same pixels: the same image held with a row stride past the four-at-a-time limit, at
+// Four or eight pixels at a time (rows shorter than 2^15 bytes; eight where the processor has
+// 256-bit registers, four for the rest of a run) and one at a time (longer rows) resample to the
+// same pixels: the same image held with a row stride past the four-at-a-time limit, at
 // scales up and down, turned any way, mirrored, inside a limit and a clip.
 TEST(RendererFastPath, ATurningImageResamplesFourPixelsAtATimeAsOneAtATime) {
     const int sw = 53, sh = 37, wide = 8300;  // pixels a row: past 2^15 bytes
