@@ -100,6 +100,16 @@ EmbossedText::EmbossedText(std::string text, std::string font, double size, doub
                            TextAlign align, Color color)
     : Text(Kind::embossedText, std::move(text), std::move(font), size, boxWidth, boxHeight, align, color) {}
 
+void EmbossedText::setHighlight(Color c) {
+    highlight_ = c;
+    changed();
+}
+
+void EmbossedText::setShadow(Color c) {
+    shadow_ = c;
+    changed();
+}
+
 void keepBeside(Text& label, const Node& figure, double gap) {
     const Bounds fig = figure.contentBounds();
     const Bounds before = label.contentBounds();

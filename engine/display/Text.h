@@ -63,8 +63,14 @@ class EmbossedText : public Text {
     EmbossedText(std::string text, std::string font, double size, double boxWidth, double boxHeight,
                  TextAlign align = TextAlign::left, Color color = Color::black());
 
-    Color highlight = Color::rgb(1, 1, 1, 0.8);
-    Color shadow = Color::rgb(0, 0, 0, 0.5);
+    const Color& highlight() const { return highlight_; }
+    const Color& shadow() const { return shadow_; }
+    void setHighlight(Color c);
+    void setShadow(Color c);
+
+  private:
+    Color highlight_ = Color::rgb(1, 1, 1, 0.8);
+    Color shadow_ = Color::rgb(0, 0, 0, 0.5);
 };
 
 // Keeps a one-line label clear of a figure beside it (both placed already, unrotated): the label

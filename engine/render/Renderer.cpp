@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -119,12 +122,85 @@ bool sameLinearPart(const Affine& p, const Affine& q) {
     return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d;
 }
 
+// What a masked group drew (its content, before the mask), kept at device resolution: a frame in
+// which the content did not change composites it through the mask instead of drawing the content
+// again.
+struct KeptGroup {
+    // What the pixels were drawn from: the group's content, the linear part of its transform and
+    // where it lies within a pixel, its alpha with its parents', the scale images were picked for,
+    // and the part of the mask on the content area, relative to the whole pixel the mask's corner
+    // is put on. A group moved by whole pixels keeps its key.
+    struct Key {
+        std::uint64_t version = 0;
+        double a = 0, b = 0, c = 0, d = 0, phaseX = 0, phaseY = 0, alpha = 0, contentScale = 0;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+        bool sameAs(const Key& o) const {
+            // Sums of the same whole-pixel move differ in the last bits at most.
+            constexpr double kSamePhase = 1e-9;
+            return version == o.version && a == o.a && b == o.b && c == o.c && d == o.d &&
+                   std::abs(phaseX - o.phaseX) < kSamePhase && std::abs(phaseY - o.phaseY) < kSamePhase &&
+                   alpha == o.alpha && contentScale == o.contentScale && x0 == o.x0 && y0 == o.y0 &&
+                   x1 == o.x1 && y1 == o.y1;
+        }
+    };
+    Key key;
+    bool seen = false;
+    // The surface holds what `key` draws, drawn without any of the short cuts a moving frame takes.
+    bool valid = false;
+    cairo_surface_t* surface = nullptr;  // ARGB32 of the key's rectangle; null when none is kept
+    // The parts of the surface that hold any paint, in its own pixels.
+    std::vector<PixelRect> inked;
+    long usedInFrame = 0;
+    long changedInFrame = -2;
+};
+
+// Kept group drawings at most, in bytes, beside the image cache's pictures; past it the least
+// recently drawn go first.
+constexpr size_t kMaxKeptGroupBytes = size_t(48) << 20;
+
+// The runs of rows of a drawing that hold any paint, each as wide as its paint: compositing the
+// clear rest would leave the frame exactly as it is, at the cost of reading every pixel of it.
+std::vector<PixelRect> inkedRuns(cairo_surface_t* s) {
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    std::vector<PixelRect> runs;
+    bool open = false;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
+        int x0 = 0;
+        while (x0 < w && row[x0] == 0) ++x0;
+        if (x0 == w) {
+            open = false;
+            continue;
+        }
+        int x1 = w;
+        while (row[x1 - 1] == 0) --x1;
+        if (!open) {
+            runs.push_back({x0, y, x1, y + 1});
+            open = true;
+        } else {
+            PixelRect& r = runs.back();
+            r.x0 = std::min(r.x0, x0);
+            r.x1 = std::max(r.x1, x1);
+            r.y1 = y + 1;
+        }
+    }
+    return runs;
+}
+
+size_t bytesOf(cairo_surface_t* s) {
+    return s ? size_t(cairo_image_surface_get_stride(s)) * size_t(cairo_image_surface_get_height(s)) : 0;
+}
+
 }  // namespace
 
 struct Renderer::Impl {
     explicit Impl(const std::string& dir) : images(dir), text(dir) {}
     ~Impl() {
         for (auto& [_, t] : textLayouts) forget(t);
+        for (auto& [_, k] : keptGroups) dropKept(k);
     }
     static void forget(TextLayout& t) {
         if (t.layout) g_object_unref(t.layout);
@@ -136,6 +212,14 @@ struct Renderer::Impl {
     std::unordered_map<const Node*, ImagePlacement> imagePlacements;
     // By group; an entry of a freed group is never taken for a new one, whose version is new.
     std::unordered_map<const Group*, SubtreeInk> subtreeInks;
+    std::unordered_map<const Node*, KeptGroup> keptGroups;
+    size_t keptBytes = 0;
+    KeptGroupCounts keptCounts;
+    // Short cuts taken while something moves (a picture put on the nearest whole pixel, an image
+    // resampled in the frame instead of from its picture, a masked group drawn straight): what
+    // is drawn with one is not kept as a group's drawing.
+    long shortCuts = 0;
+    cairo_surface_t* frameSurface = nullptr;  // the frame being drawn
     // While a turned rectangle mask clips what is drawn: its outline in device pixels, so that
     // turned images are resampled only inside it. Empty otherwise.
     std::vector<Point> turnedClip;
@@ -177,6 +261,15 @@ struct Renderer::Impl {
     void draw(cairo_t* cr, const Node& n, const Affine& parent, double alpha, const DeviceRect& clip,
               bool behind);
     void drawMasked(cairo_t* cr, const Node& n, const Affine& m, double alpha, const DeviceRect& clip);
+    struct KeptPlace {
+        cairo_surface_t* surface;
+        double x, y;  // where its pixel (0, 0) goes, in device pixels
+        const std::vector<PixelRect>* inked;
+    };
+    std::optional<KeptPlace> keptDrawingOf(const Node& n, const Affine& m, double alpha, double ox, double oy,
+                                           const ImageCache::Raster& raster);
+    bool makeRoomFor(size_t bytes);
+    void dropKept(KeptGroup& k);
     void drawContent(cairo_t* cr, const Node& n, const Affine& m, double alpha, const DeviceRect& clip,
                      bool behind);
     void drawChildren(cairo_t* cr, const Group& g, const Affine& m, double alpha, const DeviceRect& clip,
@@ -355,20 +448,47 @@ void Renderer::Impl::drawMasked(cairo_t* cr, const Node& n, const Affine& m, dou
     // A masked object is a window on content laid out in points: it never shows in the bands.
     const DeviceRect shown = onScreen(raster->shown).meet(contentArea);
     if (shown.empty()) return;
-    // Where the mask is fully on, the object is drawn straight into the frame.
     const DeviceRect solid = onScreen(raster->solid).meet(shown);
+    // The bands around the solid part go through the mask: above, below, left and right of it.
+    const DeviceRect s = solid.empty() ? DeviceRect{shown.x0, shown.y0, shown.x0, shown.y0} : solid;
+    const DeviceRect bands[] = {{shown.x0, shown.y0, shown.x1, s.y0},
+                                {shown.x0, s.y1, shown.x1, shown.y1},
+                                {shown.x0, s.y0, s.x0, s.y1},
+                                {s.x1, s.y0, shown.x1, s.y1}};
+    // Inside a turned clip the drawing depends on that clip too: drawn straight every time.
+    if (turnedClip.empty() && looseClips == 0) {
+        if (const std::optional<KeptPlace> kept = keptDrawingOf(n, m, alpha, ox, oy, *raster)) {
+            auto paint = [&](const DeviceRect& r, bool masked) {
+                cairo_save(cr);
+                clipTo(cr, r);
+                cairo_set_source_surface(cr, kept->surface, kept->x, kept->y);
+                cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+                if (masked) {
+                    cairo_mask_surface(cr, raster->a8, ox, oy);
+                } else {
+                    cairo_paint(cr);
+                }
+                cairo_restore(cr);
+            };
+            for (const PixelRect& r : *kept->inked) {
+                const DeviceRect at{kept->x + r.x0, kept->y + r.y0, kept->x + r.x1, kept->y + r.y1};
+                if (const DeviceRect d = at.meet(solid); !d.empty()) paint(d, false);
+                for (const DeviceRect& band : bands)
+                    if (const DeviceRect d = at.meet(band); !d.empty()) paint(d, true);
+            }
+            return;
+        }
+        // Its content changes in frame after frame: drawn straight, which is quicker than drawing
+        // it aside and compositing that, and a pixel level off where see-through parts overlap.
+        ++shortCuts;
+    }
+    // Where the mask is fully on, the object is drawn straight into the frame.
     if (!solid.empty()) {
         cairo_save(cr);
         clipTo(cr, solid);
         drawContent(cr, n, m, alpha, solid, false);
         cairo_restore(cr);
     }
-    // The bands around it go through the mask: above, below, left and right of the solid part.
-    const DeviceRect s = solid.empty() ? DeviceRect{shown.x0, shown.y0, shown.x0, shown.y0} : solid;
-    const DeviceRect bands[] = {{shown.x0, shown.y0, shown.x1, s.y0},
-                                {shown.x0, s.y1, shown.x1, shown.y1},
-                                {shown.x0, s.y0, s.x0, s.y1},
-                                {s.x1, s.y0, shown.x1, s.y1}};
     for (const DeviceRect& band : bands) {
         if (band.empty()) continue;
         cairo_save(cr);
@@ -382,6 +502,112 @@ void Renderer::Impl::drawMasked(cairo_t* cr, const Node& n, const Affine& m, dou
         cairo_pattern_destroy(content);
         cairo_restore(cr);
     }
+}
+
+// The group's content as kept for this frame, drawn now when it changed; none when it is to be
+// drawn straight. A group whose content changed in the frame before as well is drawn straight:
+// motion (a scroll, a slide, an animation inside) would otherwise draw it aside in every frame
+// for nothing. It is kept again in the first frame it has not changed.
+std::optional<Renderer::Impl::KeptPlace> Renderer::Impl::keptDrawingOf(const Node& n, const Affine& m,
+                                                                       double alpha, double ox, double oy,
+                                                                       const ImageCache::Raster& raster) {
+    // All of the mask that can show, not only what this frame's clip lets through: a clip that
+    // moves over a group at rest finds it whole.
+    const DeviceRect whole =
+        DeviceRect{ox + raster.shown.x0, oy + raster.shown.y0, ox + raster.shown.x1, oy + raster.shown.y1}
+            .meet(contentArea);
+    if (whole.empty()) return std::nullopt;
+    KeptGroup::Key key{n.contentVersion(),
+                       m.a,
+                       m.b,
+                       m.c,
+                       m.d,
+                       m.tx - ox,
+                       m.ty - oy,
+                       alpha,
+                       images.contentScale(),
+                       int(whole.x0 - ox),
+                       int(whole.y0 - oy),
+                       int(whole.x1 - ox),
+                       int(whole.y1 - oy)};
+    KeptGroup& kept = keptGroups[&n];
+    kept.usedInFrame = frame;
+    const bool same = kept.seen && kept.key.sameAs(key);
+    if (same && kept.valid && kept.surface) {
+        ++keptCounts.reused;
+        return KeptPlace{kept.surface, whole.x0, whole.y0, &kept.inked};
+    }
+    if (!same) {
+        const bool changing = kept.seen && kept.changedInFrame == frame - 1;
+        kept.key = key;
+        kept.seen = true;
+        kept.valid = false;
+        kept.changedInFrame = frame;
+        if (changing) {
+            // The frame after it rests keeps it again, and shows it exactly.
+            drewInterim = true;
+            ++keptCounts.straight;
+            return std::nullopt;
+        }
+    }
+    const int w = int(whole.x1 - whole.x0), h = int(whole.y1 - whole.y0);
+    if (kept.surface && (cairo_image_surface_get_width(kept.surface) != w ||
+                         cairo_image_surface_get_height(kept.surface) != h))
+        dropKept(kept);
+    if (!kept.surface) {
+        const size_t bytes = size_t(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w)) * size_t(h);
+        if (!makeRoomFor(bytes)) {
+            ++keptCounts.straight;
+            return std::nullopt;
+        }
+        cairo_surface_t* made = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        if (cairo_surface_status(made) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(made);
+            ++keptCounts.straight;
+            return std::nullopt;
+        }
+        kept.surface = made;
+        keptBytes += bytesOf(made);
+    } else {
+        cairo_surface_flush(kept.surface);
+        std::memset(cairo_image_surface_get_data(kept.surface), 0, bytesOf(kept.surface));
+        cairo_surface_mark_dirty(kept.surface);
+    }
+    // Drawn in device pixels, as into the frame: the surface's pixel (0, 0) is the device pixel
+    // at the rectangle's corner.
+    cairo_surface_set_device_offset(kept.surface, -whole.x0, -whole.y0);
+    cairo_t* aside = cairo_create(kept.surface);
+    const long shortCutsBefore = shortCuts;
+    drawContent(aside, n, m, alpha, whole, false);
+    cairo_destroy(aside);
+    cairo_surface_flush(kept.surface);
+    cairo_surface_set_device_offset(kept.surface, 0, 0);
+    kept.valid = shortCuts == shortCutsBefore;
+    kept.inked = inkedRuns(kept.surface);
+    ++keptCounts.drawn;
+    return KeptPlace{kept.surface, whole.x0, whole.y0, &kept.inked};
+}
+
+// Frees kept drawings, least recently drawn first, until `bytes` more fit; never one drawn in this
+// frame, which may be under way. False when they cannot.
+bool Renderer::Impl::makeRoomFor(size_t bytes) {
+    while (keptBytes + bytes > kMaxKeptGroupBytes) {
+        KeptGroup* oldest = nullptr;
+        for (auto& [_, k] : keptGroups)
+            if (k.surface && k.usedInFrame < frame && (!oldest || k.usedInFrame < oldest->usedInFrame))
+                oldest = &k;
+        if (!oldest) return false;
+        dropKept(*oldest);
+    }
+    return true;
+}
+
+void Renderer::Impl::dropKept(KeptGroup& k) {
+    if (!k.surface) return;
+    keptBytes -= bytesOf(k.surface);
+    cairo_surface_destroy(k.surface);
+    k.surface = nullptr;
+    k.valid = false;
 }
 
 void Renderer::Impl::drawChildren(cairo_t* cr, const Group& g, const Affine& m, double alpha,
@@ -539,7 +765,7 @@ void Renderer::Impl::drawImage(cairo_t* cr, const Image& img, ImageCache::Entry&
         const auto* src = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(e.surface));
         const bool opaque = cairo_image_surface_get_format(e.surface) == CAIRO_FORMAT_RGB24;
         const Bounds limit{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
-        cairo_surface_t* frameSurface = cairo_get_target(cr);
+        // Straight onto the frame only while drawing into the frame itself, not a group's drawing.
         if (turnedClip.empty() && looseClips == 0 && cairo_get_group_target(cr) == frameSurface) {
             // The only clip in force is the cull rectangle (the fold's shadow strips): the image
             // goes straight onto the frame as it is sampled, with no scratch buffer to clear.
@@ -674,6 +900,7 @@ bool Renderer::Impl::paintPicture(cairo_t* cr, const Image& img, ImageCache::Ent
     last.usedInFrame = frame + 1;
     if (seen && !sameLinearPart(before, toDevice)) {
         last.hasPicture = false;
+        ++shortCuts;
         return false;
     }
     const bool moving = seen && (before.tx != toDevice.tx || before.ty != toDevice.ty);
@@ -685,6 +912,7 @@ bool Renderer::Impl::paintPicture(cairo_t* cr, const Image& img, ImageCache::Ent
         key.phaseX % ImageCache::kPhaseSteps == 0 && key.phaseY % ImageCache::kPhaseSteps == 0;
     if (identity && (moving || onPixels)) {
         // Its own pixels are device pixels already.
+        if (!onPixels) ++shortCuts;
         surface = e.surface;
         x = std::round(toDevice.tx);
         y = std::round(toDevice.ty);
@@ -693,11 +921,18 @@ bool Renderer::Impl::paintPicture(cairo_t* cr, const Image& img, ImageCache::Ent
         // Moving: the picture it had. At rest (or without one): the one made for where it lies,
         // made now if this frame has room for it.
         const ImageCache::Picture* p = nullptr;
-        if (moving && last.hasPicture && last.picture.entry == &e) p = images.keptPicture(last.picture);
+        if (moving && last.hasPicture && last.picture.entry == &e) {
+            p = images.keptPicture(last.picture);
+            // Not made for where it lies now: put on the nearest whole pixel instead.
+            if (p && !(last.picture == key)) ++shortCuts;
+        }
         if (!p) {
             p = images.keptPicture(key);
             if (!p) {
-                if (pictureRoom <= 0) return false;
+                if (pictureRoom <= 0) {
+                    ++shortCuts;
+                    return false;
+                }
                 p = images.pictureOf(e, toDevice);
                 if (!p) return false;
                 pictureRoom -= double(cairo_image_surface_get_width(p->surface)) *
@@ -744,6 +979,7 @@ PangoLayout* Renderer::Impl::layoutOf(const Text& t, const Affine& m) {
             g_object_ref(kept.scalable);
         }
         drewInterim = true;
+        ++shortCuts;
         return kept.scalable;
     }
     if (kept.layout) g_object_unref(kept.layout);
@@ -761,6 +997,14 @@ PangoLayout* Renderer::Impl::layoutOf(const Text& t, const Affine& m) {
 
 void Renderer::Impl::forgetOldLayouts() {
     if (frame % kTextLayoutFrames != 0) return;
+    for (auto it = keptGroups.begin(); it != keptGroups.end();) {
+        if (frame - it->second.usedInFrame >= kTextLayoutFrames) {
+            dropKept(it->second);
+            it = keptGroups.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = imagePlacements.begin(); it != imagePlacements.end();) {
         if (frame + 1 - it->second.usedInFrame >= kTextLayoutFrames) {
             it = imagePlacements.erase(it);
@@ -798,8 +1042,8 @@ void Renderer::Impl::drawText(cairo_t* cr, const Text& t, const Affine& m, doubl
     };
     if (t.kind() == Node::Kind::embossedText) {
         const auto& e = static_cast<const EmbossedText&>(t);
-        show(1, e.highlight);
-        show(-1, e.shadow);
+        show(1, e.highlight());
+        show(-1, e.shadow());
     }
     show(0, t.color());
 }
@@ -820,6 +1064,7 @@ void Renderer::render(const Node& root, const Letterbox& screen, PixelBuffer& in
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(into.data()),
                                             CAIRO_FORMAT_ARGB32, into.width(), into.height(), into.stride());
     cairo_t* cr = cairo_create(s);
+    impl_->frameSurface = s;
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     setColor(cr, background, 1);
     cairo_paint(cr);
@@ -842,6 +1087,7 @@ void Renderer::render(const Node& root, const Letterbox& screen, PixelBuffer& in
     cairo_destroy(cr);
     cairo_surface_flush(s);
     cairo_surface_destroy(s);
+    impl_->frameSurface = nullptr;
 }
 
 Size Renderer::measure(const std::string& text, const TextStyle& style) {
@@ -879,6 +1125,10 @@ void Renderer::prepare(const std::string& path, bool asMask) {
 
 bool Renderer::drewInterim() const {
     return impl_->drewInterim;
+}
+
+Renderer::KeptGroupCounts Renderer::keptGroupCounts() const {
+    return impl_->keptCounts;
 }
 
 bool Renderer::usesAppFontConfig() const {

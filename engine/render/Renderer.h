@@ -34,8 +34,17 @@ class Renderer final : public TextMeasurer, public ImageSource {
     void prepare(const std::string& path, bool asMask) override;
 
     // Whether the last frame drew something the way it is drawn only while it moves (a text being
-    // scaled): one more frame, drawn once all is still, shows it exactly.
+    // scaled, a masked group drawn straight): one more frame, drawn once all is still, shows it
+    // exactly.
     bool drewInterim() const;
+
+    // Masked groups, since the renderer was made: drawn aside and kept, composited from what was
+    // kept without drawing their content, or drawn straight (their content changing frame after
+    // frame).
+    struct KeptGroupCounts {
+        long drawn = 0, reused = 0, straight = 0;
+    };
+    KeptGroupCounts keptGroupCounts() const;
 
     // Whether the app's own font file was loaded, or the built-in names were used instead.
     bool usesAppFontConfig() const;

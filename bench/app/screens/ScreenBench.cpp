@@ -140,6 +140,15 @@ void label(benchmark::State& state) {
                    std::to_string(state.range(2)));
 }
 
+// Masked groups a frame drew aside and kept, composited from what it kept, and drew straight.
+void keptGroupCounters(benchmark::State& state, const eng::Renderer::KeptGroupCounts& before,
+                       const eng::Renderer::KeptGroupCounts& after) {
+    const double frames = double(state.iterations());
+    state.counters["kept_drawn"] = double(after.drawn - before.drawn) / frames;
+    state.counters["kept_reused"] = double(after.reused - before.reused) / frames;
+    state.counters["straight"] = double(after.straight - before.straight) / frames;
+}
+
 // The screen redrawn with nothing moving.
 void steady(benchmark::State& state) {
     const auto s = ScreenId(state.range(0));
@@ -148,7 +157,9 @@ void steady(benchmark::State& state) {
     a.run(600);
     a.open(s, eng::SceneEffect::none);
     a.run(1500);
+    const eng::Renderer::KeptGroupCounts before = a.engine().renderer().keptGroupCounts();
     for (auto _ : state) benchmark::DoNotOptimize(a.engine().renderNow().data());
+    keptGroupCounters(state, before, a.engine().renderer().keptGroupCounts());
     label(state);
 }
 
@@ -160,6 +171,7 @@ void transition(benchmark::State& state) {
     a.openBase(s);
     a.run(600);
     int frameInSlide = 1000;
+    eng::Renderer::KeptGroupCounts inSlides;  // over the timed frames only
     for (auto _ : state) {
         if (frameInSlide * kFrameMs >= 400) {
             state.PauseTiming();
@@ -170,9 +182,15 @@ void transition(benchmark::State& state) {
             frameInSlide = 0;
             state.ResumeTiming();
         }
+        const eng::Renderer::KeptGroupCounts before = a.engine().renderer().keptGroupCounts();
         a.step();
+        const eng::Renderer::KeptGroupCounts after = a.engine().renderer().keptGroupCounts();
+        inSlides.drawn += after.drawn - before.drawn;
+        inSlides.reused += after.reused - before.reused;
+        inSlides.straight += after.straight - before.straight;
         ++frameInSlide;
     }
+    keptGroupCounters(state, {}, inSlides);
     label(state);
 }
 

@@ -14,6 +14,7 @@
 
 #include "engine/display/Group.h"
 #include "engine/display/Image.h"
+#include "engine/display/Line.h"
 #include "engine/display/Rect.h"
 #include "engine/display/Text.h"
 #include "engine/render/Renderer.h"
@@ -939,6 +940,285 @@ TEST(RendererFastPath, AnImageUnderAnOpaqueTurnedPageShowsTheSameWhereThePageCov
             EXPECT_EQ(compare(hiding.frame, whole.frame).max, 0);
             const Point middle = hiding.screen.contentToPixel({s.x + 20, 240});
             EXPECT_EQ(hiding.frame.colorAt(int(middle.x), int(middle.y)).a, 1.0);
+        }
+    }
+}
+
+namespace {
+
+// A list as a scroll view holds it, under the feathered mask: a see-through panel with rows of
+// stripes on it, labels and a rule over the rows, a picture and a nested group.
+struct List {
+    Group* scene;
+    Group* view;
+    Rect* row;
+    Text* label;
+    Image* picture;
+    Group* nested;
+};
+
+List list(Group& root, const std::string& mask, const std::string& picture) {
+    List l{};
+    l.scene = &root.add<Group>();
+    l.view = &l.scene->add<Group>();
+    l.view->setPosition(60.3, 100.7);
+    l.view->add<Rect>(120, 170, Color::rgb255(250, 230, 120, 140)).setPosition(50, 70);
+    for (int i = 0; i < 10; ++i) {
+        auto& r = l.view->add<Rect>(
+            100, 11, i % 2 ? Color::rgb255(230, 80, 90, 200) : Color::rgb255(40, 120, 220, 90));
+        r.setPosition(50.2, -10 + i * 16.3);
+        if (i == 3) l.row = &r;
+        auto& t = l.view->add<Text>("Row " + std::to_string(i) + " toast", "Bariol", 11);
+        t.setPosition(40.4, -10 + i * 16.3);
+        if (i == 4) l.label = &t;
+    }
+    l.view->add<Line>(Point{0, 30}, Point{100, 35}, 1.5, Color::rgb255(20, 20, 20, 160));
+    l.picture = &l.view->add<Image>(picture);
+    l.picture->setPosition(50.6, 90.2);
+    l.nested = &l.view->add<Group>();
+    l.nested->add<Text>("inside", "Bariol-Bold", 12, Color::rgb255(0, 90, 0)).setPosition(20, 120);
+    l.view->setMask(makeMask(mask));
+    l.view->setMaskX(50);
+    l.view->setMaskY(70);
+    return l;
+}
+
+// The frame a renderer that never drew the tree before draws of it.
+PixelBuffer freshDraw(Canvas& c) {
+    Renderer fresh{FG_TEST_DATA_DIR};
+    PixelBuffer frame(c.screen.pixelWidth(), c.screen.pixelHeight());
+    fresh.render(c.root, c.screen, frame);
+    return frame;
+}
+
+long pixelsThatDiffer(const PixelBuffer& a, const PixelBuffer& b) {
+    long n = 0;
+    for (int i = 0; i < a.width() * a.height(); ++i) n += a.data()[i] != b.data()[i];
+    return n;
+}
+
+}  // namespace
+
+// A masked group whose content did not change is composited from what the renderer kept of it,
+// and shows exactly what drawing it afresh shows; every change of what it draws, or of where it
+// lies within a pixel, its scale or its alpha, draws it again. A change that moves its picture
+// within a pixel or scales it draws it twice: the picture takes its quick way while it moves (see
+// AKeptPictureFollowsItsImageWhenItMovesOrChanges), and what was drawn so is not kept.
+TEST(RendererFastPath, AKeptMaskedGroupShowsWhatDrawingItAfreshShows) {
+    const std::string mask = featheredMask(), picture = rampPicture("ramp-kept", 70);
+    struct Step {
+        const char* what;
+        void (*change)(List&, double px);  // px: a pixel, in points
+        int draws;                         // frames the content is drawn in before it is kept
+    };
+    const Step steps[] = {
+        {"nothing", [](List&, double) {}, 0},
+        {"a row moved", [](List& l, double) { l.row->setX(l.row->x() + 3.3); }, 1},
+        {"a label's text", [](List& l, double) { l.label->setText("Coffee with milk"); }, 1},
+        {"a label's colour", [](List& l, double) { l.label->setColor(Color::rgb255(200, 0, 0)); }, 1},
+        {"a row see-through", [](List& l, double) { l.row->setAlpha(0.4); }, 1},
+        {"a row hidden", [](List& l, double) { l.row->setVisible(false); }, 1},
+        {"the row shown again", [](List& l, double) { l.row->setVisible(true); }, 1},
+        {"a row added",
+         [](List& l, double) {
+             l.nested->add<Rect>(30, 30, Color::rgb255(0, 0, 0, 100)).setPosition(70, 40);
+         },
+         1},
+        {"a row removed", [](List& l, double) { l.row->removeSelf(); }, 1},
+        {"a label put at the back", [](List& l, double) { l.label->toBack(); }, 1},
+        {"the picture resized", [](List& l, double) { l.picture->setSize(40, 30); }, 2},
+        {"the mask moved", [](List& l, double) { l.view->setMaskY(75); }, 1},
+        {"the group moved by whole pixels",
+         [](List& l, double px) { l.view->setPosition(l.view->x() + 3 * px, l.view->y() - 4 * px); }, 0},
+        {"the scene moved by whole pixels", [](List& l, double px) { l.scene->setX(l.scene->x() - 8 * px); },
+         0},
+        {"the group moved by a part of a pixel",
+         [](List& l, double px) { l.view->setX(l.view->x() + px / 5); }, 2},
+        {"the group hidden", [](List& l, double) { l.view->setVisible(false); }, 0},
+        {"the group shown again", [](List& l, double) { l.view->setVisible(true); }, 1},
+        {"the group scaled", [](List& l, double) { l.view->setScale(1.2, 1.2); }, 2},
+        {"the group scaled back", [](List& l, double) { l.view->setScale(1, 1); }, 2},
+        {"the scene see-through", [](List& l, double) { l.scene->setAlpha(0.7); }, 1},
+        {"something else in the scene",
+         [](List& l, double) { l.scene->add<Rect>(20, 20, Color::black()).setPosition(300, 20); }, 0},
+    };
+    // 640 x 960 puts a point on two pixels; 648 x 972 on 2.025, where a whole-pixel move is a sum
+    // that is whole only up to rounding.
+    for (auto [w, h] : {std::pair{640, 960}, {648, 972}}) {
+        Canvas kept(w, h);
+        List l = list(kept.root, mask, picture);
+        kept.draw();
+        kept.draw();
+        for (const Step& s : steps) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + ": " + s.what);
+            s.change(l, 1 / kept.screen.scale());
+            const Renderer::KeptGroupCounts before = kept.renderer.keptGroupCounts();
+            for (int i = 0; i < std::max(1, s.draws); ++i) kept.draw();
+            const Renderer::KeptGroupCounts after = kept.renderer.keptGroupCounts();
+            const bool shows = l.view->isVisible();
+            EXPECT_EQ(after.drawn - before.drawn, shows ? s.draws : 0);
+            EXPECT_EQ(after.reused - before.reused, shows && s.draws == 0 ? 1 : 0);
+            EXPECT_EQ(after.straight, before.straight);
+            EXPECT_EQ(pixelsThatDiffer(kept.frame, freshDraw(kept)), 0);
+            // Nothing changed since: the content is not drawn again.
+            kept.draw();
+            const Renderer::KeptGroupCounts still = kept.renderer.keptGroupCounts();
+            EXPECT_EQ(still.drawn, after.drawn);
+            EXPECT_EQ(still.reused - after.reused, shows ? 1 : 0);
+            EXPECT_EQ(pixelsThatDiffer(kept.frame, freshDraw(kept)), 0);
+        }
+    }
+}
+
+// Content that changes in frame after frame (a row being dragged, a slide) is drawn straight after
+// its first change instead of aside in every frame; the first frame it rests in, it is kept again
+// and shows what a fresh draw shows.
+TEST(RendererFastPath, AMaskedGroupThatChangesEveryFrameIsDrawnStraightUntilItRests) {
+    const std::string mask = featheredMask(), picture = rampPicture("ramp-moving", 120);
+    struct Motion {
+        const char* what;
+        void (*step)(List&);
+    };
+    const Motion motions[] = {
+        {"a row dragged", [](List& l) { l.row->setX(l.row->x() + 1.7); }},
+        {"a label typed into", [](List& l) { l.label->setText(l.label->text() + "a"); }},
+        {"the scene sliding", [](List& l) { l.scene->setX(l.scene->x() - 3.37); }},
+    };
+    for (const Motion& m : motions) {
+        SCOPED_TRACE(m.what);
+        Canvas kept(648, 972);
+        List l = list(kept.root, mask, picture);
+        kept.draw();
+        kept.draw();
+        const Renderer::KeptGroupCounts start = kept.renderer.keptGroupCounts();
+        for (int i = 0; i < 10; ++i) {
+            m.step(l);
+            kept.draw();
+        }
+        const Renderer::KeptGroupCounts moving = kept.renderer.keptGroupCounts();
+        EXPECT_EQ(moving.drawn - start.drawn, 1);
+        EXPECT_EQ(moving.straight - start.straight, 9);
+        EXPECT_EQ(moving.reused, start.reused);
+        // Drawn straight: the engine is asked for one more frame, which finds it at rest.
+        EXPECT_TRUE(kept.renderer.drewInterim());
+        // At rest: drawn aside once more, then only composited.
+        kept.draw();
+        EXPECT_FALSE(kept.renderer.drewInterim());
+        EXPECT_EQ(kept.renderer.keptGroupCounts().drawn, moving.drawn + 1);
+        EXPECT_EQ(pixelsThatDiffer(kept.frame, freshDraw(kept)), 0);
+        kept.draw();
+        EXPECT_EQ(kept.renderer.keptGroupCounts().reused, moving.reused + 1);
+        EXPECT_EQ(pixelsThatDiffer(kept.frame, freshDraw(kept)), 0);
+    }
+}
+
+// A masked group inside another: the inner one is kept too, and composited into the outer one's
+// drawing when only the outer content changed.
+TEST(RendererFastPath, AKeptGroupInsideAKeptGroupIsReusedWhenOnlyTheOuterOneChanged) {
+    const std::string mask = featheredMask(), picture = rampPicture("ramp-nested", 30);
+    Canvas kept(640, 960);
+    List outer = list(kept.root, mask, picture);
+    List inner = list(*outer.view, mask, picture);
+    inner.scene->setPosition(-40, 20);
+    inner.view->setScale(0.8, 0.8);
+    kept.draw();
+    kept.draw();
+    const Renderer::KeptGroupCounts atRest = kept.renderer.keptGroupCounts();
+    EXPECT_EQ(atRest.drawn, 2);
+    EXPECT_EQ(atRest.reused, 1);  // the outer one, the inner one inside it not even visited
+
+    outer.label->setText("Dinner");
+    kept.draw();
+    Renderer::KeptGroupCounts c = kept.renderer.keptGroupCounts();
+    EXPECT_EQ(c.drawn, atRest.drawn + 1);
+    EXPECT_EQ(c.reused, atRest.reused + 1);
+    EXPECT_EQ(pixelsThatDiffer(kept.frame, freshDraw(kept)), 0);
+
+    kept.draw();  // at rest: the outer one is reused
+    inner.label->setText("Snack");
+    kept.draw();
+    c = kept.renderer.keptGroupCounts();
+    EXPECT_EQ(c.drawn, atRest.drawn + 3);
+    EXPECT_EQ(pixelsThatDiffer(kept.frame, freshDraw(kept)), 0);
+    EXPECT_EQ(c.straight, 0);
+}
+
+// Kept drawings stay within their memory bound: past it the least recently drawn go first, and a
+// group that finds no room is drawn straight, as a fresh renderer draws it too.
+TEST(RendererFastPath, KeptDrawingsStayWithinTheirBoundTheLeastRecentlyDrawnGoingFirst) {
+    const std::string mask = twinPicture("screen-mask", 320, 480, CAIRO_FORMAT_RGB24,
+                                         [](int, int, int, int, int) { return grey(255); });
+    Canvas kept(1080, 1920);
+    // Ten views as large as the content area, 7.0 MB each when kept at 1080 x 1920: seven fit.
+    std::vector<Group*> views;
+    for (int i = 0; i < 10; ++i) {
+        auto& v = kept.root.add<Group>();
+        v.add<Rect>(300, 460, Color::rgb255(20 * i, 200, 255 - 20 * i, 40)).setPosition(160, 240);
+        v.add<Text>("View " + std::to_string(i), "Bariol", 14).setPosition(40 + 20 * i, 30 + 40 * i);
+        v.setMask(makeMask(mask));
+        v.setMaskX(160);
+        v.setMaskY(240);
+        views.push_back(&v);
+    }
+    kept.draw();
+    Renderer::KeptGroupCounts c = kept.renderer.keptGroupCounts();
+    EXPECT_EQ(c.drawn, 7);
+    EXPECT_EQ(c.straight, 3);
+    EXPECT_EQ(pixelsThatDiffer(kept.frame, freshDraw(kept)), 0);
+    // Nothing moves: no more frames are asked for, though three were drawn straight.
+    EXPECT_FALSE(kept.renderer.drewInterim());
+
+    // The first six out of sight: the last three take their room, the seventh stays kept.
+    for (int i = 0; i < 6; ++i) views[size_t(i)]->setVisible(false);
+    kept.draw();
+    c = kept.renderer.keptGroupCounts();
+    EXPECT_EQ(c.drawn, 7 + 3);
+    EXPECT_EQ(c.reused, 1);
+    EXPECT_EQ(c.straight, 3);
+    EXPECT_EQ(pixelsThatDiffer(kept.frame, freshDraw(kept)), 0);
+    kept.draw();
+    EXPECT_EQ(kept.renderer.keptGroupCounts().reused, 1 + 4);
+}
+
+// A kept drawing shows what drawing the group straight into the frame shows, but for rounding
+// where see-through parts overlap: rows with gaps between them, under the mask's solid part and its
+// feathered edges.
+TEST(RendererFastPath, AKeptDrawingShowsWhatDrawingItStraightShows) {
+    const std::string mask = featheredMask();
+    auto rows = [&](Group& root) {
+        auto& g = root.add<Group>();
+        g.setPosition(60.3, 100.7);
+        for (int i = 0; i < 6; ++i) {
+            g.add<Text>("Row " + std::to_string(i), "Bariol", 12).setPosition(30 + 7 * i, 5 + 27 * i);
+            g.add<Rect>(40, 5, Color::rgb255(0, 150, 0)).setPosition(75, 14 + 27 * i);
+        }
+        g.add<Line>(Point{20, 60}, Point{80, 90}, 2, Color::rgb255(0, 0, 200, 200));
+        g.add<Rect>(200, 1, Color::rgb255(200, 0, 0)).setPosition(50, 70);
+        g.setMask(makeMask(mask));
+        g.setMaskX(50);
+        g.setMaskY(75);
+        return &g;
+    };
+    for (auto [w, h] : {std::pair{640, 960}, {1080, 1920}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Canvas kept(w, h), straight(w, h);
+        rows(kept.root);
+        Group* moving = rows(straight.root);
+        kept.draw();
+        kept.draw();
+        ASSERT_EQ(kept.renderer.keptGroupCounts().reused, 1);
+        // A child added and removed in every frame: its content changes, so it is drawn straight.
+        for (int i = 0; i < 3; ++i) {
+            moving->add<Group>().removeSelf();
+            straight.draw();
+        }
+        ASSERT_EQ(straight.renderer.keptGroupCounts().straight, 2);
+        // A level of rounding for each see-through layer (text, line, rule) over another; paint
+        // lost from the drawing would differ by most of 255.
+        EXPECT_LE(compare(kept.frame, straight.frame).max, 3);
+        for (const Point p : {Point{60.3 + 75, 100.7 + 14}, Point{60.3 + 50, 100.7 + 70}}) {
+            const Point px = kept.screen.contentToPixel(p);
+            EXPECT_NE(kept.frame.colorAt(int(px.x), int(px.y)), Color::white());
         }
     }
 }
