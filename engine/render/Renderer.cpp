@@ -538,7 +538,9 @@ std::optional<Renderer::Impl::KeptPlace> Renderer::Impl::keptDrawingOf(const Nod
         return KeptPlace{kept.surface, whole.x0, whole.y0, &kept.inked};
     }
     if (!same) {
-        const bool changing = kept.seen && kept.changedInFrame == frame - 1;
+        // A group seen for the first time is drawn straight too: a screen's first frame has
+        // enough to do, and the frame after it, at rest, keeps it.
+        const bool changing = !kept.seen || kept.changedInFrame == frame - 1;
         kept.key = key;
         kept.seen = true;
         kept.valid = false;

@@ -983,10 +983,12 @@ List list(Group& root, const std::string& mask, const std::string& picture) {
     return l;
 }
 
-// The frame a renderer that never drew the tree before draws of it.
+// The frame a renderer that never drew the tree before draws of it once it rests: its first frame
+// draws a masked group straight, the next one keeps it.
 PixelBuffer freshDraw(Canvas& c) {
     Renderer fresh{FG_TEST_DATA_DIR};
     PixelBuffer frame(c.screen.pixelWidth(), c.screen.pixelHeight());
+    fresh.render(c.root, c.screen, frame);
     fresh.render(c.root, c.screen, frame);
     return frame;
 }
@@ -1121,11 +1123,13 @@ TEST(RendererFastPath, AKeptGroupInsideAKeptGroupIsReusedWhenOnlyTheOuterOneChan
     List inner = list(*outer.view, mask, picture);
     inner.scene->setPosition(-40, 20);
     inner.view->setScale(0.8, 0.8);
-    kept.draw();
+    kept.draw();  // first seen: drawn straight
+    kept.draw();  // at rest: kept
+    const Renderer::KeptGroupCounts kept2 = kept.renderer.keptGroupCounts();
     kept.draw();
     const Renderer::KeptGroupCounts atRest = kept.renderer.keptGroupCounts();
-    EXPECT_EQ(atRest.drawn, 2);
-    EXPECT_EQ(atRest.reused, 1);  // the outer one, the inner one inside it not even visited
+    EXPECT_EQ(atRest.drawn, kept2.drawn);
+    EXPECT_EQ(atRest.reused, kept2.reused + 1);  // the outer one, the inner one inside it not even visited
 
     outer.label->setText("Dinner");
     kept.draw();
@@ -1140,7 +1144,7 @@ TEST(RendererFastPath, AKeptGroupInsideAKeptGroupIsReusedWhenOnlyTheOuterOneChan
     c = kept.renderer.keptGroupCounts();
     EXPECT_EQ(c.drawn, atRest.drawn + 3);
     EXPECT_EQ(pixelsThatDiffer(kept.frame, freshDraw(kept)), 0);
-    EXPECT_EQ(c.straight, 0);
+    EXPECT_EQ(c.straight, atRest.straight);
 }
 
 // Kept drawings stay within their memory bound: past it the least recently drawn go first, and a
@@ -1160,10 +1164,16 @@ TEST(RendererFastPath, KeptDrawingsStayWithinTheirBoundTheLeastRecentlyDrawnGoin
         v.setMaskY(240);
         views.push_back(&v);
     }
+    // Seen for the first time: all drawn straight, and one more frame asked for to keep them.
     kept.draw();
     Renderer::KeptGroupCounts c = kept.renderer.keptGroupCounts();
+    EXPECT_EQ(c.drawn, 0);
+    EXPECT_EQ(c.straight, 10);
+    EXPECT_TRUE(kept.renderer.drewInterim());
+    kept.draw();
+    c = kept.renderer.keptGroupCounts();
     EXPECT_EQ(c.drawn, 7);
-    EXPECT_EQ(c.straight, 3);
+    EXPECT_EQ(c.straight, 10 + 3);
     EXPECT_EQ(pixelsThatDiffer(kept.frame, freshDraw(kept)), 0);
     // Nothing moves: no more frames are asked for, though three were drawn straight.
     EXPECT_FALSE(kept.renderer.drewInterim());
@@ -1174,7 +1184,7 @@ TEST(RendererFastPath, KeptDrawingsStayWithinTheirBoundTheLeastRecentlyDrawnGoin
     c = kept.renderer.keptGroupCounts();
     EXPECT_EQ(c.drawn, 7 + 3);
     EXPECT_EQ(c.reused, 1);
-    EXPECT_EQ(c.straight, 3);
+    EXPECT_EQ(c.straight, 10 + 3);
     EXPECT_EQ(pixelsThatDiffer(kept.frame, freshDraw(kept)), 0);
     kept.draw();
     EXPECT_EQ(kept.renderer.keptGroupCounts().reused, 1 + 4);
@@ -1206,13 +1216,14 @@ TEST(RendererFastPath, AKeptDrawingShowsWhatDrawingItStraightShows) {
         Group* moving = rows(straight.root);
         kept.draw();
         kept.draw();
+        kept.draw();
         ASSERT_EQ(kept.renderer.keptGroupCounts().reused, 1);
         // A child added and removed in every frame: its content changes, so it is drawn straight.
         for (int i = 0; i < 3; ++i) {
             moving->add<Group>().removeSelf();
             straight.draw();
         }
-        ASSERT_EQ(straight.renderer.keptGroupCounts().straight, 2);
+        ASSERT_EQ(straight.renderer.keptGroupCounts().straight, 3);
         // A level of rounding for each see-through layer (text, line, rule) over another; paint
         // lost from the drawing would differ by most of 255.
         EXPECT_LE(compare(kept.frame, straight.frame).max, 3);
