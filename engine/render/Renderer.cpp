@@ -194,6 +194,20 @@ size_t bytesOf(cairo_surface_t* s) {
     return s ? size_t(cairo_image_surface_get_stride(s)) * size_t(cairo_image_surface_get_height(s)) : 0;
 }
 
+// Lets go of what was not drawn for kTextLayoutFrames frames up to `frame`, `release` freeing
+// what an entry holds.
+template <class Map, class Release>
+void forgetUnseen(Map& kept, long frame, Release release) {
+    for (auto it = kept.begin(); it != kept.end();) {
+        if (frame - it->second.usedInFrame >= kTextLayoutFrames) {
+            release(it->second);
+            it = kept.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -999,36 +1013,11 @@ PangoLayout* Renderer::Impl::layoutOf(const Text& t, const Affine& m) {
 
 void Renderer::Impl::forgetOldLayouts() {
     if (frame % kTextLayoutFrames != 0) return;
-    for (auto it = keptGroups.begin(); it != keptGroups.end();) {
-        if (frame - it->second.usedInFrame >= kTextLayoutFrames) {
-            dropKept(it->second);
-            it = keptGroups.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = imagePlacements.begin(); it != imagePlacements.end();) {
-        if (frame + 1 - it->second.usedInFrame >= kTextLayoutFrames) {
-            it = imagePlacements.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = subtreeInks.begin(); it != subtreeInks.end();) {
-        if (frame - it->second.usedInFrame >= kTextLayoutFrames) {
-            it = subtreeInks.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = textLayouts.begin(); it != textLayouts.end();) {
-        if (frame - it->second.usedInFrame >= kTextLayoutFrames) {
-            forget(it->second);
-            it = textLayouts.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    forgetUnseen(keptGroups, frame, [&](KeptGroup& k) { dropKept(k); });
+    // A placement is noted for the frame after the one that drew it.
+    forgetUnseen(imagePlacements, frame + 1, [](ImagePlacement&) {});
+    forgetUnseen(subtreeInks, frame, [](SubtreeInk&) {});
+    forgetUnseen(textLayouts, frame, [&](TextLayout& t) { forget(t); });
 }
 
 void Renderer::Impl::drawText(cairo_t* cr, const Text& t, const Affine& m, double alpha) {

@@ -286,14 +286,18 @@ PangoLayout* TextEngine::layout(const std::string& text, const TextStyle& style,
     if (it != layouts_.end()) return it->second;
     // The plan first: making it may make a context, and a context made may clear the layouts.
     const Plan p = plan(text, style);
-    PangoContext* context = contextFor(scale);
+    return keepLayout(std::move(key), contextFor(scale), p, style);
+}
+
+PangoLayout* TextEngine::keepLayout(std::string key, PangoContext* context, const Plan& p,
+                                    const TextStyle& style) {
     if (layouts_.size() >= kMaxLayouts) {
         for (auto& [_, l] : layouts_) g_object_unref(l);
         layouts_.clear();
     }
     PangoLayout* l = plainLayout(context, p.text, style, p.size);
     applyCuts(l, p, style);
-    layouts_[key] = l;
+    layouts_[std::move(key)] = l;
     return l;
 }
 
@@ -313,14 +317,7 @@ PangoLayout* TextEngine::scalableLayout(const std::string& text, const TextStyle
         cairo_font_options_destroy(opts);
         pango_context_set_round_glyph_positions(scalableContext_, FALSE);
     }
-    if (layouts_.size() >= kMaxLayouts) {
-        for (auto& [_, l] : layouts_) g_object_unref(l);
-        layouts_.clear();
-    }
-    PangoLayout* l = plainLayout(scalableContext_, p.text, style, p.size);
-    applyCuts(l, p, style);
-    layouts_[key] = l;
-    return l;
+    return keepLayout(std::move(key), scalableContext_, p, style);
 }
 
 }  // namespace eng

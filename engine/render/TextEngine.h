@@ -52,6 +52,8 @@ class TextEngine {
     PangoLayout* plainLayout(PangoContext* context, const std::string& text, const TextStyle& style,
                              double size) const;
     void applyCuts(PangoLayout* layout, const Plan& plan, const TextStyle& style) const;
+    // The plan's layout made in `context` and kept under `key`, within the bound on kept layouts.
+    PangoLayout* keepLayout(std::string key, PangoContext* context, const Plan& plan, const TextStyle& style);
     bool fitsBox(PangoLayout* layout, const TextStyle& style) const;
     // The text with every word wider than the box cut to end in "…" (at the given size).
     std::string shortenLongWords(PangoContext* context, const std::string& text, const TextStyle& style,
