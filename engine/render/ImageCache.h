@@ -3,12 +3,14 @@
 #include <cairo.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 
 #include "engine/display/Geometry.h"
 #include "engine/render/DecodeAhead.h"
 #include "engine/render/ImageVariant.h"
+#include "engine/render/TurnedImage.h"
 
 namespace eng {
 
@@ -32,6 +34,8 @@ class ImageCache {
         // that rectangle in points. Such a mask masks exactly as a clip to its rectangle does.
         bool maskIsRectangle = false;
         Bounds maskRectangle;
+        // Its runs of equal rows, made the first time it is drawn turned.
+        std::optional<TurnedImage::RowRuns> rowRuns;
     };
 
     // A mask resampled once to device pixels for one scale, so that drawing it is a plain

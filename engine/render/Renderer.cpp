@@ -781,6 +781,10 @@ void Renderer::Impl::drawImage(cairo_t* cr, const Image& img, ImageCache::Entry&
         const auto* src = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(e.surface));
         const bool opaque = cairo_image_surface_get_format(e.surface) == CAIRO_FORMAT_RGB24;
         const Bounds limit{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
+        if (!e.rowRuns)
+            e.rowRuns = TurnedImage::RowRuns::of(src, int(iw), int(ih),
+                                                 cairo_image_surface_get_stride(e.surface), opaque);
+        const TurnedImage::RowRuns* runs = &*e.rowRuns;
         // Straight onto the frame only while drawing into the frame itself, not a group's drawing.
         if (turnedClip.empty() && looseClips == 0 && cairo_get_group_target(cr) == frameSurface) {
             // The only clip in force is the cull rectangle (the fold's shadow strips): the image
@@ -789,7 +793,7 @@ void Renderer::Impl::drawImage(cairo_t* cr, const Image& img, ImageCache::Entry&
             auto* frame = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(frameSurface));
             if (turned.drawOver(src, int(iw), int(ih), cairo_image_surface_get_stride(e.surface), opaque,
                                 toDevice, limit, alpha, frame, cairo_image_surface_get_stride(frameSurface),
-                                hiding ? &hidden : nullptr))
+                                hiding ? &hidden : nullptr, runs))
                 cairo_surface_mark_dirty_rectangle(frameSurface, turned.x, turned.y, turned.width,
                                                    turned.height);
             return;
@@ -807,13 +811,13 @@ void Renderer::Impl::drawImage(cairo_t* cr, const Image& img, ImageCache::Entry&
             if (turned.drawOverCovered(src, int(iw), int(ih), cairo_image_surface_get_stride(e.surface),
                                        opaque, toDevice, limit, turnedClip, coverage, coverageStride, alpha,
                                        frame, cairo_image_surface_get_stride(frameSurface),
-                                       hiding ? &hidden : nullptr))
+                                       hiding ? &hidden : nullptr, runs))
                 cairo_surface_mark_dirty_rectangle(frameSurface, turned.x, turned.y, turned.width,
                                                    turned.height);
             return;
         }
         if (!turned.sample(src, int(iw), int(ih), cairo_image_surface_get_stride(e.surface), opaque, toDevice,
-                           limit, turnedClip))
+                           limit, turnedClip, nullptr, runs))
             return;
         cairo_surface_t* s = cairo_image_surface_create_for_data(
             reinterpret_cast<unsigned char*>(turned.pixels.data()), CAIRO_FORMAT_ARGB32, turned.width,

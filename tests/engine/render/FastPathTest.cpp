@@ -895,6 +895,64 @@ TEST(RendererFastPath, ATurningImageResamplesFourPixelsAtATimeAsOneAtATime) {
             }
 }
 
+// Where a pixel's two source rows are equal, a turning image is resampled from the one row: the
+// pixels are those resampling both rows gives, for images of runs of equal rows (RGB24 whose
+// undefined top byte differs between equal rows among them), stretched along the runs as the
+// fold's shadow strips are, turned any way, inside a limit and a clip, faded or not.
+TEST(RendererFastPath, ATurningImageOfEqualRowsResamplesAsFromBothRows) {
+    const int sw = 47, sh = 61;
+    Busy busy(size_t(sw * sh), size_t(160 * 150));
+    std::vector<uint32_t> src(busy.src.size());
+    for (int y = 0; y < sh;) {
+        const int run = 1 + int(busy.next() % 9);
+        for (int k = y; k < std::min(sh, y + run); ++k)
+            for (int x = 0; x < sw; ++x) src[size_t(k * sw + x)] = busy.src[size_t(y * sw + x)];
+        y += run;
+    }
+    std::vector<uint32_t> garbled = src;  // the same pixels as RGB24 sees them
+    for (uint32_t& p : garbled) p = (p & 0xffffffu) | (busy.next() & 0xff000000u);
+    const Affine cases[] = {Affine::translate(60, 12) * Affine::rotate(31) * Affine::scale(2.3, 1.7),
+                            Affine::translate(90, 70) * Affine::rotate(-147) * Affine::scale(0.6, 0.8),
+                            Affine::translate(70, -20) * Affine::rotate(4) * Affine::scale(0.9, 2.9),
+                            Affine::translate(20, 140) * Affine::rotate(-93) * Affine::scale(1.7, 1.1),
+                            Affine::translate(120, 5) * Affine::rotate(2) * Affine::scale(-1.2, 3.4)};
+    const std::vector<Point> clip = {{20, 0}, {150, 30}, {110, 140}, {0, 100}};
+    for (const Affine& toDevice : cases)
+        for (bool opaque : {false, true})
+            for (bool clipped : {false, true}) {
+                SCOPED_TRACE(std::to_string(toDevice.tx) + " " + std::to_string(opaque) + " " +
+                             std::to_string(clipped));
+                const std::vector<uint32_t>& image = opaque ? garbled : src;
+                const TurnedImage::RowRuns runs =
+                    TurnedImage::RowRuns::of(image.data(), sw, sh, sw * 4, opaque);
+                long equal = 0;
+                for (int y = 0; y + 1 < sh; ++y) equal += runs.last[size_t(y)] > y;
+                ASSERT_GT(equal, sh / 2);
+                const Bounds limit{5, 4, 150, 130};
+                const std::vector<Point> c = clipped ? clip : std::vector<Point>{};
+                TurnedImage fromRuns, fromBoth;
+                ASSERT_TRUE(fromRuns.sample(image.data(), sw, sh, sw * 4, opaque, toDevice, limit, c, nullptr,
+                                            &runs));
+                ASSERT_TRUE(fromBoth.sample(image.data(), sw, sh, sw * 4, opaque, toDevice, limit, c));
+                long differ = 0, drawn = 0;
+                for (size_t i = 0; i < fromRuns.pixels.size(); ++i) {
+                    differ += fromRuns.pixels[i] != fromBoth.pixels[i];
+                    drawn += fromRuns.pixels[i] != 0;
+                }
+                EXPECT_EQ(differ, 0);
+                EXPECT_GT(drawn, 500);
+                for (double alpha : {1.0, 0.6}) {
+                    std::vector<uint32_t> a = busy.back, b = busy.back;
+                    TurnedImage t;
+                    t.drawOver(image.data(), sw, sh, sw * 4, opaque, toDevice, limit, alpha, a.data(),
+                               160 * 4, nullptr, &runs);
+                    t.drawOver(image.data(), sw, sh, sw * 4, opaque, toDevice, limit, alpha, b.data(),
+                               160 * 4);
+                    EXPECT_TRUE(a == b) << alpha;
+                }
+            }
+}
+
 // A turning image under an opaque turning image cut by a turned rectangle mask (the back of the
 // page over its shadow) is not drawn where the top one covers it, and the frame shows exactly
 // what drawing it whole does: the top one turning, and moving at one turn, which draws it from a
