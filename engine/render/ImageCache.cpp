@@ -228,6 +228,32 @@ const ImageCache::Raster* ImageCache::rasterOf(Entry& e, double sx, double sy) {
     return &rasters_.emplace(key, r).first->second;
 }
 
+PixelRect opaqueRect(cairo_surface_t* s) {
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    if (w <= 0 || h <= 0 || cairo_image_surface_get_format(s) != CAIRO_FORMAT_ARGB32) return {};
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    auto row = [&](int y) { return reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride)); };
+    auto solid = [](uint32_t p) { return p >> 24 == 255; };
+    // The run of opaque pixels through the middle of the middle row, then every row above and below
+    // it that is opaque all along that run.
+    const int my = h / 2, mx = w / 2;
+    const uint32_t* middle = row(my);
+    if (!solid(middle[mx])) return {};
+    PixelRect r{mx, my, mx + 1, my + 1};
+    while (r.x0 > 0 && solid(middle[r.x0 - 1])) --r.x0;
+    while (r.x1 < w && solid(middle[r.x1])) ++r.x1;
+    auto allSolid = [&](int y) {
+        const uint32_t* p = row(y);
+        for (int x = r.x0; x < r.x1; ++x)
+            if (!solid(p[x])) return false;
+        return true;
+    };
+    while (r.y0 > 0 && allSolid(r.y0 - 1)) --r.y0;
+    while (r.y1 < h && allSolid(r.y1)) ++r.y1;
+    return r;
+}
+
 ImageCache::PictureKey ImageCache::pictureKey(const Entry& e, const Affine& m) {
     const double fx = m.tx - std::floor(m.tx), fy = m.ty - std::floor(m.ty);
     return {&e, m.a, m.b, m.c, m.d, int(std::lround(fx * kPhaseSteps)), int(std::lround(fy * kPhaseSteps))};
@@ -288,6 +314,7 @@ const ImageCache::Picture* ImageCache::pictureOf(Entry& e, const Affine& toDevic
     cairo_paint(cr);
     cairo_destroy(cr);
     cairo_surface_flush(p.surface);
+    p.opaque = opaqueRect(p.surface);
     p.usedInFrame = frame_;
     pictureBytes_ += p.bytes;
     return &pictures_.emplace(key, p).first->second;

@@ -21,6 +21,10 @@ struct PixelRect {
     long area() const { return empty() ? 0 : long(x1 - x0) * long(y1 - y0); }
 };
 
+// The rectangle around the middle of an ARGB32 drawing in which every pixel is opaque (alpha 255),
+// in its own pixels; empty when its middle is not.
+PixelRect opaqueRect(cairo_surface_t* s);
+
 // Decoded images, each file read once: PNG by the renderer's own decoder, other formats (JPEG)
 // through libjpeg. A file that cannot be read is remembered as missing and reported once.
 class ImageCache {
@@ -57,6 +61,8 @@ class ImageCache {
         double phaseX = 0, phaseY = 0;  // where the corner lies within its pixel, 0..1
         size_t bytes = 0;
         long usedInFrame = 0;
+        // Where every pixel of it is opaque, in its own pixels.
+        PixelRect opaque;
     };
     // The linear part of the transform (image pixels to device pixels) and the offset a picture
     // is kept by, the offset in 1/128 of a pixel: pixman's bilinear weights are no finer than

@@ -149,8 +149,9 @@ struct KeptGroup {
     // The surface holds what `key` draws, drawn without any of the short cuts a moving frame takes.
     bool valid = false;
     cairo_surface_t* surface = nullptr;  // ARGB32 of the key's rectangle; null when none is kept
-    // The parts of the surface that hold any paint, in its own pixels.
+    // The parts of the surface that hold any paint, in its own pixels, and where it is opaque.
     std::vector<PixelRect> inked;
+    PixelRect opaque;
     long usedInFrame = 0;
     long changedInFrame = -2;
 };
@@ -279,6 +280,7 @@ struct Renderer::Impl {
         cairo_surface_t* surface;
         double x, y;  // where its pixel (0, 0) goes, in device pixels
         const std::vector<PixelRect>* inked;
+        PixelRect opaque;
     };
     std::optional<KeptPlace> keptDrawingOf(const Node& n, const Affine& m, double alpha, double ox, double oy,
                                            const ImageCache::Raster& raster);
@@ -293,6 +295,8 @@ struct Renderer::Impl {
                    const DeviceRect& clip);
     bool paintPicture(cairo_t* cr, const Image& img, ImageCache::Entry& e, const Affine& toDevice,
                       double alpha);
+    void compositeOver(cairo_t* cr, cairo_surface_t* s, double x, double y, const PixelRect& opaque,
+                       double alpha);
     PangoLayout* layoutOf(const Text& t, const Affine& m);
     const SubtreeInk& subtreeInk(const Group& g);
     void forgetOldLayouts();
@@ -444,7 +448,9 @@ void Renderer::Impl::drawMasked(cairo_t* cr, const Node& n, const Affine& m, dou
         cairo_rectangle(cr, 0, 0, mask.points.width, mask.points.height);
         cairo_clip(cr);
         cairo_push_group(cr);
+        ++looseClips;
         drawContent(cr, n, m, alpha, inner, false);
+        --looseClips;
         cairo_pattern_t* content = cairo_pop_group(cr);
         cairo_set_source(cr, content);
         setMatrix(cr, toDevice);
@@ -475,12 +481,12 @@ void Renderer::Impl::drawMasked(cairo_t* cr, const Node& n, const Affine& m, dou
             auto paint = [&](const DeviceRect& r, bool masked) {
                 cairo_save(cr);
                 clipTo(cr, r);
-                cairo_set_source_surface(cr, kept->surface, kept->x, kept->y);
-                cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
                 if (masked) {
+                    cairo_set_source_surface(cr, kept->surface, kept->x, kept->y);
+                    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
                     cairo_mask_surface(cr, raster->a8, ox, oy);
                 } else {
-                    cairo_paint(cr);
+                    compositeOver(cr, kept->surface, kept->x, kept->y, kept->opaque, 1);
                 }
                 cairo_restore(cr);
             };
@@ -549,7 +555,7 @@ std::optional<Renderer::Impl::KeptPlace> Renderer::Impl::keptDrawingOf(const Nod
     const bool same = kept.seen && kept.key.sameAs(key);
     if (same && kept.valid && kept.surface) {
         ++keptCounts.reused;
-        return KeptPlace{kept.surface, whole.x0, whole.y0, &kept.inked};
+        return KeptPlace{kept.surface, whole.x0, whole.y0, &kept.inked, kept.opaque};
     }
     if (!same) {
         // A group seen for the first time is drawn straight too: a screen's first frame has
@@ -600,8 +606,9 @@ std::optional<Renderer::Impl::KeptPlace> Renderer::Impl::keptDrawingOf(const Nod
     cairo_surface_set_device_offset(kept.surface, 0, 0);
     kept.valid = shortCuts == shortCutsBefore;
     kept.inked = inkedRuns(kept.surface);
+    kept.opaque = opaqueRect(kept.surface);
     ++keptCounts.drawn;
-    return KeptPlace{kept.surface, whole.x0, whole.y0, &kept.inked};
+    return KeptPlace{kept.surface, whole.x0, whole.y0, &kept.inked, kept.opaque};
 }
 
 // Frees kept drawings, least recently drawn first, until `bytes` more fit; never one drawn in this
@@ -926,6 +933,7 @@ bool Renderer::Impl::paintPicture(cairo_t* cr, const Image& img, ImageCache::Ent
     const bool moving = seen && (before.tx != toDevice.tx || before.ty != toDevice.ty);
     const ImageCache::PictureKey key = ImageCache::pictureKey(e, toDevice);
     cairo_surface_t* surface = nullptr;
+    PixelRect opaque;
     double x = 0, y = 0;
     const bool identity = toDevice.a == 1 && toDevice.b == 0 && toDevice.c == 0 && toDevice.d == 1;
     const bool onPixels =
@@ -934,6 +942,9 @@ bool Renderer::Impl::paintPicture(cairo_t* cr, const Image& img, ImageCache::Ent
         // Its own pixels are device pixels already.
         if (!onPixels) ++shortCuts;
         surface = e.surface;
+        if (cairo_image_surface_get_format(e.surface) == CAIRO_FORMAT_RGB24)
+            opaque = {0, 0, cairo_image_surface_get_width(e.surface),
+                      cairo_image_surface_get_height(e.surface)};
         x = std::round(toDevice.tx);
         y = std::round(toDevice.ty);
         last.hasPicture = false;
@@ -965,18 +976,64 @@ bool Renderer::Impl::paintPicture(cairo_t* cr, const Image& img, ImageCache::Ent
         x = std::round(toDevice.tx - p->phaseX);
         y = std::round(toDevice.ty - p->phaseY);
         surface = p->surface;
+        opaque = p->opaque;
         x += p->left;
         y += p->top;
     }
-    cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, surface, x, y);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-    if (alpha >= 1) {
-        cairo_paint(cr);
-    } else {
-        cairo_paint_with_alpha(cr, alpha);
-    }
+    compositeOver(cr, surface, x, y, opaque, alpha);
     return true;
+}
+
+// Composites `s`, its pixel (0, 0) at the whole device pixel (x, y), OVER what is drawn. Where its
+// pixels are opaque and the clip lets all of each pixel through, OVER leaves them as they are:
+// there it is copied (pixman's fastest path), and only the rest is blended.
+void Renderer::Impl::compositeOver(cairo_t* cr, cairo_surface_t* s, double x, double y,
+                                   const PixelRect& opaque, double alpha) {
+    cairo_identity_matrix(cr);
+    auto blend = [&] {
+        cairo_set_source_surface(cr, s, x, y);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        if (alpha >= 1) {
+            cairo_paint(cr);
+        } else {
+            cairo_paint_with_alpha(cr, alpha);
+        }
+    };
+    // Only while every clip in force is a device box, so that the clip is the box its extents give.
+    if (alpha < 1 || opaque.empty() || !turnedClip.empty() || looseClips != 0) {
+        blend();
+        return;
+    }
+    double cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    const DeviceRect shown{std::ceil(cx0), std::ceil(cy0), std::floor(cx1), std::floor(cy1)};
+    const DeviceRect copy = shown.meet({x + opaque.x0, y + opaque.y0, x + opaque.x1, y + opaque.y1});
+    // A small copy saves less than the paints around it cost.
+    constexpr double kLeastCopied = 64 * 64;
+    if (copy.empty() || (copy.x1 - copy.x0) * (copy.y1 - copy.y0) < kLeastCopied) {
+        blend();
+        return;
+    }
+    cairo_save(cr);
+    clipTo(cr, copy);
+    cairo_set_source_surface(cr, s, x, y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    const DeviceRect all{x, y, x + cairo_image_surface_get_width(s), y + cairo_image_surface_get_height(s)};
+    const DeviceRect around[] = {{all.x0, all.y0, all.x1, copy.y0},
+                                 {all.x0, copy.y1, all.x1, all.y1},
+                                 {all.x0, copy.y0, copy.x0, copy.y1},
+                                 {copy.x1, copy.y0, all.x1, copy.y1}};
+    const DeviceRect clipped{cx0, cy0, cx1, cy1};
+    for (const DeviceRect& r : around) {
+        if (r.meet(clipped).empty()) continue;
+        cairo_save(cr);
+        clipTo(cr, r);
+        blend();
+        cairo_restore(cr);
+    }
 }
 
 PangoLayout* Renderer::Impl::layoutOf(const Text& t, const Affine& m) {

@@ -895,6 +895,46 @@ TEST(RendererFastPath, ATurningImageResamplesFourPixelsAtATimeAsOneAtATime) {
             }
 }
 
+// Where a picture is opaque and the clip lets whole pixels through, it is copied instead of
+// blended, which leaves exactly the pixels blending does: an opaque background made at the
+// screen's scale, a see-through-edged picture with an opaque middle on a sub-pixel spot and at its
+// own size on whole pixels, inside a clip that cuts them on whole and on fractional points, with
+// a see-through panel over them all. At alpha 1 - 1e-7 (drawn the same) nothing is copied.
+TEST(RendererFastPath, AnOpaquePictureCopiedShowsWhatBlendingItDoes) {
+    const std::string ramp = rampPicture("ramp-copied", 150);
+    const std::string solid =
+        twinPicture("solid-back", 80, 120, CAIRO_FORMAT_RGB24, [](int x, int y, int, int, int k) {
+            return uint32_t(((x / k) * 3 % 256) << 16 | ((y / k) * 2 % 256) << 8 | (x * y) % 256);
+        });
+    for (auto [w, h] : {std::pair{640, 960}, {648, 972}, {1080, 1920}}) {
+        Canvas copied(w, h), blended(w, h);
+        for (Canvas* c : {&copied, &blended}) {
+            const double alpha = c == &copied ? 1 : 1 - 1e-7;
+            Image& back = c->root.add<Image>(solid, 320, 480);
+            back.setPosition(160, 240);
+            back.setAlpha(alpha);
+            auto& clipped = c->root.add<Group>();
+            clipped.setClipRect(Bounds{20.25, 30, 250, 300.5});
+            Image& spot = clipped.add<Image>(ramp, 180, 120);
+            spot.setPosition(120.3, 160.7);
+            spot.setAlpha(alpha);
+            Image& own = clipped.add<Image>(ramp, 60, 40);
+            own.setPosition(230, 300);
+            own.setAlpha(alpha);
+            c->root.add<Rect>(200, 150, Color{0.2, 0.4, 0.9, 0.5}).setPosition(150, 250);
+        }
+        for (int frame = 0; frame < 3; ++frame) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " frame " + std::to_string(frame));
+            copied.draw();
+            blended.draw();
+            EXPECT_EQ(compare(copied.frame, blended.frame).max, 0);
+            const Point middle = copied.screen.contentToPixel({120, 160});
+            EXPECT_NE(copied.frame.colorAt(int(middle.x), int(middle.y)),
+                      copied.frame.colorAt(int(middle.x), int(middle.y) + int(copied.screen.scale() * 200)));
+        }
+    }
+}
+
 // Where a pixel's two source rows are equal, a turning image is resampled from the one row: the
 // pixels are those resampling both rows gives, for images of runs of equal rows (RGB24 whose
 // undefined top byte differs between equal rows among them), stretched along the runs as the
