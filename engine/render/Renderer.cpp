@@ -54,6 +54,25 @@ struct DeviceRect {
     DeviceRect snapped() const { return {std::round(x0), std::round(y0), std::round(x1), std::round(y1)}; }
 };
 
+// The x range a convex polygon covers along the line at height y. False when the line misses it.
+bool chordAt(const std::vector<Point>& poly, double y, double& left, double& right) {
+    left = INFINITY;
+    right = -INFINITY;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        const Point a = poly[i], b = poly[i + 1 == poly.size() ? 0 : i + 1];
+        if (std::min(a.y, b.y) > y || std::max(a.y, b.y) < y) continue;
+        if (a.y == b.y) {
+            left = std::min({left, a.x, b.x});
+            right = std::max({right, a.x, b.x});
+            continue;
+        }
+        const double at = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+        left = std::min(left, at);
+        right = std::max(right, at);
+    }
+    return left <= right;
+}
+
 bool axisAligned(const Affine& m) {
     return std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9;
 }
@@ -999,14 +1018,30 @@ void Renderer::Impl::compositeOver(cairo_t* cr, cairo_surface_t* s, double x, do
             cairo_paint_with_alpha(cr, alpha);
         }
     };
-    // Only while every clip in force is a device box, so that the clip is the box its extents give.
-    if (alpha < 1 || opaque.empty() || !turnedClip.empty() || looseClips != 0) {
+    // Only while every clip in force is a device box, so that the clip is the box its extents give,
+    // or that and one turned rectangle (the page cut along the fold).
+    if (alpha < 1 || opaque.empty() || looseClips != 0) {
         blend();
         return;
     }
     double cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
     cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
-    const DeviceRect shown{std::ceil(cx0), std::ceil(cy0), std::floor(cx1), std::floor(cy1)};
+    DeviceRect shown{std::ceil(cx0), std::ceil(cy0), std::floor(cx1), std::floor(cy1)};
+    if (!turnedClip.empty()) {
+        // The columns the turned rectangle holds along every row of the box: a convex polygon
+        // holds the rectangle between its chords at the box's top and bottom.
+        // Taken a pixel in on every side, past the scan converter's rounding of the outline.
+        constexpr double kMargin = 1;
+        shown = shown.meet(turnedClipBox);
+        double l0 = 0, r0 = 0, l1 = 0, r1 = 0;
+        if (shown.empty() || !chordAt(turnedClip, shown.y0 - kMargin, l0, r0) ||
+            !chordAt(turnedClip, shown.y1 + kMargin, l1, r1)) {
+            blend();
+            return;
+        }
+        shown = shown.meet({std::ceil(std::max(l0, l1) + kMargin), shown.y0,
+                            std::floor(std::min(r0, r1) - kMargin), shown.y1});
+    }
     const DeviceRect copy = shown.meet({x + opaque.x0, y + opaque.y0, x + opaque.x1, y + opaque.y1});
     // A small copy saves less than the paints around it cost.
     constexpr double kLeastCopied = 64 * 64;
@@ -1015,6 +1050,9 @@ void Renderer::Impl::compositeOver(cairo_t* cr, cairo_surface_t* s, double x, do
         return;
     }
     cairo_save(cr);
+    // The box lies within every clip in force, whole pixels inside any turned edge: it alone is
+    // the clip of the copy.
+    cairo_reset_clip(cr);
     clipTo(cr, copy);
     cairo_set_source_surface(cr, s, x, y);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);

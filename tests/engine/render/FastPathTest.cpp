@@ -898,14 +898,16 @@ TEST(RendererFastPath, ATurningImageResamplesFourPixelsAtATimeAsOneAtATime) {
 // Where a picture is opaque and the clip lets whole pixels through, it is copied instead of
 // blended, which leaves exactly the pixels blending does: an opaque background made at the
 // screen's scale, a see-through-edged picture with an opaque middle on a sub-pixel spot and at its
-// own size on whole pixels, inside a clip that cuts them on whole and on fractional points, with
-// a see-through panel over them all. At alpha 1 - 1e-7 (drawn the same) nothing is copied.
+// own size on whole pixels, inside a clip that cuts them on whole and on fractional points, an
+// opaque page cut by a turned rectangle mask, with a see-through panel over them all. At alpha 1 - 1e-7
+// (drawn the same) nothing is copied.
 TEST(RendererFastPath, AnOpaquePictureCopiedShowsWhatBlendingItDoes) {
     const std::string ramp = rampPicture("ramp-copied", 150);
     const std::string solid =
         twinPicture("solid-back", 80, 120, CAIRO_FORMAT_RGB24, [](int x, int y, int, int, int k) {
             return uint32_t(((x / k) * 3 % 256) << 16 | ((y / k) * 2 % 256) << 8 | (x * y) % 256);
         });
+    const std::string mask = rectangleMask(false);
     for (auto [w, h] : {std::pair{640, 960}, {648, 972}, {1080, 1920}}) {
         Canvas copied(w, h), blended(w, h);
         for (Canvas* c : {&copied, &blended}) {
@@ -921,6 +923,13 @@ TEST(RendererFastPath, AnOpaquePictureCopiedShowsWhatBlendingItDoes) {
             Image& own = clipped.add<Image>(ramp, 60, 40);
             own.setPosition(230, 300);
             own.setAlpha(alpha);
+            // The page on top cut along a turned fold.
+            auto& page = c->root.add<Group>();
+            page.add<Image>(solid, 150, 100).setAlpha(alpha);
+            page.setPosition(170.4, 250.2);
+            page.setMask(makeMask(mask));
+            page.setMaskX(25);
+            page.setMaskRotation(-7);
             c->root.add<Rect>(200, 150, Color{0.2, 0.4, 0.9, 0.5}).setPosition(150, 250);
         }
         for (int frame = 0; frame < 3; ++frame) {
