@@ -38,8 +38,10 @@ class ImageCache {
         // that rectangle in points. Such a mask masks exactly as a clip to its rectangle does.
         bool maskIsRectangle = false;
         Bounds maskRectangle;
-        // Its runs of equal rows, made the first time it is drawn turned.
+        // Its runs of equal rows, made the first time it is drawn turned, and where it is opaque,
+        // found the first time it is drawn at its own size.
         std::optional<TurnedImage::RowRuns> rowRuns;
+        std::optional<PixelRect> opaque;
     };
 
     // A mask resampled once to device pixels for one scale, so that drawing it is a plain

@@ -254,6 +254,13 @@ struct Renderer::Impl {
     // is drawn with one is not kept as a group's drawing.
     long shortCuts = 0;
     cairo_surface_t* frameSurface = nullptr;  // the frame being drawn
+    // The frame is cleared to its background before the first thing is drawn into it, except
+    // where that thing is an opaque picture copied straight onto it (a screen's background).
+    cairo_t* frameCr = nullptr;
+    Color clearColor;
+    bool cleared = false;
+    void clearFrame(const DeviceRect* except);
+    bool fillsFrame(cairo_t* cr, const Node& n, const Affine& m, double alpha, const DeviceRect& clip);
     // While a turned rectangle mask clips what is drawn: its outline in device pixels, so that
     // turned images are resampled only inside it. Empty otherwise.
     std::vector<Point> turnedClip;
@@ -395,11 +402,59 @@ void Renderer::Impl::draw(cairo_t* cr, const Node& n, const Affine& parent, doub
         if (!d.overlaps(clip)) return;
         if (behind && occluded.holds(d)) return;
     }
+    if (!cleared && !group && !n.mask() && n.kind() == Node::Kind::rect &&
+        fillsFrame(cr, n, m, alpha, clip)) {
+        // An opaque fill of the whole frame drawn first is the frame's clear, in its colour.
+        clearColor = static_cast<const Rect&>(n).fill();
+        return;
+    }
+    // A group leaves it to what it holds, and an image clears the frame itself as it composites.
+    if (!cleared && (n.mask() || (!group && n.kind() != Node::Kind::image))) clearFrame(nullptr);
     if (n.mask()) {
         drawMasked(cr, n, m, alpha, clip);
     } else {
         drawContent(cr, n, m, alpha, clip, behind);
     }
+}
+
+// Whether a rectangle, drawn straight into the frame with no clip short of the frame, paints every
+// pixel of the frame with its opaque fill and nothing else.
+bool Renderer::Impl::fillsFrame(cairo_t* cr, const Node& n, const Affine& m, double alpha,
+                                const DeviceRect& clip) {
+    const auto& r = static_cast<const Rect&>(n);
+    if (r.strokeWidth() > 0 || r.fill().a < 1 || alpha < 1 || !axisAligned(m) || !turnedClip.empty() ||
+        looseClips != 0 || cr != frameCr || cairo_get_group_target(cr) != frameSurface)
+        return false;
+    const DeviceRect frameRect{0, 0, double(cairo_image_surface_get_width(frameSurface)),
+                               double(cairo_image_surface_get_height(frameSurface))};
+    const Size size = r.size();
+    const DeviceRect d =
+        DeviceRect::of(mapBounds(m, {-size.width / 2, -size.height / 2, size.width, size.height}));
+    return clip.holds(frameRect) && d.holds(frameRect);
+}
+
+void Renderer::Impl::clearFrame(const DeviceRect* except) {
+    cleared = true;
+    cairo_t* cr = frameCr;
+    cairo_save(cr);
+    cairo_reset_clip(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    setColor(cr, clearColor, 1);
+    if (!except) {
+        cairo_paint(cr);
+    } else {
+        const double w = cairo_image_surface_get_width(frameSurface),
+                     h = cairo_image_surface_get_height(frameSurface);
+        const DeviceRect& e = *except;
+        for (const DeviceRect& r : {DeviceRect{0, 0, w, e.y0}, DeviceRect{0, e.y1, w, h},
+                                    DeviceRect{0, e.y0, e.x0, e.y1}, DeviceRect{e.x1, e.y0, w, e.y1}}) {
+            if (r.empty()) continue;
+            cairo_rectangle(cr, r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+        }
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
 }
 
 void Renderer::Impl::drawMasked(cairo_t* cr, const Node& n, const Affine& m, double alpha,
@@ -800,6 +855,7 @@ void Renderer::Impl::drawImage(cairo_t* cr, const Image& img, ImageCache::Entry&
     const Affine toDevice =
         m * Affine::translate(-s.width / 2, -s.height / 2) * Affine::scale(s.width / iw, s.height / ih);
     if (paintPicture(cr, img, e, toDevice, alpha)) return;
+    if (!cleared) clearFrame(nullptr);
     cairo_identity_matrix(cr);
     if (!axisAligned(toDevice)) {
         // Turning (the page curl): resampled only where it can show, then composited untransformed.
@@ -961,9 +1017,14 @@ bool Renderer::Impl::paintPicture(cairo_t* cr, const Image& img, ImageCache::Ent
         // Its own pixels are device pixels already.
         if (!onPixels) ++shortCuts;
         surface = e.surface;
-        if (cairo_image_surface_get_format(e.surface) == CAIRO_FORMAT_RGB24)
-            opaque = {0, 0, cairo_image_surface_get_width(e.surface),
-                      cairo_image_surface_get_height(e.surface)};
+        if (!e.opaque) {
+            cairo_surface_flush(e.surface);
+            e.opaque = cairo_image_surface_get_format(e.surface) == CAIRO_FORMAT_RGB24
+                           ? PixelRect{0, 0, cairo_image_surface_get_width(e.surface),
+                                       cairo_image_surface_get_height(e.surface)}
+                           : opaqueRect(e.surface);
+        }
+        opaque = *e.opaque;
         x = std::round(toDevice.tx);
         y = std::round(toDevice.ty);
         last.hasPicture = false;
@@ -1010,6 +1071,7 @@ void Renderer::Impl::compositeOver(cairo_t* cr, cairo_surface_t* s, double x, do
                                    const PixelRect& opaque, double alpha) {
     cairo_identity_matrix(cr);
     auto blend = [&] {
+        if (!cleared) clearFrame(nullptr);
         cairo_set_source_surface(cr, s, x, y);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
         if (alpha >= 1) {
@@ -1048,6 +1110,14 @@ void Renderer::Impl::compositeOver(cairo_t* cr, cairo_surface_t* s, double x, do
     if (copy.empty() || (copy.x1 - copy.x0) * (copy.y1 - copy.y0) < kLeastCopied) {
         blend();
         return;
+    }
+    // The first thing drawn into the frame: what it covers need not be cleared first.
+    if (!cleared) {
+        if (cr == frameCr && cairo_get_group_target(cr) == frameSurface) {
+            clearFrame(&copy);
+        } else {
+            clearFrame(nullptr);
+        }
     }
     cairo_save(cr);
     // The box lies within every clip in force, whole pixels inside any turned edge: it alone is
@@ -1155,10 +1225,9 @@ void Renderer::render(const Node& root, const Letterbox& screen, PixelBuffer& in
                                             CAIRO_FORMAT_ARGB32, into.width(), into.height(), into.stride());
     cairo_t* cr = cairo_create(s);
     impl_->frameSurface = s;
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    setColor(cr, background, 1);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    impl_->frameCr = cr;
+    impl_->clearColor = background;
+    impl_->cleared = false;
     const DeviceRect frameRect{0, 0, double(into.width()), double(into.height())};
     const double k = screen.scale();
     impl_->contentArea =
@@ -1171,6 +1240,7 @@ void Renderer::render(const Node& root, const Letterbox& screen, PixelBuffer& in
     impl_->drewInterim = false;
     impl_->pictureRoom = std::max(double(into.width()) * into.height() / 8, 320.0 * 480 * k * k / 4);
     impl_->draw(cr, root, toDevice, 1, frameRect, false);
+    if (!impl_->cleared) impl_->clearFrame(nullptr);
     ++impl_->frame;
     impl_->forgetOldLayouts();
     impl_->images.trim();
@@ -1178,6 +1248,7 @@ void Renderer::render(const Node& root, const Letterbox& screen, PixelBuffer& in
     cairo_surface_flush(s);
     cairo_surface_destroy(s);
     impl_->frameSurface = nullptr;
+    impl_->frameCr = nullptr;
 }
 
 Size Renderer::measure(const std::string& text, const TextStyle& style) {

@@ -944,6 +944,45 @@ TEST(RendererFastPath, AnOpaquePictureCopiedShowsWhatBlendingItDoes) {
     }
 }
 
+// The frame is cleared before the first thing is drawn, except under a first opaque fill of the
+// whole frame (which is then the clear, in its colour) and under a first opaque picture copied
+// onto it: every pixel ends as clearing it first leaves it, whatever the frame held before. The
+// same frames drawn with those at alpha 1 - 1e-7 clear and blend the plain way.
+TEST(RendererFastPath, AFrameIsClearedWhereItsFirstOpaqueFillOrPictureDoesNotCoverIt) {
+    const std::string solid =
+        twinPicture("solid-first", 80, 120, CAIRO_FORMAT_RGB24, [](int x, int y, int, int, int k) {
+            return uint32_t(((x / k) * 5 % 256) << 16 | ((y / k) * 3 % 256) << 8 | (x + 2 * y) % 256);
+        });
+    enum First { fill, picture, nothing };
+    for (First first : {fill, picture, nothing})
+        for (auto [w, h] : {std::pair{640, 960}, {648, 972}, {1080, 1920}}) {
+            Canvas lazy(w, h), plain(w, h);
+            for (Canvas* c : {&lazy, &plain}) {
+                const double alpha = c == &lazy ? 1 : 1 - 1e-7;
+                if (first == fill)
+                    c->root.add<Rect>(4000, 4000, Color::rgb255(250, 240, 200)).setAlpha(alpha);
+                if (first != nothing) {
+                    Image& back = c->root.add<Image>(solid, 300, 420);
+                    back.setPosition(160.25, 250);
+                    back.setAlpha(alpha);
+                }
+                c->root.add<Rect>(100, 60, Color{0.9, 0.2, 0.1, 0.6}).setPosition(150, 200);
+            }
+            for (int frame = 0; frame < 2; ++frame) {
+                SCOPED_TRACE(std::to_string(first) + " " + std::to_string(w) + "x" + std::to_string(h) +
+                             " frame " + std::to_string(frame));
+                for (Canvas* c : {&lazy, &plain}) {
+                    // What the buffer held before must never show.
+                    std::fill_n(c->frame.data(), size_t(w) * size_t(h), 0x80123456u + uint32_t(frame));
+                    c->renderer.render(c->root, c->screen, c->frame, Color::rgb255(30, 60, 90));
+                }
+                EXPECT_EQ(compare(lazy.frame, plain.frame).max, 0);
+                EXPECT_EQ(lazy.frame.colorAt(1, 1),
+                          first == fill ? Color::rgb255(250, 240, 200) : Color::rgb255(30, 60, 90));
+            }
+        }
+}
+
 // Where a pixel's two source rows are equal, a turning image is resampled from the one row: the
 // pixels are those resampling both rows gives, for images of runs of equal rows (RGB24 whose
 // undefined top byte differs between equal rows among them), stretched along the runs as the
