@@ -135,7 +135,8 @@ DiaryReady makeDiaryReady(const fs::path& resources, const fs::path& documents, 
     DiaryReady r{
         ensureDatabaseCopy(resources / kDatabaseFile, documents / kDatabaseFile, now, prepare), {}, false};
     if (r.copy.ok()) r.db = dbFunctions::setUpDatabase(documents, kDatabaseFile, clock);
-    if (r.db) r.tablesMade = dbFunctions::createAppTables(*r.db);
+    // A copy prepared just now holds the app's tables already, made by the same statements.
+    if (r.db) r.tablesMade = r.copy.prepared || dbFunctions::createAppTables(*r.db);
     return r;
 }
 
