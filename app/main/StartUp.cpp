@@ -22,6 +22,7 @@
 #include "app/store/RecentLists.h"
 #include "app/store/Tables.h"
 #include "app/ui/Chrome.h"
+#include "engine/core/OffCallersCpu.h"
 #include "engine/native/DesktopMailComposer.h"
 #include "engine/net/DeferredHttpClient.h"
 #include "engine/net/OAuthTwitterClient.h"
@@ -149,7 +150,10 @@ class DiaryJob {
               return makeDiaryReady(resources, documents, now, clock);
           }) {
         try {
-            thread_ = std::thread([this] { runOnce(); });
+            thread_ = std::thread([this, off = eng::OffCallersCpu()] {
+                off.stepAside();
+                runOnce();
+            });
         } catch (const std::system_error&) {
             // No thread to spare: take() does the work.
         }

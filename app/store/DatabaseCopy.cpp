@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/store/DatabaseCheck.h"
+#include "engine/core/OffCallersCpu.h"
 
 namespace fg {
 
@@ -64,8 +65,10 @@ DatabaseCopyResult ensureDatabaseCopy(const fs::path& shipped, const fs::path& d
     // under the temporary name; nothing is moved or put in place until the check has passed.
     std::future<DatabaseVerdict> sourceCheck;
     try {
-        sourceCheck = std::async(std::launch::async,
-                                 [&shipped] { return checkDatabaseFile(shipped, /*mayRecover=*/false); });
+        sourceCheck = std::async(std::launch::async, [&shipped, off = eng::OffCallersCpu()] {
+            off.stepAside();
+            return checkDatabaseFile(shipped, /*mayRecover=*/false);
+        });
     } catch (const std::system_error&) {
         sourceCheck = std::async(std::launch::deferred,
                                  [&shipped] { return checkDatabaseFile(shipped, /*mayRecover=*/false); });
