@@ -51,7 +51,8 @@ bool sameBytes(cairo_surface_t* a, cairo_surface_t* b) {
     if (w != cairo_image_surface_get_width(b) || h != cairo_image_surface_get_height(b)) return false;
     for (int y = 0; y < h; ++y)
         if (std::memcmp(cairo_image_surface_get_data(a) + y * cairo_image_surface_get_stride(a),
-                        cairo_image_surface_get_data(b) + y * cairo_image_surface_get_stride(b), size_t(w)) != 0)
+                        cairo_image_surface_get_data(b) + y * cairo_image_surface_get_stride(b),
+                        size_t(w)) != 0)
             return false;
     return true;
 }
@@ -84,9 +85,10 @@ TEST(ImageCacheMask, EachMaskPixelIsItsImagePixelsGrey) {
     long wrong = 0;
     for (int y = 0; y < 48; ++y)
         for (int x = 0; x < 256; ++x) {
-            const uint32_t p = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(e.surface) +
-                                                                 y * cairo_image_surface_get_stride(e.surface))[x];
-            const unsigned char got = cairo_image_surface_get_data(a8)[y * cairo_image_surface_get_stride(a8) + x];
+            const uint32_t p = reinterpret_cast<const uint32_t*>(
+                cairo_image_surface_get_data(e.surface) + y * cairo_image_surface_get_stride(e.surface))[x];
+            const unsigned char got =
+                cairo_image_surface_get_data(a8)[y * cairo_image_surface_get_stride(a8) + x];
             wrong += got != expectedGrey(p);
         }
     EXPECT_EQ(wrong, 0);
@@ -148,8 +150,8 @@ TEST(ImageCacheMask, AMaskSentAheadComesWithTheMaskAndRasterMadeOnTheSpot) {
         ahead.aheadAsMask("window.png");
         ImageCache::Entry& a = ahead.get("window.png");
         ASSERT_NE(a.surface, nullptr);
-        const size_t surfaceBytes =
-            size_t(cairo_image_surface_get_stride(a.surface)) * size_t(cairo_image_surface_get_height(a.surface));
+        const size_t surfaceBytes = size_t(cairo_image_surface_get_stride(a.surface)) *
+                                    size_t(cairo_image_surface_get_height(a.surface));
         ASSERT_NE(a.alphaMask, nullptr) << "the mask was not made with the decoding";
         const double k = scale / a.density;
         const int rw = int(std::ceil(120 * k)), rh = int(std::ceil(90 * k));
@@ -178,7 +180,8 @@ TEST(ImageCacheMask, AMaskSentAheadComesWithTheMaskAndRasterMadeOnTheSpot) {
 // read is no mask, ahead or not.
 TEST(ImageCacheMask, AMaskOfADecodedImageIsMadeAtOnceAndAMissingOneIsNone) {
     const std::string dir = testFolder();
-    writePicture(dir + "/plain.png", 20, 10, CAIRO_FORMAT_RGB24, [](int x, int) { return rgb(x * 12, 0, 0); });
+    writePicture(dir + "/plain.png", 20, 10, CAIRO_FORMAT_RGB24,
+                 [](int x, int) { return rgb(x * 12, 0, 0); });
     ImageCache cache(dir);
     cache.setContentScale(1);
     ImageCache::Entry& e = cache.get("plain.png");
