@@ -15,7 +15,8 @@ void OffCallersCpu::stepAside() const {
     CPU_CLR(cpu_, &others);
     // The first call moves this thread before it returns; the second changes nothing but where it
     // may go later.
-    if (::sched_setaffinity(0, sizeof others, &others) == 0) (void)::sched_setaffinity(0, sizeof allowed, &allowed);
+    if (::sched_setaffinity(0, sizeof others, &others) == 0)
+        (void)::sched_setaffinity(0, sizeof allowed, &allowed);
 }
 
 }  // namespace eng
