@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <immintrin.h>
@@ -133,13 +134,14 @@ void measureRaster(ImageCache::Raster& r) {
     const int w = r.width, h = r.height;
     PixelRect shown{w, h, 0, 0};
     for (int y = 0; y < h; ++y) {
+        // Only a row's ends are looked at: its first and last pixel that are not zero.
         const unsigned char* row = d + y * stride;
         if (allAre(row, w, 0)) continue;
-        int x0 = 0;
-        while (!row[x0]) ++x0;
-        int x1 = w;
-        while (!row[x1 - 1]) --x1;
-        shown.x0 = std::min(shown.x0, x0), shown.x1 = std::max(shown.x1, x1);
+        int first = 0;
+        while (!row[first]) ++first;
+        int last = w - 1;
+        while (!row[last]) --last;
+        shown.x0 = std::min(shown.x0, first), shown.x1 = std::max(shown.x1, last + 1);
         shown.y0 = std::min(shown.y0, y), shown.y1 = std::max(shown.y1, y + 1);
     }
     r.shown = shown.empty() ? PixelRect{} : shown;
@@ -219,6 +221,77 @@ void scaleMask(cairo_surface_t* a8, double sx, double sy, cairo_surface_t* into)
     cairo_surface_destroy(out);
 }
 
+// An image's grey levels as an A8 mask, and whether they are one white rectangle on black.
+struct AlphaMask {
+    cairo_surface_t* a8 = nullptr;
+    bool isRectangle = false;
+    int left = 0, top = 0, width = 0, height = 0;  // the rectangle, in the image's pixels
+};
+
+AlphaMask makeAlphaMask(cairo_surface_t* surface) {
+    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    AlphaMask m;
+    m.a8 = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    cairo_surface_flush(m.a8);
+    unsigned char* dst = cairo_image_surface_get_data(m.a8);
+    const int ds = cairo_image_surface_get_stride(m.a8);
+    const unsigned char* src = cairo_image_surface_get_data(surface);
+    const int ss = cairo_image_surface_get_stride(surface);
+    int left = w, top = h, right = -1, bottom = -1;
+    long white = 0, grey = 0;
+    for (int y = 0; y < h; ++y) {
+        const auto* in = reinterpret_cast<const uint32_t*>(src + y * ss);
+        unsigned char* out = dst + y * ds;
+        maskLevels(in, out, w);
+        const long rowOn = w - countOf(out, w, 0);
+        if (rowOn == 0) continue;
+        const long rowWhite = countOf(out, w, 255);
+        white += rowWhite;
+        grey += rowOn - rowWhite;
+        int first = 0;
+        while (!out[first]) ++first;
+        int last = w - 1;
+        while (!out[last]) --last;
+        left = std::min(left, first), right = std::max(right, last);
+        top = std::min(top, y), bottom = y;
+    }
+    cairo_surface_mark_dirty(m.a8);
+    m.isRectangle = right >= 0 && grey == 0 && white == long(right - left + 1) * (bottom - top + 1);
+    if (m.isRectangle) m = {m.a8, true, left, top, right - left + 1, bottom - top + 1};
+    return m;
+}
+
+// The A8 mask `a8` scaled by (sx, sy) to device pixels, measured.
+ImageCache::Raster makeRaster(cairo_surface_t* a8, double sx, double sy) {
+    ImageCache::Raster r;
+    r.width = int(std::ceil(cairo_image_surface_get_width(a8) * sx));
+    r.height = int(std::ceil(cairo_image_surface_get_height(a8) * sy));
+    r.a8 = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(r.width, 1), std::max(r.height, 1));
+    // The same sampling the mask would get drawn through its transform, done once.
+    scaleMask(a8, sx, sy, r.a8);
+    measureRaster(r);
+    return r;
+}
+
+// What a worker makes of a file that is to be a mask, besides decoding it: its A8 and its raster
+// at the scale asked for. It rides on the decoded surface until the cache takes it.
+struct MaskAhead {
+    AlphaMask mask;
+    double scale = 1;
+    ImageCache::Raster raster;
+    ~MaskAhead() {
+        if (mask.a8) cairo_surface_destroy(mask.a8);
+        if (raster.a8) cairo_surface_destroy(raster.a8);
+    }
+};
+const cairo_user_data_key_t kMaskAheadKey{};
+
+void setMaskFacts(ImageCache::Entry& e, const AlphaMask& m) {
+    e.maskIsRectangle = m.isRectangle;
+    if (m.isRectangle)
+        e.maskRectangle = {m.left / e.density, m.top / e.density, m.width / e.density, m.height / e.density};
+}
+
 // Rasters kept at most: a few masks at a few scales each; a pinch or a turning mask makes new
 // ones all the time, and those must not pile up.
 constexpr size_t kMaxRasters = 24;
@@ -241,7 +314,9 @@ ImageCache::ImageCache(std::string resourcesDir)
       ahead_(
           [this](const std::string& file) {
               const std::string full = fullPath(file);
-              return endsWithPng(full) ? decodePng(full) : decodeJpeg(full);
+              cairo_surface_t* surface = endsWithPng(full) ? decodePng(full) : decodeJpeg(full);
+              if (surface) makeMaskAhead(file, surface);
+              return surface;
           },
           decodeWorkers()) {}
 
@@ -283,7 +358,52 @@ ImageCache::Entry& ImageCache::install(const ImageVariant& v, cairo_surface_t* s
     } else {
         std::fprintf(stderr, "image not found or unreadable: %s\n", fullPath(v.file).c_str());
     }
-    return files_[v.file] = e;
+    Entry& kept = files_[v.file] = e;
+    {
+        std::lock_guard lock(maskScalesMutex_);
+        maskScales_.erase(v.file);
+    }
+    auto* ahead =
+        surface ? static_cast<MaskAhead*>(cairo_surface_get_user_data(surface, &kMaskAheadKey)) : nullptr;
+    if (ahead) {
+        kept.alphaMask = std::exchange(ahead->mask.a8, nullptr);
+        bytes_ += size_t(cairo_image_surface_get_stride(kept.alphaMask)) *
+                  size_t(cairo_image_surface_get_height(kept.alphaMask));
+        setMaskFacts(kept, ahead->mask);
+        keepRaster({&kept, ahead->scale, ahead->scale}, std::exchange(ahead->raster, {}));
+        cairo_surface_set_user_data(surface, &kMaskAheadKey, nullptr, nullptr);  // frees what is left
+    }
+    return kept;
+}
+
+void ImageCache::makeMaskAhead(const std::string& file, cairo_surface_t* surface) {
+    double scale = 0;
+    {
+        std::lock_guard lock(maskScalesMutex_);
+        auto it = maskScales_.find(file);
+        if (it == maskScales_.end()) return;
+        scale = it->second;
+    }
+    auto* ahead = new MaskAhead;
+    ahead->mask = makeAlphaMask(surface);
+    ahead->scale = scale;
+    ahead->raster = makeRaster(ahead->mask.a8, scale, scale);
+    if (cairo_surface_set_user_data(surface, &kMaskAheadKey, ahead, [](void* p) {
+            delete static_cast<MaskAhead*>(p);
+        }) != CAIRO_STATUS_SUCCESS)
+        delete ahead;  // the cache makes them when they are first drawn
+}
+
+const ImageCache::Raster* ImageCache::keepRaster(const RasterKey& key, const Raster& r) {
+    if (rasters_.size() >= kMaxRasters) {
+        for (auto& [_, kept] : rasters_) {
+            cairo_surface_destroy(kept.a8);
+            bytes_ -= std::min(bytes_, size_t(kept.width) * size_t(kept.height));
+        }
+        rasters_.clear();
+    }
+    bytes_ += size_t(r.width) * size_t(r.height);
+    return &rasters_.emplace(key, r).first->second;
 }
 
 ImageCache::Entry& ImageCache::get(const std::string& path) {
@@ -301,40 +421,29 @@ void ImageCache::ahead(const std::string& path) {
     ahead_.start(v.file);
 }
 
+void ImageCache::aheadAsMask(const std::string& path) {
+    const ImageVariant& v = variantOf(path);
+    // At the screen's scale, which is what a mask on an unscaled object is drawn at.
+    const double k = scale_ / v.density;
+    if (auto f = files_.find(v.file); f != files_.end()) {
+        (void)rasterOf(f->second, k, k);
+        return;
+    }
+    {
+        std::lock_guard lock(maskScalesMutex_);
+        maskScales_.emplace(v.file, k);
+    }
+    sentAhead_.emplace(v.file, v.density);
+    ahead_.start(v.file);
+}
+
 cairo_surface_t* ImageCache::maskOf(Entry& e) {
     if (!e.surface) return nullptr;
     if (!e.alphaMask) {
-        const int w = cairo_image_surface_get_width(e.surface), h = cairo_image_surface_get_height(e.surface);
-        e.alphaMask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
-        cairo_surface_flush(e.alphaMask);
-        unsigned char* dst = cairo_image_surface_get_data(e.alphaMask);
-        const int ds = cairo_image_surface_get_stride(e.alphaMask);
-        const unsigned char* src = cairo_image_surface_get_data(e.surface);
-        const int ss = cairo_image_surface_get_stride(e.surface);
-        int left = w, top = h, right = -1, bottom = -1;
-        long white = 0, grey = 0;
-        for (int y = 0; y < h; ++y) {
-            const auto* in = reinterpret_cast<const uint32_t*>(src + y * ss);
-            unsigned char* out = dst + y * ds;
-            maskLevels(in, out, w);
-            const int zeros = countOf(out, w, 0);
-            if (zeros == w) continue;
-            const int whites = countOf(out, w, 255);
-            white += whites;
-            grey += w - zeros - whites;
-            int x0 = 0;
-            while (out[x0] == 0) ++x0;
-            int x1 = w;
-            while (out[x1 - 1] == 0) --x1;
-            left = std::min(left, x0), right = std::max(right, x1 - 1);
-            top = std::min(top, y), bottom = std::max(bottom, y);
-        }
-        cairo_surface_mark_dirty(e.alphaMask);
-        bytes_ += size_t(ds) * size_t(h);
-        e.maskIsRectangle = right >= 0 && grey == 0 && white == long(right - left + 1) * (bottom - top + 1);
-        if (e.maskIsRectangle)
-            e.maskRectangle = {left / e.density, top / e.density, (right - left + 1) / e.density,
-                               (bottom - top + 1) / e.density};
+        const AlphaMask m = makeAlphaMask(e.surface);
+        e.alphaMask = m.a8;
+        bytes_ += size_t(cairo_image_surface_get_stride(m.a8)) * size_t(cairo_image_surface_get_height(m.a8));
+        setMaskFacts(e, m);
     }
     return e.alphaMask;
 }
@@ -344,22 +453,7 @@ const ImageCache::Raster* ImageCache::rasterOf(Entry& e, double sx, double sy) {
     if (auto it = rasters_.find(key); it != rasters_.end()) return &it->second;
     cairo_surface_t* a8 = maskOf(e);
     if (!a8) return nullptr;
-    if (rasters_.size() >= kMaxRasters) {
-        for (auto& [_, r] : rasters_) {
-            cairo_surface_destroy(r.a8);
-            bytes_ -= std::min(bytes_, size_t(r.width) * size_t(r.height));
-        }
-        rasters_.clear();
-    }
-    Raster r;
-    r.width = int(std::ceil(cairo_image_surface_get_width(a8) * sx));
-    r.height = int(std::ceil(cairo_image_surface_get_height(a8) * sy));
-    bytes_ += size_t(r.width) * size_t(r.height);
-    r.a8 = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(r.width, 1), std::max(r.height, 1));
-    // The same sampling the mask would get drawn through its transform, done once.
-    scaleMask(a8, sx, sy, r.a8);
-    measureRaster(r);
-    return &rasters_.emplace(key, r).first->second;
+    return keepRaster(key, makeRaster(a8, sx, sy));
 }
 
 ImageCache::PictureKey ImageCache::pictureKey(const Entry& e, const Affine& m) {
@@ -448,6 +542,10 @@ void ImageCache::trim() {
     if (bytes_ <= kMaxBytes) return;
     ahead_.clear();
     sentAhead_.clear();
+    {
+        std::lock_guard lock(maskScalesMutex_);
+        maskScales_.clear();
+    }
     dropPictures();
     for (auto& [_, r] : rasters_) cairo_surface_destroy(r.a8);
     rasters_.clear();

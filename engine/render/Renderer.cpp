@@ -1115,11 +1115,8 @@ void Renderer::prepare(const std::string& path, bool asMask) {
         impl_->images.ahead(path);
         return;
     }
-    ImageCache::Entry& e = impl_->images.get(path);
-    if (!e.surface) return;
-    // At the screen's scale, which is what a mask on an unscaled object is drawn at.
-    const double k = impl_->images.contentScale() / e.density;
-    (void)impl_->images.rasterOf(e, k, k);
+    // Its mask and raster are made beside the building of the screen too.
+    impl_->images.aheadAsMask(path);
 }
 
 bool Renderer::drewInterim() const {
