@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@
 #include "app/store/RecentLists.h"
 #include "app/store/Tables.h"
 #include "app/ui/Chrome.h"
+#include "engine/core/OffCallersCpu.h"
 #include "engine/native/DesktopMailComposer.h"
 #include "engine/net/DeferredHttpClient.h"
 #include "engine/net/OAuthTwitterClient.h"
@@ -135,7 +137,8 @@ DiaryReady makeDiaryReady(const fs::path& resources, const fs::path& documents, 
     DiaryReady r{
         ensureDatabaseCopy(resources / kDatabaseFile, documents / kDatabaseFile, now, prepare), {}, false};
     if (r.copy.ok()) r.db = dbFunctions::setUpDatabase(documents, kDatabaseFile, clock);
-    if (r.db) r.tablesMade = dbFunctions::createAppTables(*r.db);
+    // A copy prepared just now holds the app's tables already, made by the same statements.
+    if (r.db) r.tablesMade = r.copy.prepared || dbFunctions::createAppTables(*r.db);
     return r;
 }
 
@@ -148,7 +151,10 @@ class DiaryJob {
               return makeDiaryReady(resources, documents, now, clock);
           }) {
         try {
-            thread_ = std::thread([this] { runOnce(); });
+            thread_ = std::thread([this, off = eng::OffCallersCpu()] {
+                off.stepAside();
+                runOnce();
+            });
         } catch (const std::system_error&) {
             // No thread to spare: take() does the work.
         }
@@ -182,7 +188,34 @@ class DiaryJob {
     std::thread thread_;  // last: it starts once the rest is made
 };
 
-std::shared_ptr<void> startWith(eng::Engine& engine, std::shared_ptr<DiaryJob> diary);
+// The translation table, read on a thread of its own while the engine is built. A start that
+// wants another file than the one begun, or that could not have a thread, reads it itself.
+class TranslationsJob {
+  public:
+    TranslationsJob() = default;
+    explicit TranslationsJob(fs::path file) : file_(std::move(file)) {
+        try {
+            table_ = std::async(std::launch::async, [file = file_, off = eng::OffCallersCpu()] {
+                off.stepAside();
+                return Translations::load(file);
+            });
+        } catch (const std::system_error&) {
+            // No thread to spare: take() reads it.
+        }
+    }
+    // Throws as Translations::load throws.
+    Translations take(const fs::path& file) {
+        if (table_.valid() && file == file_) return table_.get();
+        return Translations::load(file);
+    }
+
+  private:
+    fs::path file_;
+    std::future<Translations> table_;
+};
+
+std::shared_ptr<void> startWith(eng::Engine& engine, std::shared_ptr<DiaryJob> diary,
+                                std::shared_ptr<TranslationsJob> translations);
 
 }  // namespace
 
@@ -192,17 +225,22 @@ App* appOf(const std::shared_ptr<void>& host) {
 
 eng::StartUp beginForkGauge(const eng::EngineOptions& options, const eng::Clock& clock) {
     auto diary = std::make_shared<DiaryJob>(options.resourcesDir, options.documentsDir, clock);
-    return [diary](eng::Engine& engine) { return startWith(engine, diary); };
+    auto translations =
+        std::make_shared<TranslationsJob>(fs::path(options.resourcesDir) / "translations.json");
+    return [diary, translations](eng::Engine& engine) { return startWith(engine, diary, translations); };
 }
 
 std::shared_ptr<void> startForkGauge(eng::Engine& engine) {
-    return startWith(engine, std::make_shared<DiaryJob>(engine.options().resourcesDir,
-                                                        engine.options().documentsDir, engine.clock()));
+    return startWith(engine,
+                     std::make_shared<DiaryJob>(engine.options().resourcesDir, engine.options().documentsDir,
+                                                engine.clock()),
+                     std::make_shared<TranslationsJob>());
 }
 
 namespace {
 
-std::shared_ptr<void> startWith(eng::Engine& engine, std::shared_ptr<DiaryJob> diary) {
+std::shared_ptr<void> startWith(eng::Engine& engine, std::shared_ptr<DiaryJob> diary,
+                                std::shared_ptr<TranslationsJob> translations) {
     auto host = std::make_shared<AppHost>();
     host->diaryJob = diary;
     // The configuration comes first: the network services are made with its addresses.
@@ -228,7 +266,7 @@ std::shared_ptr<void> startWith(eng::Engine& engine, std::shared_ptr<DiaryJob> d
     app.settingsBox = eng::KeyValueBox::open(documents, "settings");
     app.sceneState = SceneState{};
     try {
-        app.translations = Translations::load(resources / "translations.json");
+        app.translations = translations->take(resources / "translations.json");
     } catch (const std::exception& e) {
         (void)diary->take();
         buildChrome(app);

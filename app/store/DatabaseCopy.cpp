@@ -7,9 +7,12 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <future>
+#include <system_error>
 #include <vector>
 
 #include "app/store/DatabaseCheck.h"
+#include "engine/core/OffCallersCpu.h"
 
 namespace fg {
 
@@ -58,11 +61,18 @@ DatabaseCopyResult ensureDatabaseCopy(const fs::path& shipped, const fs::path& d
     if (copy.state == V::sound) return {S::alreadyThere, "", {}};
     if (copy.state == V::unopenable) return {S::unopenable, documentsCopy.string() + ": " + copy.detail, {}};
 
-    const DatabaseVerdict source = checkDatabaseFile(shipped, /*mayRecover=*/false);
-    if (source.state != V::sound)
-        return {S::shippedUnusable,
-                shipped.string() + ": " + (source.state == V::missing ? "missing" : source.detail),
-                {}};
+    // The shipped file is checked on a thread of its own while its copy is written and prepared
+    // under the temporary name; nothing is moved or put in place until the check has passed.
+    std::future<DatabaseVerdict> sourceCheck;
+    try {
+        sourceCheck = std::async(std::launch::async, [&shipped, off = eng::OffCallersCpu()] {
+            off.stepAside();
+            return checkDatabaseFile(shipped, /*mayRecover=*/false);
+        });
+    } catch (const std::system_error&) {
+        sourceCheck = std::async(std::launch::deferred,
+                                 [&shipped] { return checkDatabaseFile(shipped, /*mayRecover=*/false); });
+    }
     // In one read, not a character at a time: the shipped file is most of a megabyte.
     std::ifstream in(shipped, std::ios::binary | std::ios::ate);
     std::vector<char> bytes;
@@ -74,39 +84,56 @@ DatabaseCopyResult ensureDatabaseCopy(const fs::path& shipped, const fs::path& d
             in.read(bytes.data(), size);
         }
     }
-    if (!in.is_open() || !in.good() || in.gcount() != std::streamsize(bytes.size()))
+    const bool read = in.is_open() && in.good() && in.gcount() == std::streamsize(bytes.size());
+
+    fs::path tmp = documentsCopy;
+    tmp += ".copying";
+    bool written = false, prepared = false;
+    if (read && prepare) {
+        // Flushed once, after the preparation; a preparation that failed may have left the copy
+        // half changed, so it is made again as shipped.
+        prepared = writeWhole(tmp, bytes, /*sync=*/false) && prepare(tmp) && syncFile(tmp);
+        written = prepared;
+    }
+    const DatabaseVerdict source = sourceCheck.get();
+    auto dropCopy = [&tmp] {
+        std::error_code ec;
+        fs::remove(tmp, ec);
+    };
+    if (source.state != V::sound) {
+        dropCopy();
+        return {S::shippedUnusable,
+                shipped.string() + ": " + (source.state == V::missing ? "missing" : source.detail),
+                {}};
+    }
+    if (!read) {
+        dropCopy();
         return {S::shippedUnusable, shipped.string() + ": cannot be read", {}};
+    }
+    if (prepare && !prepared)
+        std::fprintf(stderr, "forkgauge: the diary's copy could not be prepared; copied as shipped\n");
 
     fs::path keptAside;
     if (copy.state == V::damaged) {
         keptAside = keepDamagedAside(documentsCopy, nowEpoch);
-        if (keptAside.empty())
-            return {
-                S::cannotKeepAside,
-                documentsCopy.string() + " (" + copy.detail + ") cannot be moved: " + std::strerror(errno),
-                {}};
+        if (keptAside.empty()) {
+            const std::string why = std::strerror(errno);
+            dropCopy();
+            return {S::cannotKeepAside,
+                    documentsCopy.string() + " (" + copy.detail + ") cannot be moved: " + why,
+                    {}};
+        }
     }
 
-    fs::path tmp = documentsCopy;
-    tmp += ".copying";
-    bool written = false;
-    if (prepare) {
-        // Flushed once, after the preparation; a preparation that failed may have left the copy
-        // half changed, so it is made again as shipped.
-        written = writeWhole(tmp, bytes, /*sync=*/false) && prepare(tmp) && syncFile(tmp);
-        if (!written)
-            std::fprintf(stderr, "forkgauge: the diary's copy could not be prepared; copied as shipped\n");
-    }
     if (!written) written = writeWhole(tmp, bytes, /*sync=*/true);
     if (!written || std::rename(tmp.c_str(), documentsCopy.c_str()) != 0) {
         const std::string why = std::strerror(errno);
-        std::error_code ec;
-        fs::remove(tmp, ec);
+        dropCopy();
         return {S::copyFailed, documentsCopy.string() + ": " + why, keptAside};
     }
     syncFolder(documentsCopy.parent_path());
-    if (!keptAside.empty()) return {S::replacedDamaged, copy.detail, keptAside};
-    return {S::copied, "", {}};
+    if (!keptAside.empty()) return {S::replacedDamaged, copy.detail, keptAside, prepared};
+    return {S::copied, "", {}, prepared};
 }
 
 }  // namespace fg

@@ -19,6 +19,7 @@ struct DatabaseCopyResult {
     Status status;
     std::string detail;               // what was found or what failed, for the log
     std::filesystem::path keptAside;  // where the damaged copy went
+    bool prepared = false;            // the copy put in place is the one `prepare` worked on
     bool ok() const {
         return status == Status::alreadyThere || status == Status::copied ||
                status == Status::replacedDamaged;
@@ -33,7 +34,8 @@ struct DatabaseCopyResult {
 //
 // `prepare`, when given, works on the copy while it is still under its temporary name (before it
 // is flushed and renamed into place), so that what it writes costs no syncs of its own. When it
-// fails, the copy is made again as shipped.
+// fails, the copy is made again as shipped. The shipped file's check runs beside the copying and
+// the preparation; a copy whose source fails it is removed and nothing is changed.
 using PrepareCopy = std::function<bool(const std::filesystem::path& temporaryCopy)>;
 DatabaseCopyResult ensureDatabaseCopy(const std::filesystem::path& shipped,
                                       const std::filesystem::path& documentsCopy, int64_t nowEpoch,

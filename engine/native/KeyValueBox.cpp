@@ -1,5 +1,6 @@
 #include "engine/native/KeyValueBox.h"
 
+#include "engine/core/OffCallersCpu.h"
 #include "engine/native/JsonReader.h"
 
 #include <fcntl.h>
@@ -156,7 +157,8 @@ bool KeyValueBox::save() const {
 
 void KeyValueBox::saveInBackground() {
     (void)finishSaving();
-    saving_ = std::async(std::launch::async, [path = path_, text = text()] {
+    saving_ = std::async(std::launch::async, [path = path_, text = text(), off = OffCallersCpu()] {
+                  off.stepAside();
                   return writeWhole(path, text);
               }).share();
 }

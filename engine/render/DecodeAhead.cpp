@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "engine/core/OffCallersCpu.h"
+
 namespace eng {
 
 DecodeAhead::~DecodeAhead() {
@@ -34,7 +36,10 @@ void DecodeAhead::start(const std::string& file) {
     queue_.push_back(file);
     if (int(threads_.size()) < workers_) {
         try {
-            threads_.emplace_back([this] { work(); });
+            threads_.emplace_back([this, off = OffCallersCpu()] {
+                off.stepAside();
+                work();
+            });
         } catch (const std::system_error&) {
             workers_ = int(threads_.size());  // no more threads: the takers decode what is left
         }

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -87,6 +88,10 @@ class ImageCache {
     Entry& get(const std::string& path);
     // Begins decoding an image on a worker, for a get() to come; returns at once.
     void ahead(const std::string& path);
+    // The same for an image that masks: the worker also makes its mask and the mask's raster at
+    // the screen's scale, which an unscaled masked object is drawn at. Made here when the image
+    // is decoded already.
+    void aheadAsMask(const std::string& path);
     cairo_surface_t* maskOf(Entry& e);
     // The mask `e` scaled by (sx, sy) from its own pixels to device pixels; null when unreadable.
     const Raster* rasterOf(Entry& e, double sx, double sy);
@@ -108,7 +113,12 @@ class ImageCache {
     double alphaAt(const std::string& path, Point p);
 
   private:
+    using RasterKey = std::tuple<const Entry*, double, double>;
     std::string fullPath(const std::string& path) const;
+    // On the thread that decodes `file`: its mask and raster, when it was sent as a mask.
+    void makeMaskAhead(const std::string& file, cairo_surface_t* surface);
+    // Keeps a raster made, within the bound on rasters.
+    const Raster* keepRaster(const RasterKey& key, const Raster& r);
     const ImageVariant& variantOf(const std::string& path);
     Entry& install(const ImageVariant& v, cairo_surface_t* surface);
 
@@ -116,12 +126,15 @@ class ImageCache {
     double scale_ = 2;
     std::map<std::string, Entry> files_;                           // by the file actually read
     std::map<std::pair<std::string, bool>, ImageVariant> chosen_;  // (path, double resolution) -> file
-    std::map<std::tuple<const Entry*, double, double>, Raster> rasters_;
+    std::map<RasterKey, Raster> rasters_;
     std::map<PictureKey, Picture> pictures_;
     size_t bytes_ = 0;  // decoded pixels held, masks and rasters included
     size_t pictureBytes_ = 0;
     long frame_ = 0;                           // counted by trim(), once a frame
     std::map<std::string, double> sentAhead_;  // file -> density, for those not taken yet
+    // File -> the scale of its raster, for files sent ahead as masks; the workers read it.
+    std::mutex maskScalesMutex_;
+    std::map<std::string, double> maskScales_;
     // Last, so it goes first: its workers stop before what they use goes.
     DecodeAhead ahead_;
     void dropPictures();

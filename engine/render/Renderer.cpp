@@ -164,6 +164,8 @@ struct KeptGroup {
         }
     };
     Key key;
+    // The group it was, which a new group made at a freed one's address is not.
+    Handle<Node> owner;
     bool seen = false;
     // The surface holds what `key` draws, drawn without any of the short cuts a moving frame takes.
     bool valid = false;
@@ -625,6 +627,12 @@ std::optional<Renderer::Impl::KeptPlace> Renderer::Impl::keptDrawingOf(const Nod
                        int(whole.x1 - ox),
                        int(whole.y1 - oy)};
     KeptGroup& kept = keptGroups[&n];
+    if (kept.owner.get() != &n) {
+        // A freed group's drawing, not this one's: this group is seen for the first time.
+        dropKept(kept);
+        kept = KeptGroup{};
+        kept.owner = n.handle();
+    }
     kept.usedInFrame = frame;
     const bool same = kept.seen && kept.key.sameAs(key);
     if (same && kept.valid && kept.surface) {
@@ -1277,11 +1285,8 @@ void Renderer::prepare(const std::string& path, bool asMask) {
         impl_->images.ahead(path);
         return;
     }
-    ImageCache::Entry& e = impl_->images.get(path);
-    if (!e.surface) return;
-    // At the screen's scale, which is what a mask on an unscaled object is drawn at.
-    const double k = impl_->images.contentScale() / e.density;
-    (void)impl_->images.rasterOf(e, k, k);
+    // Its mask and raster are made beside the building of the screen too.
+    impl_->images.aheadAsMask(path);
 }
 
 bool Renderer::drewInterim() const {

@@ -141,25 +141,33 @@ TEST_F(DatabaseCopy, AMissingOrDamagedShippedFileChangesNothingInTheDocumentsFol
         cases.end());  // the shipped file has no meal tables to lose a column from
     cases.push_back({"missing", [](const fs::path& f) { fs::remove(f); }});
     const std::string good = fileBytes(shipped_);
+    eng::VirtualClock clock(kNow);
+    // With a preparation too: the copy is written and prepared while the shipped file is checked,
+    // and must not outlive a check that fails.
+    const fg::PrepareCopy none, makeTables = [&clock](const fs::path&temporary) {
+        return fg::dbFunctions::createAppTablesInCopy(temporary, clock);
+    };
     for (const fgtest::Damage& damage : cases) {
-        SCOPED_TRACE(damage.name);
-        writeBytes(shipped_, good);
-        damage.apply(shipped_);
-        EXPECT_NE(fg::checkDatabaseFile(shipped_, false).state, State::sound);
+        for (const fg::PrepareCopy* prepare : {&none, &makeTables}) {
+            SCOPED_TRACE(std::string(damage.name) + (*prepare ? ", prepared" : ""));
+            writeBytes(shipped_, good);
+            damage.apply(shipped_);
+            EXPECT_NE(fg::checkDatabaseFile(shipped_, false).state, State::sound);
 
-        fs::remove_all(docs_);
-        fs::create_directories(docs_);
-        DatabaseCopyResult r = fg::ensureDatabaseCopy(shipped_, copy_, kNow);
-        EXPECT_EQ(r.status, Status::shippedUnusable);
-        EXPECT_FALSE(r.ok());
-        EXPECT_NE(r.detail.find("shipped.sqlite"), std::string::npos) << r.detail;
-        EXPECT_TRUE(docsListing().empty()) << "the first start wrote into the folder";
+            fs::remove_all(docs_);
+            fs::create_directories(docs_);
+            DatabaseCopyResult r = fg::ensureDatabaseCopy(shipped_, copy_, kNow, *prepare);
+            EXPECT_EQ(r.status, Status::shippedUnusable);
+            EXPECT_FALSE(r.ok());
+            EXPECT_NE(r.detail.find("shipped.sqlite"), std::string::npos) << r.detail;
+            EXPECT_TRUE(docsListing().empty()) << "the first start wrote into the folder";
 
-        writeBytes(copy_, "a diary that cannot be read, but may still be saved by hand");
-        r = fg::ensureDatabaseCopy(shipped_, copy_, kNow);
-        EXPECT_EQ(r.status, Status::shippedUnusable);
-        EXPECT_EQ(docsListing(), std::vector<std::string>{"mydatabase.sqlite"});
-        EXPECT_EQ(fileBytes(copy_), "a diary that cannot be read, but may still be saved by hand");
+            writeBytes(copy_, "a diary that cannot be read, but may still be saved by hand");
+            r = fg::ensureDatabaseCopy(shipped_, copy_, kNow, *prepare);
+            EXPECT_EQ(r.status, Status::shippedUnusable);
+            EXPECT_EQ(docsListing(), std::vector<std::string>{"mydatabase.sqlite"});
+            EXPECT_EQ(fileBytes(copy_), "a diary that cannot be read, but may still be saved by hand");
+        }
     }
 }
 
@@ -203,6 +211,7 @@ TEST_F(DatabaseCopy, APreparedCopyHoldsWhatWasMadeInItAndAFailedPreparationLeave
         return fg::dbFunctions::createAppTablesInCopy(temporary, clock);
     });
     EXPECT_EQ(copied.status, Status::copied);
+    EXPECT_TRUE(copied.prepared);
     EXPECT_NE(preparedAt, copy_);
     EXPECT_EQ(docsListing(), std::vector<std::string>{"mydatabase.sqlite"});
     EXPECT_EQ(fg::checkDatabaseFile(copy_, true).state, State::sound);
@@ -214,6 +223,7 @@ TEST_F(DatabaseCopy, APreparedCopyHoldsWhatWasMadeInItAndAFailedPreparationLeave
         return false;
     });
     EXPECT_EQ(failed.status, Status::copied);
+    EXPECT_FALSE(failed.prepared);
     EXPECT_EQ(fileBytes(copy_), fileBytes(shipped_));
     EXPECT_EQ(docsListing(), std::vector<std::string>{"mydatabase.sqlite"});
 }

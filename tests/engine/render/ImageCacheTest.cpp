@@ -1,0 +1,198 @@
+// Masks: the A8 made from an image's grey levels, and a mask sent ahead (decoded, turned into its
+// A8 and resampled for the screen's scale on a worker) gives what making it on the spot gives.
+#include "engine/render/ImageCache.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+using namespace eng;
+
+namespace {
+
+// Where a test writes its pictures: named after the test, since ctest runs tests side by side.
+std::string testFolder() {
+    const std::string dir = std::string(FG_BINARY_DIR) + "/image-cache-" +
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// Writes a picture of w x h pixels; `pixel(x, y)` gives each premultiplied ARGB value.
+template <class Pixel>
+void writePicture(const std::string& file, int w, int h, cairo_format_t format, Pixel pixel) {
+    cairo_surface_t* s = cairo_image_surface_create(format, w, h);
+    unsigned char* d = cairo_image_surface_get_data(s);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            reinterpret_cast<uint32_t*>(d + y * cairo_image_surface_get_stride(s))[x] = pixel(x, y);
+    cairo_surface_mark_dirty(s);
+    ASSERT_EQ(cairo_surface_write_to_png(s, file.c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(s);
+}
+
+uint32_t rgb(int r, int g, int b) {
+    return 0xff000000u | uint32_t(r << 16 | g << 8 | b);
+}
+
+// The grey a mask pixel stands for, as a share of white rounded to 1/255.
+unsigned char expectedGrey(uint32_t p) {
+    const double r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+    return static_cast<unsigned char>((r + g + b) / (3 * 255.0) * 255 + 0.5);
+}
+
+bool sameBytes(cairo_surface_t* a, cairo_surface_t* b) {
+    const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
+    if (w != cairo_image_surface_get_width(b) || h != cairo_image_surface_get_height(b)) return false;
+    for (int y = 0; y < h; ++y)
+        if (std::memcmp(cairo_image_surface_get_data(a) + y * cairo_image_surface_get_stride(a),
+                        cairo_image_surface_get_data(b) + y * cairo_image_surface_get_stride(b),
+                        size_t(w)) != 0)
+            return false;
+    return true;
+}
+
+bool sameRect(const PixelRect& a, const PixelRect& b) {
+    return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
+}
+
+}  // namespace
+
+// Every grey level of every channel sum, opaque and see-through: each A8 pixel is the pixel's
+// premultiplied grey to the nearest 1/255.
+TEST(ImageCacheMask, EachMaskPixelIsItsImagePixelsGrey) {
+    const std::string dir = testFolder();
+    // Opaque pixels reach every sum of the three channels; half-transparent ones are premultiplied.
+    writePicture(dir + "/levels.png", 256, 48, CAIRO_FORMAT_ARGB32, [](int x, int y) {
+        if (y < 16) return rgb(x, (x * 7 + y * 13) & 0xff, (y * 31 + x * 3) & 0xff);
+        if (y < 32) return rgb(x, x, y < 24 ? x : 255 - x);
+        const uint32_t a = uint32_t(x);
+        return a << 24 | (a * uint32_t(y - 32) / 16) << 16 | (a / 2) << 8 | (a * 3 / 4);
+    });
+    ImageCache cache(dir);
+    cache.setContentScale(1);
+    ImageCache::Entry& e = cache.get("levels.png");
+    ASSERT_NE(e.surface, nullptr);
+    cairo_surface_t* a8 = cache.maskOf(e);
+    ASSERT_NE(a8, nullptr);
+    ASSERT_EQ(cairo_image_surface_get_format(a8), CAIRO_FORMAT_A8);
+    cairo_surface_flush(e.surface);
+    long wrong = 0;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 256; ++x) {
+            const uint32_t p = reinterpret_cast<const uint32_t*>(
+                cairo_image_surface_get_data(e.surface) + y * cairo_image_surface_get_stride(e.surface))[x];
+            const unsigned char got =
+                cairo_image_surface_get_data(a8)[y * cairo_image_surface_get_stride(a8) + x];
+            wrong += got != expectedGrey(p);
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_FALSE(e.maskIsRectangle);
+}
+
+// A white rectangle on black is known as one, in points; a single grey pixel, or a second
+// rectangle, makes it a mask like any other.
+TEST(ImageCacheMask, OneWhiteRectangleOnBlackIsKnownAsARectangle) {
+    const std::string dir = testFolder();
+    auto block = [](int x, int y) { return x >= 10 && x < 50 && y >= 6 && y < 30; };
+    writePicture(dir + "/rect@2x.png", 64, 40, CAIRO_FORMAT_RGB24,
+                 [&](int x, int y) { return block(x, y) ? rgb(255, 255, 255) : rgb(0, 0, 0); });
+    writePicture(dir + "/greyPixel@2x.png", 64, 40, CAIRO_FORMAT_RGB24, [&](int x, int y) {
+        if (x == 30 && y == 20) return rgb(255, 255, 250);
+        return block(x, y) ? rgb(255, 255, 255) : rgb(0, 0, 0);
+    });
+    writePicture(dir + "/twoBlocks@2x.png", 64, 40, CAIRO_FORMAT_RGB24, [&](int x, int y) {
+        return block(x, y) || (x == 60 && y == 2) ? rgb(255, 255, 255) : rgb(0, 0, 0);
+    });
+    ImageCache cache(dir);
+    cache.setContentScale(2);
+    ImageCache::Entry& rect = cache.get("rect.png");
+    ASSERT_NE(cache.maskOf(rect), nullptr);
+    EXPECT_TRUE(rect.maskIsRectangle);
+    EXPECT_DOUBLE_EQ(rect.maskRectangle.x, 5);
+    EXPECT_DOUBLE_EQ(rect.maskRectangle.y, 3);
+    EXPECT_DOUBLE_EQ(rect.maskRectangle.width, 20);
+    EXPECT_DOUBLE_EQ(rect.maskRectangle.height, 12);
+    for (const char* other : {"greyPixel.png", "twoBlocks.png"}) {
+        SCOPED_TRACE(other);
+        ImageCache::Entry& e = cache.get(other);
+        ASSERT_NE(cache.maskOf(e), nullptr);
+        EXPECT_FALSE(e.maskIsRectangle);
+    }
+    // What a raster shows and where it is fully on, at the scale it was made for.
+    const ImageCache::Raster* r = cache.rasterOf(rect, 1, 1);
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(sameRect(r->shown, {10, 6, 50, 30}));
+    EXPECT_TRUE(sameRect(r->solid, {10, 6, 50, 30}));
+}
+
+// A mask sent ahead arrives with its A8 and its raster for the screen's scale already made (the
+// cache holds their bytes as soon as the file is taken), and they are the ones made on the spot:
+// at 2x, where the raster is the A8 itself, and at 3x, where it is resampled.
+TEST(ImageCacheMask, AMaskSentAheadComesWithTheMaskAndRasterMadeOnTheSpot) {
+    const std::string dir = testFolder();
+    // A feathered window, the shape of the scroll views' masks.
+    writePicture(dir + "/window@2x.png", 120, 90, CAIRO_FORMAT_RGB24, [](int x, int y) {
+        const int edge = std::min({x - 20, 110 - x, y - 10, 80 - y});
+        const int g = edge <= 0 ? 0 : std::min(255, edge * 40);
+        return rgb(g, g, g);
+    });
+    for (double scale : {2.0, 3.0}) {
+        SCOPED_TRACE(scale);
+        ImageCache ahead(dir), onTheSpot(dir);
+        ahead.setContentScale(scale);
+        onTheSpot.setContentScale(scale);
+        ahead.aheadAsMask("window.png");
+        ImageCache::Entry& a = ahead.get("window.png");
+        ASSERT_NE(a.surface, nullptr);
+        const size_t surfaceBytes = size_t(cairo_image_surface_get_stride(a.surface)) *
+                                    size_t(cairo_image_surface_get_height(a.surface));
+        ASSERT_NE(a.alphaMask, nullptr) << "the mask was not made with the decoding";
+        const double k = scale / a.density;
+        const int rw = int(std::ceil(120 * k)), rh = int(std::ceil(90 * k));
+        EXPECT_EQ(ahead.bytes(), surfaceBytes + size_t(cairo_image_surface_get_stride(a.alphaMask)) * 90 +
+                                     size_t(rw) * size_t(rh))
+            << "the raster was not made with the decoding";
+
+        ImageCache::Entry& b = onTheSpot.get("window.png");
+        const ImageCache::Raster* ra = ahead.rasterOf(a, k, k);
+        const size_t heldAhead = ahead.bytes();
+        const ImageCache::Raster* rb = onTheSpot.rasterOf(b, k, k);
+        ASSERT_TRUE(ra && rb);
+        EXPECT_EQ(ahead.bytes(), heldAhead) << "the raster made ahead was made again";
+        EXPECT_TRUE(sameBytes(a.alphaMask, b.alphaMask));
+        EXPECT_EQ(a.maskIsRectangle, b.maskIsRectangle);
+        EXPECT_EQ(ra->width, rw);
+        EXPECT_EQ(ra->height, rh);
+        EXPECT_TRUE(sameBytes(ra->a8, rb->a8));
+        EXPECT_TRUE(sameRect(ra->shown, rb->shown));
+        EXPECT_TRUE(sameRect(ra->solid, rb->solid));
+        EXPECT_FALSE(ra->solid.empty());
+    }
+}
+
+// A mask asked for once its image is decoded is made on the spot, as before; one that cannot be
+// read is no mask, ahead or not.
+TEST(ImageCacheMask, AMaskOfADecodedImageIsMadeAtOnceAndAMissingOneIsNone) {
+    const std::string dir = testFolder();
+    writePicture(dir + "/plain.png", 20, 10, CAIRO_FORMAT_RGB24,
+                 [](int x, int) { return rgb(x * 12, 0, 0); });
+    ImageCache cache(dir);
+    cache.setContentScale(1);
+    ImageCache::Entry& e = cache.get("plain.png");
+    const size_t before = cache.bytes();
+    cache.aheadAsMask("plain.png");
+    EXPECT_NE(e.alphaMask, nullptr);
+    EXPECT_GT(cache.bytes(), before);
+
+    cache.aheadAsMask("absent.png");
+    ImageCache::Entry& missing = cache.get("absent.png");
+    EXPECT_EQ(missing.surface, nullptr);
+    EXPECT_EQ(cache.maskOf(missing), nullptr);
+    EXPECT_EQ(cache.rasterOf(missing, 1, 1), nullptr);
+}
