@@ -145,6 +145,8 @@ struct KeptGroup {
         }
     };
     Key key;
+    // The group it was, which a new group made at a freed one's address is not.
+    Handle<Node> owner;
     bool seen = false;
     // The surface holds what `key` draws, drawn without any of the short cuts a moving frame takes.
     bool valid = false;
@@ -545,6 +547,12 @@ std::optional<Renderer::Impl::KeptPlace> Renderer::Impl::keptDrawingOf(const Nod
                        int(whole.x1 - ox),
                        int(whole.y1 - oy)};
     KeptGroup& kept = keptGroups[&n];
+    if (kept.owner.get() != &n) {
+        // A freed group's drawing, not this one's: this group is seen for the first time.
+        dropKept(kept);
+        kept = KeptGroup{};
+        kept.owner = n.handle();
+    }
     kept.usedInFrame = frame;
     const bool same = kept.seen && kept.key.sameAs(key);
     if (same && kept.valid && kept.surface) {

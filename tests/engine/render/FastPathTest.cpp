@@ -1114,6 +1114,49 @@ TEST(RendererFastPath, AMaskedGroupThatChangesEveryFrameIsDrawnStraightUntilItRe
     }
 }
 
+// A screen built where a freed one lay (its masked group made at the freed group's address) is
+// seen for the first time: drawn straight in its first frame, not drawn aside for a drawing it
+// would have to make again, then kept at rest like any other, showing what a fresh renderer shows.
+TEST(RendererFastPath, AMaskedGroupMadeWhereAFreedOneLayIsDrawnStraightInItsFirstFrame) {
+    const std::string mask = featheredMask(), picture = rampPicture("ramp-reborn", 120);
+    Canvas kept(648, 972);
+    const Group* freedView = list(kept.root, mask, picture).view;
+    kept.draw();
+    kept.draw();
+    // Freed, and groups made (and kept) until one lands where the old view was, as a new
+    // screen's often does.
+    // First the allocator's cache of freed blocks of a group's size is used up, so that the
+    // freed groups go to its top.
+    for (int i = 0; i < 16; ++i) kept.root.add<Group>();
+    kept.root.child(0).removeSelf();
+    kept.ctx.collectGarbage();
+    Group* view = nullptr;
+    for (int tries = 0; tries < 200 && !view; ++tries) {
+        Group& g = kept.root.add<Group>();
+        if (&g == freedView) view = &g;
+    }
+    ASSERT_NE(view, nullptr) << "the allocator never gave the freed address back";
+    // The new screen's own content, in a place of its own.
+    view->setPosition(62.55, 100.7);
+    for (int i = 0; i < 10; ++i)
+        view->add<Rect>(100, 11, i % 2 ? Color::rgb255(90, 200, 90, 200) : Color::rgb255(140, 20, 220, 90))
+            .setPosition(50.2, -10 + i * 16.3);
+    view->add<Text>("a new row", "Bariol", 11).setPosition(40.4, 20);
+    view->add<Image>(picture).setPosition(50.6, 90.2);
+    view->setMask(makeMask(mask));
+    view->setMaskX(50);
+    view->setMaskY(70);
+    const Renderer::KeptGroupCounts before = kept.renderer.keptGroupCounts();
+    kept.draw();
+    const Renderer::KeptGroupCounts firstFrame = kept.renderer.keptGroupCounts();
+    EXPECT_EQ(firstFrame.drawn, before.drawn);
+    EXPECT_EQ(firstFrame.straight, before.straight + 1);
+    EXPECT_TRUE(kept.renderer.drewInterim());
+    kept.draw();
+    EXPECT_EQ(kept.renderer.keptGroupCounts().drawn, before.drawn + 1);
+    EXPECT_EQ(pixelsThatDiffer(kept.frame, freshDraw(kept)), 0);
+}
+
 // A masked group inside another: the inner one is kept too, and composited into the outer one's
 // drawing when only the outer content changed.
 TEST(RendererFastPath, AKeptGroupInsideAKeptGroupIsReusedWhenOnlyTheOuterOneChanged) {
