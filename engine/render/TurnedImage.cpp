@@ -330,22 +330,51 @@ void sampleSpan(const unsigned char* base, int stride, const Steps4& st, int64_t
         sampleRun(base, stride, st, u, v, n, out);
         return;
     }
-    for (int i = 0; i < n;) {
+    // Steps from v that stay within [lo, hi] (v is within), at most `most`: estimated through the
+    // reciprocal, which is quicker than dividing each time, then made exact.
+    const double perStep = dv == 0 ? 0 : 1 / double(dv);
+    auto stepsIn = [&](int64_t v, int64_t lo, int64_t hi, int64_t most) {
+        if (dv == 0) return most;
+        const int64_t edge = dv > 0 ? hi : lo;
+        auto k = int64_t(std::clamp(std::floor(double(edge - v) * perStep), 0.0, double(most)));
+        auto inside = [&](int64_t s) {
+            const int64_t at = v + s * dv;
+            return at >= lo && at <= hi;
+        };
+        while (k > 0 && !inside(k)) --k;
+        while (k < most && inside(k + 1)) ++k;
+        return k;
+    };
+    // The steps from v that keep both of a pixel's rows within one run of equal rows (0 when
+    // they are not equal), and those that keep it on the same row.
+    auto oneRow = [&](int64_t v, int64_t most) -> int64_t {
         const auto iv = size_t(v >> 16);
-        int64_t k0 = 0, k1 = n - i - 1;
-        const bool one = runs->last[iv] > int32_t(iv);
-        if (one) {
-            stepsWithin(v, dv, int64_t(runs->first[iv]) << 16, (int64_t(runs->last[iv]) << 16) - 1, k0, k1);
-        } else {
-            stepsWithin(v, dv, int64_t(iv) << 16, (int64_t(iv + 1) << 16) - 1, k0, k1);
-        }
-        int m = int(k1 + 1);
-        // Both rows wherever a group of four cannot keep to one: they give the same pixels anywhere.
-        if (one && m >= 4) {
-            m &= ~3;
+        if (runs->last[iv] <= int32_t(iv)) return -1;
+        return stepsIn(v, int64_t(runs->first[iv]) << 16, (int64_t(runs->last[iv]) << 16) - 1, most);
+    };
+    auto sameRow = [&](int64_t v, int64_t most) {
+        const int64_t iv = v >> 16;
+        return stepsIn(v, iv << 16, ((iv + 1) << 16) - 1, most);
+    };
+    // Pieces shorter than this are read from both rows: starting a piece costs more than the one
+    // row saves over a few pixels.
+    constexpr int64_t kLeastAcross = 16;
+    for (int i = 0; i < n;) {
+        const int64_t one = oneRow(v, n - i - 1) + 1;
+        int m;
+        if (one >= kLeastAcross) {
+            m = int(one) & ~3;
             acrossRun(base, st, u, v, m, out + i);
         } else {
-            m = std::min(n - i, std::max(4, (m + 3) & ~3));
+            // Both rows, on to where a piece long enough to read from one row begins.
+            int64_t k = 0;
+            while (i + k < n) {
+                const int64_t at = v + k * dv, most = n - i - k - 1;
+                const int64_t ahead = oneRow(at, most) + 1;
+                if (k > 0 && ahead >= kLeastAcross) break;
+                k += std::max<int64_t>(1, std::max(ahead, sameRow(at, most) + 1));
+            }
+            m = std::min(n - i, int((k + 3) & ~3));
             sampleRun(base, stride, st, u, v, m, out + i);
         }
         i += m, u += m * du, v += m * dv;
