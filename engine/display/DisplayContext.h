@@ -8,6 +8,7 @@
 namespace eng {
 
 class Node;
+class Image;
 
 // How text is laid out, as far as measuring needs to know.
 enum class TextAlign { left, centre, right };
@@ -76,6 +77,9 @@ class ImageSource {
     // that the first frame that shows it waits little or not at all (and one that does not show
     // it, not at all).
     virtual void prepare(const std::string& path, bool asMask) { (void)path, (void)asMask; }
+    // The same for an image object, whose place in the tree is known: its picture for that place
+    // may be made beside the building of the screen as well.
+    virtual void prepareImage(const Image& image);
 };
 
 // What every node of one tree shares: the services above, whether anything changed since the last

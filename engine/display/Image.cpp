@@ -14,6 +14,10 @@ void Image::setPath(std::string path) {
     changed();
 }
 
+void ImageSource::prepareImage(const Image& image) {
+    prepare(image.path(), false);
+}
+
 Size Image::size() const {
     if (width_ > 0 && height_ > 0) return {width_, height_};
     if (context() && context()->images) return context()->images->naturalSize(path_);

@@ -12,6 +12,8 @@ class Image : public Node {
     Image(std::string path, double width = 0, double height = 0);
 
     const std::string& path() const { return path_; }
+    // Whether it was given its size, rather than taking its file's.
+    bool hasOwnSize() const { return width_ > 0 && height_ > 0; }
     void setPath(std::string path);
     Size size() const;
     void setSize(double width, double height);

@@ -174,7 +174,7 @@ void Node::attach(Group* parent, DisplayContext* context) {
 void Node::prepareImages() const {
     if (!context_ || !context_->images) return;
     if (mask_) context_->images->prepare(mask_->path(), true);
-    if (kind_ == Kind::image) context_->images->prepare(static_cast<const Image*>(this)->path(), false);
+    if (kind_ == Kind::image) context_->images->prepareImage(static_cast<const Image&>(*this));
 }
 
 void Node::setContextDeep(DisplayContext* context) {

@@ -26,8 +26,13 @@ DecodeAhead::~DecodeAhead() {
 }
 
 void DecodeAhead::start(const std::string& file) {
+    start(file, nullptr);
+}
+
+void DecodeAhead::start(const std::string& file, std::function<cairo_surface_t*()> make) {
     std::lock_guard lock(mutex_);
     auto [it, fresh] = jobs_.try_emplace(file);
+    if (fresh) it->second.make = std::move(make);
     if (!fresh) {
         // Dropped while a worker decodes it: the same file, wanted again.
         if (it->second.state == State::dropped) it->second.state = State::decoding;
@@ -58,9 +63,13 @@ cairo_surface_t* DecodeAhead::take(const std::string& file) {
     auto it = jobs_.find(file);
     if (it == jobs_.end() || it->second.state == State::queued) {
         // Not begun: decoded here rather than waiting for a worker to come to it.
-        if (it != jobs_.end()) jobs_.erase(it);
+        Job job;
+        if (it != jobs_.end()) {
+            job = std::move(it->second);
+            jobs_.erase(it);
+        }
         lock.unlock();
-        return decode_(file);
+        return run(file, job);
     }
     if (it->second.state == State::dropped) it->second.state = State::decoding;
     finished_.wait(lock, [&] { return it->second.state == State::done; });
@@ -108,7 +117,8 @@ void DecodeAhead::work() {
         if (it == jobs_.end() || it->second.state != State::queued) continue;  // taken meanwhile
         it->second.state = State::decoding;
         lock.unlock();
-        cairo_surface_t* s = decode_(file);
+        // Nobody else touches a job being decoded but to mark it dropped.
+        cairo_surface_t* s = run(file, it->second);
         lock.lock();
         // Nobody else erases a job being decoded, so `it` still stands.
         if (it->second.state == State::dropped) {

@@ -29,6 +29,8 @@ class DecodeAhead {
 
     // Queues a file, unless it is queued already.
     void start(const std::string& file);
+    // Queues other work that makes a surface, taken by `name` as a file is.
+    void start(const std::string& name, std::function<cairo_surface_t*()> make);
     bool has(const std::string& file) const;
     // The decoded surface of a queued file (the caller owns it; null when unreadable), which
     // leaves the queue.
@@ -43,7 +45,11 @@ class DecodeAhead {
     struct Job {
         State state = State::queued;
         cairo_surface_t* surface = nullptr;
+        std::function<cairo_surface_t*()> make;  // none for a file to decode
     };
+    cairo_surface_t* run(const std::string& name, const Job& job) {
+        return job.make ? job.make() : decode_(name);
+    }
     void work();
 
     Decoder decode_;

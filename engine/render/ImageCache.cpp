@@ -286,6 +286,19 @@ struct MaskAhead {
 };
 const cairo_user_data_key_t kMaskAheadKey{};
 
+// The pictures a worker made of a file for the places it was sent with, riding on the decoded
+// surface the same way; their keys' entries are filled in when the cache takes them.
+struct PicturesAhead {
+    std::vector<std::pair<ImageCache::PictureKey, ImageCache::Picture>> made;
+    ~PicturesAhead() {
+        for (auto& [_, p] : made)
+            if (p.surface) cairo_surface_destroy(p.surface);
+    }
+};
+const cairo_user_data_key_t kPicturesAheadKey{};
+// What is known of a picture made alone on a worker, on its surface.
+const cairo_user_data_key_t kPictureFactsKey{};
+
 void setMaskFacts(ImageCache::Entry& e, const AlphaMask& m) {
     e.maskIsRectangle = m.isRectangle;
     if (m.isRectangle)
@@ -315,7 +328,10 @@ ImageCache::ImageCache(std::string resourcesDir)
           [this](const std::string& file) {
               const std::string full = fullPath(file);
               cairo_surface_t* surface = endsWithPng(full) ? decodePng(full) : decodeJpeg(full);
-              if (surface) makeMaskAhead(file, surface);
+              if (surface) {
+                  makeMaskAhead(file, surface);
+                  makePicturesAhead(file, surface);
+              }
               return surface;
           },
           decodeWorkers()) {}
@@ -362,6 +378,19 @@ ImageCache::Entry& ImageCache::install(const ImageVariant& v, cairo_surface_t* s
     {
         std::lock_guard lock(maskScalesMutex_);
         maskScales_.erase(v.file);
+        picturePlaces_.erase(v.file);
+    }
+    if (auto* pictures =
+            surface ? static_cast<PicturesAhead*>(cairo_surface_get_user_data(surface, &kPicturesAheadKey))
+                    : nullptr) {
+        for (auto& [key, p] : pictures->made) {
+            PictureKey k = key;
+            k.entry = &kept;
+            p.madeAhead = true;
+            if (!pictures_.count(k) && keepPicture(k, p, false))
+                p.surface = nullptr;  // kept: not freed below
+        }
+        cairo_surface_set_user_data(surface, &kPicturesAheadKey, nullptr, nullptr);
     }
     auto* ahead =
         surface ? static_cast<MaskAhead*>(cairo_surface_get_user_data(surface, &kMaskAheadKey)) : nullptr;
@@ -392,6 +421,42 @@ void ImageCache::makeMaskAhead(const std::string& file, cairo_surface_t* surface
             delete static_cast<MaskAhead*>(p);
         }) != CAIRO_STATUS_SUCCESS)
         delete ahead;  // the cache makes them when they are first drawn
+}
+
+ImageCache::PictureKey ImageCache::keyOfPlace(const PicturePlace& place, cairo_surface_t* surface) {
+    const double iw = cairo_image_surface_get_width(surface), ih = cairo_image_surface_get_height(surface);
+    // As the frame composes it: the corner's transform, then the file's pixels to points.
+    const Affine toDevice =
+        place.cornerToDevice * Affine::scale(place.size.width / iw, place.size.height / ih);
+    PictureKey key = pictureKey(Entry{}, toDevice);
+    key.entry = nullptr;
+    return key;
+}
+
+void ImageCache::makePicturesAhead(const std::string& file, cairo_surface_t* surface) {
+    std::vector<PicturePlace> places;
+    {
+        std::lock_guard lock(maskScalesMutex_);
+        auto it = picturePlaces_.find(file);
+        if (it == picturePlaces_.end()) return;
+        places = it->second;
+    }
+    auto* ahead = new PicturesAhead;
+    for (const PicturePlace& place : places) {
+        const PictureKey key = keyOfPlace(place, surface);
+        // Its own pixels on whole device pixels: drawn as it is, with no picture.
+        if (key.a == 1 && key.b == 0 && key.c == 0 && key.d == 1 && key.phaseX == 0 && key.phaseY == 0)
+            continue;
+        bool again = false;
+        for (const auto& [k, _] : ahead->made) again = again || k == key;
+        if (again) continue;
+        Picture p = makePicture(surface, key);
+        if (p.surface) ahead->made.emplace_back(key, p);
+    }
+    if (cairo_surface_set_user_data(surface, &kPicturesAheadKey, ahead, [](void* p) {
+            delete static_cast<PicturesAhead*>(p);
+        }) != CAIRO_STATUS_SUCCESS)
+        delete ahead;  // the frame makes them
 }
 
 const ImageCache::Raster* ImageCache::keepRaster(const RasterKey& key, const Raster& r) {
@@ -432,6 +497,55 @@ void ImageCache::aheadAsMask(const std::string& path) {
     {
         std::lock_guard lock(maskScalesMutex_);
         maskScales_.emplace(v.file, k);
+    }
+    sentAhead_.emplace(v.file, v.density);
+    ahead_.start(v.file);
+}
+
+void ImageCache::aheadAsPicture(const std::string& path, const Affine& cornerToDevice, Size size) {
+    const ImageVariant& v = variantOf(path);
+    if (auto f = files_.find(v.file); f != files_.end()) {
+        // Decoded already: a worker makes the picture alone, from the same pixels.
+        Entry& e = f->second;
+        if (!e.surface) return;
+        PictureKey key = keyOfPlace({cornerToDevice, size}, e.surface);
+        key.entry = &e;
+        if (key.a == 1 && key.b == 0 && key.c == 0 && key.d == 1 && key.phaseX == 0 && key.phaseY == 0)
+            return;
+        if (pictures_.count(key) || picturesAhead_.count(key)) return;
+        char name[160];
+        std::snprintf(name, sizeof name, "\x1fpicture %p %a %a %a %a %d %d", static_cast<const void*>(&e),
+                      key.a, key.b, key.c, key.d, key.phaseX, key.phaseY);
+        // The worker reads the pixels through a surface of its own: the entry's is the event
+        // thread's. The reference keeps the pixels while the job waits or runs.
+        std::shared_ptr<cairo_surface_t> source(cairo_surface_reference(e.surface), cairo_surface_destroy);
+        PictureKey bare = key;
+        bare.entry = nullptr;
+        picturesAhead_.emplace(key, name);
+        pictureJobs_.emplace(name, key);
+        ahead_.start(name, [source, bare]() -> cairo_surface_t* {
+            cairo_surface_t* own = cairo_image_surface_create_for_data(
+                cairo_image_surface_get_data(source.get()), cairo_image_surface_get_format(source.get()),
+                cairo_image_surface_get_width(source.get()), cairo_image_surface_get_height(source.get()),
+                cairo_image_surface_get_stride(source.get()));
+            Picture p = makePicture(own, bare);
+            cairo_surface_destroy(own);
+            if (!p.surface) return nullptr;
+            auto* facts = new Picture(p);
+            if (cairo_surface_set_user_data(p.surface, &kPictureFactsKey, facts, [](void* q) {
+                    delete static_cast<Picture*>(q);
+                }) != CAIRO_STATUS_SUCCESS) {
+                delete facts;
+                cairo_surface_destroy(p.surface);
+                return nullptr;
+            }
+            return p.surface;
+        });
+        return;
+    }
+    {
+        std::lock_guard lock(maskScalesMutex_);
+        picturePlaces_[v.file].push_back({cornerToDevice, size});
     }
     sentAhead_.emplace(v.file, v.density);
     ahead_.start(v.file);
@@ -487,18 +601,39 @@ ImageCache::PictureKey ImageCache::pictureKey(const Entry& e, const Affine& m) {
     return {&e, m.a, m.b, m.c, m.d, int(std::lround(fx * kPhaseSteps)), int(std::lround(fy * kPhaseSteps))};
 }
 
+void ImageCache::installPicture(const PictureKey& key, cairo_surface_t* surface, bool evenPastRoom) {
+    if (!surface) return;
+    const auto* facts = static_cast<const Picture*>(cairo_surface_get_user_data(surface, &kPictureFactsKey));
+    if (!facts || pictures_.count(key)) {
+        cairo_surface_destroy(surface);
+        return;
+    }
+    Picture p = *facts;
+    p.surface = surface;
+    p.madeAhead = true;
+    cairo_surface_set_user_data(surface, &kPictureFactsKey, nullptr, nullptr);
+    keepPicture(key, p, evenPastRoom);
+}
+
 const ImageCache::Picture* ImageCache::keptPicture(const PictureKey& key) {
     auto it = pictures_.find(key);
-    if (it == pictures_.end()) return nullptr;
+    if (it == pictures_.end()) {
+        // Being made on a worker: waited for.
+        auto ahead = picturesAhead_.find(key);
+        if (ahead == picturesAhead_.end()) return nullptr;
+        const std::string name = ahead->second;
+        picturesAhead_.erase(ahead);
+        pictureJobs_.erase(name);
+        installPicture(key, ahead_.take(name), true);
+        it = pictures_.find(key);
+        if (it == pictures_.end()) return nullptr;
+    }
     it->second.usedInFrame = frame_;
     return &it->second;
 }
 
-const ImageCache::Picture* ImageCache::pictureOf(Entry& e, const Affine& toDevice) {
-    if (!e.surface) return nullptr;
-    const PictureKey key = pictureKey(e, toDevice);
-    if (const Picture* kept = keptPicture(key)) return kept;
-    const int iw = cairo_image_surface_get_width(e.surface), ih = cairo_image_surface_get_height(e.surface);
+ImageCache::Picture ImageCache::makePicture(cairo_surface_t* surface, const PictureKey& key) {
+    const int iw = cairo_image_surface_get_width(surface), ih = cairo_image_surface_get_height(surface);
     Picture p;
     p.phaseX = double(key.phaseX) / kPhaseSteps;
     p.phaseY = double(key.phaseY) / kPhaseSteps;
@@ -513,9 +648,26 @@ const ImageCache::Picture* ImageCache::pictureOf(Entry& e, const Affine& toDevic
     const int w = int(std::ceil(reach.x + reach.width)) + margin - p.left;
     const int h = int(std::ceil(reach.y + reach.height)) + margin - p.top;
     // One picture may take a quarter of the room at most; a bigger one is drawn the plain way.
-    if (size_t(std::max(w, 1)) * size_t(std::max(h, 1)) * 4 > kMaxPictureBytes / 4) return nullptr;
+    if (size_t(std::max(w, 1)) * size_t(std::max(h, 1)) * 4 > kMaxPictureBytes / 4) return {};
     p.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(w, 1), std::max(h, 1));
     p.bytes = size_t(cairo_image_surface_get_stride(p.surface)) * size_t(std::max(h, 1));
+    // The same sampling the image gets when drawn through its transform, done once. Over the
+    // fresh (clear) surface, as SOURCE would, but on pixman's fast bilinear path.
+    cairo_t* cr = cairo_create(p.surface);
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, linear.a, linear.b, linear.c, linear.d, linear.tx - p.left, linear.ty - p.top);
+    cairo_set_matrix(cr, &cm);
+    cairo_set_source_surface(cr, surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_NONE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(p.surface);
+    p.opaque = opaqueRect(p.surface);
+    return p;
+}
+
+bool ImageCache::keepPicture(const PictureKey& key, Picture& p, bool evenPastRoom) {
     // Room first: the least recently drawn pictures go, never one drawn in this frame.
     if (pictureBytes_ + p.bytes > kMaxPictureBytes) {
         std::vector<std::pair<long, PictureKey>> byAge;
@@ -530,22 +682,26 @@ const ImageCache::Picture* ImageCache::pictureOf(Entry& e, const Affine& toDevic
             pictures_.erase(it);
         }
     }
-    // The same sampling the image gets when drawn through its transform, done once. Over the
-    // fresh (clear) surface, as SOURCE would, but on pixman's fast bilinear path.
-    cairo_t* cr = cairo_create(p.surface);
-    cairo_matrix_t cm;
-    cairo_matrix_init(&cm, linear.a, linear.b, linear.c, linear.d, linear.tx - p.left, linear.ty - p.top);
-    cairo_set_matrix(cr, &cm);
-    cairo_set_source_surface(cr, e.surface, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_NONE);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(p.surface);
-    p.opaque = opaqueRect(p.surface);
+    if (!evenPastRoom && pictureBytes_ + p.bytes > kMaxPictureBytes) {
+        cairo_surface_destroy(p.surface);
+        p.surface = nullptr;
+        return false;
+    }
     p.usedInFrame = frame_;
     pictureBytes_ += p.bytes;
-    return &pictures_.emplace(key, p).first->second;
+    pictures_.emplace(key, p);
+    return true;
+}
+
+const ImageCache::Picture* ImageCache::pictureOf(Entry& e, const Affine& toDevice) {
+    if (!e.surface) return nullptr;
+    const PictureKey key = pictureKey(e, toDevice);
+    if (const Picture* kept = keptPicture(key)) return kept;
+    Picture p = makePicture(e.surface, key);
+    if (!p.surface) return nullptr;
+    // Kept even past the room when this frame draws every other: the frame needs it.
+    keepPicture(key, p, true);
+    return &pictures_.find(key)->second;
 }
 
 void ImageCache::dropPictures() {
@@ -558,6 +714,13 @@ void ImageCache::trim() {
     ++frame_;
     // What the workers finished joins the cache, and its bound.
     for (auto& [file, surface] : ahead_.takeFinished()) {
+        if (auto job = pictureJobs_.find(file); job != pictureJobs_.end()) {
+            const PictureKey key = job->second;
+            picturesAhead_.erase(key);
+            pictureJobs_.erase(job);
+            installPicture(key, surface, false);
+            continue;
+        }
         auto sent = sentAhead_.find(file);
         if (sent == sentAhead_.end()) {  // cannot happen: every file sent ahead is listed
             if (surface) cairo_surface_destroy(surface);
@@ -569,9 +732,12 @@ void ImageCache::trim() {
     if (bytes_ <= kMaxBytes) return;
     ahead_.clear();
     sentAhead_.clear();
+    picturesAhead_.clear();
+    pictureJobs_.clear();
     {
         std::lock_guard lock(maskScalesMutex_);
         maskScales_.clear();
+        picturePlaces_.clear();
     }
     dropPictures();
     for (auto& [_, r] : rasters_) cairo_surface_destroy(r.a8);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/display/Geometry.h"
 #include "engine/render/DecodeAhead.h"
@@ -66,6 +67,9 @@ class ImageCache {
         long usedInFrame = 0;
         // Where every pixel of it is opaque, in its own pixels.
         PixelRect opaque;
+        // Made ahead on a worker and not drawn yet: the frame that first draws it counts it as
+        // made then, so that it makes and skips what it would have.
+        mutable bool madeAhead = false;
     };
     // The linear part of the transform (image pixels to device pixels) and the offset a picture
     // is kept by, the offset in 1/128 of a pixel: pixman's bilinear weights are no finer than
@@ -92,6 +96,11 @@ class ImageCache {
     // the screen's scale, which an unscaled masked object is drawn at. Made here when the image
     // is decoded already.
     void aheadAsMask(const std::string& path);
+    // The same for an image drawn at rest where it is placed now: the worker also makes its picture
+    // for that place, `cornerToDevice` taking its points (its corner at 0, 0) to device pixels and
+    // `size` its size in points. Only for a file not decoded yet; a frame that finds the image
+    // elsewhere makes its own picture, as for any other.
+    void aheadAsPicture(const std::string& path, const Affine& cornerToDevice, Size size);
     cairo_surface_t* maskOf(Entry& e);
     // The mask `e` scaled by (sx, sy) from its own pixels to device pixels; null when unreadable.
     const Raster* rasterOf(Entry& e, double sx, double sy);
@@ -101,6 +110,9 @@ class ImageCache {
     // The same, only when already made.
     const Picture* keptPicture(const PictureKey& key);
     static PictureKey pictureKey(const Entry& e, const Affine& toDevice);
+    // The picture of `surface` for `key` (its entry aside), made the one way both the frame and a
+    // worker make it; no surface when it would be too big to keep.
+    static Picture makePicture(cairo_surface_t* surface, const PictureKey& key);
     size_t pictureBytes() const { return pictureBytes_; }
     // Pictures kept at most, in bytes: past it the least recently drawn go first.
     static constexpr size_t kMaxPictureBytes = size_t(48) << 20;
@@ -117,6 +129,11 @@ class ImageCache {
     std::string fullPath(const std::string& path) const;
     // On the thread that decodes `file`: its mask and raster, when it was sent as a mask.
     void makeMaskAhead(const std::string& file, cairo_surface_t* surface);
+    // The same for its pictures, when it was sent with places to draw it at.
+    void makePicturesAhead(const std::string& file, cairo_surface_t* surface);
+    // Keeps a picture made, making room for it; unless `evenPastRoom`, false (and it freed) when
+    // it does not fit.
+    bool keepPicture(const PictureKey& key, Picture& p, bool evenPastRoom);
     // Keeps a raster made, within the bound on rasters.
     const Raster* keepRaster(const RasterKey& key, const Raster& r);
     const ImageVariant& variantOf(const std::string& path);
@@ -135,6 +152,18 @@ class ImageCache {
     // File -> the scale of its raster, for files sent ahead as masks; the workers read it.
     std::mutex maskScalesMutex_;
     std::map<std::string, double> maskScales_;
+    // File -> the places its pictures are to be made for, under the same lock.
+    struct PicturePlace {
+        Affine cornerToDevice;
+        Size size;
+    };
+    std::map<std::string, std::vector<PicturePlace>> picturePlaces_;
+    // Pictures of decoded images being made on a worker: by key, the job's name, and back.
+    std::map<PictureKey, std::string> picturesAhead_;
+    std::map<std::string, PictureKey> pictureJobs_;
+    static PictureKey keyOfPlace(const PicturePlace& place, cairo_surface_t* surface);
+    // Takes a picture a worker made into the cache.
+    void installPicture(const PictureKey& key, cairo_surface_t* surface, bool evenPastRoom);
     // Last, so it goes first: its workers stop before what they use goes.
     DecodeAhead ahead_;
     void dropPictures();

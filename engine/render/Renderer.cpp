@@ -290,6 +290,9 @@ struct Renderer::Impl {
     // way, the next frames make the rest.
     double pictureRoom = 0;
     long frame = 0;
+    // The last frame's content points to device pixels; an image placed in the tree before a
+    // frame has been drawn has no known place yet.
+    std::optional<Affine> rootToDevice;
     // Whether this frame drew a text from its scalable layout: the frame after it settles shapes
     // it for its scale.
     bool drewInterim = false;
@@ -1047,13 +1050,15 @@ bool Renderer::Impl::paintPicture(cairo_t* cr, const Image& img, ImageCache::Ent
         }
         if (!p) {
             p = images.keptPicture(key);
-            if (!p) {
+            // One made ahead counts as made now.
+            if (!p || p->madeAhead) {
                 if (pictureRoom <= 0) {
                     ++shortCuts;
                     return false;
                 }
-                p = images.pictureOf(e, toDevice);
+                if (!p) p = images.pictureOf(e, toDevice);
                 if (!p) return false;
+                p->madeAhead = false;
                 pictureRoom -= double(cairo_image_surface_get_width(p->surface)) *
                                double(cairo_image_surface_get_height(p->surface));
             }
@@ -1243,6 +1248,7 @@ void Renderer::render(const Node& root, const Letterbox& screen, PixelBuffer& in
                    screen.offsetY() + Letterbox::kContentHeight * k}
             .snapped();
     const Affine toDevice = Affine::translate(screen.offsetX(), screen.offsetY()) * Affine::scale(k, k);
+    impl_->rootToDevice = toDevice;
     impl_->findOccluder(root, toDevice, frameRect);
     // An eighth of the frame: one full-screen background, or the icons of a list.
     impl_->drewInterim = false;
@@ -1287,6 +1293,24 @@ void Renderer::prepare(const std::string& path, bool asMask) {
     }
     // Its mask and raster are made beside the building of the screen too.
     impl_->images.aheadAsMask(path);
+}
+
+void Renderer::prepareImage(const Image& image) {
+    // Where it lies now, composed from the top down as the frame composes it. A frame that draws
+    // it elsewhere (it moved, or lies in a group drawn aside) makes its own picture.
+    std::optional<Affine> m = impl_->rootToDevice;
+    if (m && image.hasOwnSize()) {
+        std::vector<const Node*> chain;
+        for (const Node* n = &image; n; n = n->parent()) chain.push_back(n);
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) *m = *m * (*it)->localToParent();
+        const Size s = image.size();
+        const Affine corner = *m * Affine::translate(-s.width / 2, -s.height / 2);
+        if (axisAligned(corner) && corner.a > 0 && corner.d > 0) {
+            impl_->images.aheadAsPicture(image.path(), corner, s);
+            return;
+        }
+    }
+    prepare(image.path(), false);
 }
 
 bool Renderer::drewInterim() const {

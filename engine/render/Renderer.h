@@ -32,6 +32,7 @@ class Renderer final : public TextMeasurer, public ImageSource {
     double greyAt(const std::string& path, Point p) override;
     double alphaAt(const std::string& path, Point p) override;
     void prepare(const std::string& path, bool asMask) override;
+    void prepareImage(const Image& image) override;
 
     // Whether the last frame drew something the way it is drawn only while it moves (a text being
     // scaled, a masked group drawn straight): one more frame, drawn once all is still, shows it

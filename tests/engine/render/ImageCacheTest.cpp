@@ -1,5 +1,5 @@
-// Masks: the A8 made from an image's grey levels, and a mask sent ahead (decoded, turned into its
-// A8 and resampled for the screen's scale on a worker) gives what making it on the spot gives.
+// Masks and pictures: the A8 made from an image's grey levels, and a mask or picture sent ahead (made
+// on a worker) gives what making it on the spot gives.
 #include "engine/render/ImageCache.h"
 
 #include <cairo.h>
@@ -195,4 +195,93 @@ TEST(ImageCacheMask, AMaskOfADecodedImageIsMadeAtOnceAndAMissingOneIsNone) {
     EXPECT_EQ(missing.surface, nullptr);
     EXPECT_EQ(cache.maskOf(missing), nullptr);
     EXPECT_EQ(cache.rasterOf(missing, 1, 1), nullptr);
+}
+
+namespace {
+
+bool samePixels(cairo_surface_t* a, cairo_surface_t* b) {
+    const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
+    if (w != cairo_image_surface_get_width(b) || h != cairo_image_surface_get_height(b)) return false;
+    for (int y = 0; y < h; ++y)
+        if (std::memcmp(cairo_image_surface_get_data(a) + y * cairo_image_surface_get_stride(a),
+                        cairo_image_surface_get_data(b) + y * cairo_image_surface_get_stride(b),
+                        size_t(w) * 4) != 0)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+// A picture sent ahead for an image's place, whether its file is still to be decoded (made with
+// the decoding) or decoded already (made alone on a worker), is the very picture the frame makes
+// on the spot for that place: the same key, pixels, offset and opaque part.
+TEST(ImageCachePicture, APictureMadeAheadIsThePictureMadeOnTheSpot) {
+    const std::string dir = testFolder();
+    // A soft-edged bubble with colour and see-through parts, and an opaque photo.
+    writePicture(dir + "/bubble@2x.png", 100, 80, CAIRO_FORMAT_ARGB32, [](int x, int y) {
+        const int edge = std::min({x, 99 - x, y, 79 - y});
+        const int a = std::min(255, edge * 50);
+        return uint32_t(a) << 24 | uint32_t(a * x / 100) << 16 | uint32_t(a * y / 80) << 8 | uint32_t(a / 2);
+    });
+    writePicture(dir + "/photo.png", 64, 48, CAIRO_FORMAT_RGB24,
+                 [](int x, int y) { return rgb(x * 4, y * 5, (x * y) & 0xff); });
+    struct Case {
+        const char* path;
+        double scale;
+        Size size;     // in points
+        Point corner;  // in device pixels
+        bool wanted = true;
+    };
+    const Case cases[] = {
+        {"bubble.png", 3.375, {50, 40}, {150.0 * 3.375, 230.0 * 3.375 + 150}},
+        {"bubble.png", 2.025, {125, 100}, {10.3, 77.77}},
+        // Its own pixels on whole device pixels: the frame draws it as it is, and no picture is made.
+        {"bubble.png", 2.0, {50, 40}, {33, 41}, false},
+        {"bubble.png", 2.0, {50, 40}, {33.5, 41}},
+        {"photo.png", 3.375, {64, 48}, {0.5, 0.25}},
+        {"photo.png", 2.0, {20, 90}, {-7.9, 12.01}},
+    };
+    for (const Case& c : cases) {
+        for (bool decodedFirst : {false, true}) {
+            SCOPED_TRACE(std::string(c.path) + " at " + std::to_string(c.scale) +
+                         (decodedFirst ? ", decoded first" : ", decoded with it"));
+            ImageCache ahead(dir), onTheSpot(dir);
+            ahead.setContentScale(c.scale);
+            onTheSpot.setContentScale(c.scale);
+            const Affine corner = Affine::translate(c.corner.x, c.corner.y) * Affine::scale(c.scale, c.scale);
+            if (decodedFirst) {
+                ASSERT_NE(ahead.get(c.path).surface, nullptr);
+            }
+            ahead.aheadAsPicture(c.path, corner, c.size);
+            ImageCache::Entry& a = ahead.get(c.path);
+            ASSERT_NE(a.surface, nullptr);
+            const double iw = cairo_image_surface_get_width(a.surface),
+                         ih = cairo_image_surface_get_height(a.surface);
+            const Affine toDevice = corner * Affine::scale(c.size.width / iw, c.size.height / ih);
+            const ImageCache::Picture* pa = ahead.keptPicture(ImageCache::pictureKey(a, toDevice));
+            if (!c.wanted) {
+                EXPECT_EQ(pa, nullptr);
+                EXPECT_EQ(ahead.pictureBytes(), 0u);
+                continue;
+            }
+            ASSERT_NE(pa, nullptr) << "no picture was made ahead for the place";
+            EXPECT_TRUE(pa->madeAhead);
+
+            ImageCache::Entry& b = onTheSpot.get(c.path);
+            const ImageCache::Picture* pb = onTheSpot.pictureOf(b, toDevice);
+            ASSERT_NE(pb, nullptr);
+            EXPECT_FALSE(pb->madeAhead);
+            EXPECT_EQ(pa->left, pb->left);
+            EXPECT_EQ(pa->top, pb->top);
+            EXPECT_EQ(pa->phaseX, pb->phaseX);
+            EXPECT_EQ(pa->phaseY, pb->phaseY);
+            EXPECT_EQ(pa->bytes, pb->bytes);
+            EXPECT_TRUE(sameRect(pa->opaque, pb->opaque));
+            EXPECT_TRUE(samePixels(pa->surface, pb->surface));
+            // Asked for there, the cache hands out the one made ahead rather than making another.
+            const size_t held = ahead.pictureBytes();
+            EXPECT_EQ(ahead.pictureOf(a, toDevice), pa);
+            EXPECT_EQ(ahead.pictureBytes(), held);
+        }
+    }
 }
