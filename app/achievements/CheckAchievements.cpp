@@ -69,7 +69,7 @@ constexpr const char* kAdvancedGroupKey = "You finished the advanced level";
 
 class Run {
   public:
-    explicit Run(const AchievementContext& ctx) : ctx_(ctx), s_(ctx.settings) {}
+    explicit Run(const AchievementContext& ctx) : ctx_(ctx), s_(ctx.settings), dirty_(ctx.carriesChanges) {}
 
     // Marks the settings for the one save at the end of the run: a run's changes reach the disk
     // together, all or none, in one write.

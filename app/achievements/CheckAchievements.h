@@ -21,6 +21,9 @@ struct AchievementContext {
     int64_t nowEpoch;           // "today" for the period and full-day rules
     // `showCompletedAchievement`: the unlock banner with the name's text and the icon id "A<n>".
     std::function<void(const std::string& text, const std::string& iconId)> showBanner;
+    // The settings hold changes of the caller's (an entry's count) that the run's one save must
+    // take along even when nothing completes.
+    bool carriesChanges = false;
 };
 
 struct CheckResult {

@@ -1,5 +1,8 @@
 #include "app/diary/DiaryView.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "app/core/DayFigures.h"
 #include "app/diary/DayTitle.h"
 #include "app/diary/DiaryListing.h"
@@ -26,6 +29,23 @@ constexpr double kFigureWidth = 100;
 constexpr double kCaptionMinSize = 14, kValueMinSize = 20;
 // The "+1" button and the figures band sit on one line above the first heading.
 constexpr double kTopLineY = -25;
+
+// Rows further than this above or below the view are drawn when they come this near, not before:
+// a long day costs its first frame no more than a short one. A screen's height either way covers
+// anything that can show, past the tab bar included.
+constexpr double kRowsDrawnAhead = 480;
+
+// The listing: its owner hears where the content is about to show, before it shows there.
+class Listing : public eng::ScrollView {
+  public:
+    using eng::ScrollView::ScrollView;
+    std::function<void(double from, double to)> onWillShow;
+
+  protected:
+    void willShowOffsets(double from, double to) override {
+        if (onWillShow) onWillShow(from, to);
+    }
+};
 
 eng::Button& dayButton(App& app, eng::Group& view, const char* key, double x, std::function<void()> action) {
     eng::ButtonOptions o;
@@ -73,8 +93,9 @@ void DiaryView::create(const eng::SceneParams&) {
             redraw();
         }
     };
-    eng::ScrollView& listing = view().add<eng::ScrollView>(app_.widgets, o);
-    listing_ = eng::handleOf(listing);
+    Listing& listing = view().add<Listing>(app_.widgets, o);
+    listing.onWillShow = [this](double from, double to) { drawRowsNear(from, to); };
+    listing_ = eng::handleOf<eng::ScrollView>(listing);
 
     eng::Image& band = listing.insert<eng::Image>("assets/fondoVerdeLogoReves.png", 240, 70);
     band.setPosition(320 - 120, kTopLineY);
@@ -153,6 +174,10 @@ void DiaryView::redraw() {
     eng::ScrollView* listing = listing_.get();
     if (!listing) return;
     if (auto* old = printGrp_.get()) old->removeSelf();
+    // The old day's rows are gone with their group; none is drawn into the new one.
+    rows_.clear();
+    rowDrawn_.clear();
+    rowHeadings_.clear();
     eng::Group& g = listing->insert<eng::Group>();
     printGrp_ = eng::handleOf(g);
     listing->scrollToPosition(0, 0);
@@ -179,9 +204,39 @@ void DiaryView::redraw() {
     figure(145, "Total diary", shareText(sums.net(), budget));
     figure(262, "Accumulated this week", weekAccumulationText(week, budget));
 
-    for (std::string_view table : kMealTables)
-        drawDayListing(app_, g, table, dbFunctions::dailyTable(table, shownTime_, db), cursor,
-                       module_.deleteStuff);
+    size_t headings = 0;
+    for (std::string_view table : kMealTables) {
+        drawDayHeading(app_, g, table, dbFunctions::dailyTable(table, shownTime_, db), cursor, rows_);
+        rowHeadings_.resize(rows_.size(), ++headings);
+    }
+    rowDrawn_.assign(rows_.size(), false);
+    rowsDeleteMode_ = module_.deleteStuff;
+    // The last row now, wherever it lies: the content ends where it does, so the listing scrolls
+    // exactly as far as with every row drawn.
+    if (!rows_.empty()) drawRow(rows_.size() - 1);
+    drawRowsNear(listing->contentY(), 0);
+}
+
+void DiaryView::drawRow(size_t i) {
+    eng::Group* g = printGrp_.get();
+    if (!g || i >= rows_.size() || rowDrawn_[i]) return;
+    // In the stacking order of the rows down the page, as if every row above it were drawn: the
+    // two figures (caption and value each), the headings above it, the rows above it drawn so far.
+    size_t index = 4 + rowHeadings_[i];
+    for (size_t k = 0; k < i; ++k)
+        if (rowDrawn_[k]) index += kObjectsPerListingRow;
+    drawDayRow(app_, *g, index, rows_[i], rowsDeleteMode_);
+    rowDrawn_[i] = true;
+}
+
+void DiaryView::drawRowsNear(double from, double to) {
+    // Content offsets: 0 at the top, negative as the page is scrolled down.
+    eng::ScrollView* listing = listing_.get();
+    if (!listing) return;
+    const double top = -std::max(from, to) - kRowsDrawnAhead;
+    const double bottom = -std::min(from, to) + listing->viewHeight() + kRowsDrawnAhead;
+    for (size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].y >= top && rows_[i].y <= bottom) drawRow(i);
 }
 
 void DiaryView::openCalendar() {

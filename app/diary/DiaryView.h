@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "app/core/App.h"
+#include "app/diary/DiaryListing.h"
 #include "engine/display/Rect.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
@@ -32,6 +34,9 @@ class DiaryView : public eng::Scene {
     void stepDay(int days);
     void showDay();
     void redraw();
+    // Draws the rows that lie near the view's content offsets `from` to `to`, those not drawn yet.
+    void drawRowsNear(double from, double to);
+    void drawRow(size_t i);
     void openCalendar();
     void showHint();
     void plusOne();
@@ -45,6 +50,12 @@ class DiaryView : public eng::Scene {
     eng::Handle<eng::Button> dayBack_, dayOn_;
     eng::Handle<eng::ScrollView> listing_;
     eng::Handle<eng::Group> printGrp_;
+    // The shown day's rows, laid out down the listing and drawn as they come near the view; for
+    // each, whether it is drawn and how many headings lie above it.
+    std::vector<ListingRow> rows_;
+    std::vector<bool> rowDrawn_;
+    std::vector<size_t> rowHeadings_;
+    bool rowsDeleteMode_ = false;
 };
 
 }  // namespace fg

@@ -35,8 +35,7 @@ void ExerciseTip::check() {
     if (checked_) return;
     checked_ = true;
     app_.playSound(4);
-    if (const std::optional<int> count = countStoredEntry(app_, "nExercises"))
-        checkAchievementsOfEntry(app_, period_, *count);
+    (void)countStoredEntry(app_, "nExercises", period_);
     app_.engine.scenes().removeAll(eng::ModuleState::keep);
     app_.gotoScene("diaryView", eng::SceneEffect::none);
 }

@@ -56,14 +56,15 @@ void routeAfterEntry(App& app, const std::string& period, bool fromExerciseList)
     finishFoodEntry(app, period);
 }
 
-std::optional<int> countStoredEntry(App& app, std::string_view counter) {
+std::optional<int> countStoredEntry(App& app, std::string_view counter, std::string_view period) {
     const eng::KeyValueBox::Value before = app.settingsBox.all();
     const int count = static_cast<int>(app.settings.number(counter)) + 1;
     app.settings.set(counter, count);
     if (counter == "nFoods")
         app.settings.set("nPagesUnlocked",
                          pagesUnlockedAfter(static_cast<int>(app.settings.number("nPagesUnlocked")), count));
-    if (app.settings.save()) return count;
+    // The count and what it completes reach the settings file in one write.
+    if (checkAchievementsWithBanner(app, period, count, true).saved) return count;
     // What the app counts stays what the settings file holds.
     app.settingsBox.restore(before);
     std::fprintf(stderr, "forkgauge: a stored entry could not be counted (%s)\n",
@@ -73,22 +74,13 @@ std::optional<int> countStoredEntry(App& app, std::string_view counter) {
     return std::nullopt;
 }
 
-void checkAchievementsOfEntry(App& app, std::string_view period, int count) {
-    if (checkAchievementsWithBanner(app, period, count).saved) return;
-    std::fprintf(stderr, "forkgauge: the achievements of an entry could not be saved\n");
-    app.services.alerts->show({app.tr("Not saved"), app.tr("Achievements not saved"), {"OK"}},
-                              [](std::optional<size_t>) {});
-}
-
 void finishFoodEntry(App& app, const std::string& period) {
     const int64_t now = app.engine.clock().epochSeconds();
     app.playSound(kEntrySound);
-    // The counters are saved before the slow work (the week of reminders), so a kill meanwhile
-    // does not leave the count behind the diary.
-    const std::optional<int> count = countStoredEntry(app, "nFoods");
+    // The count is saved before the slow work (the week of reminders), so a kill meanwhile does
+    // not leave the count behind the diary; an entry that was not counted completes nothing.
+    (void)countStoredEntry(app, "nFoods", period);
     rescheduleReminders(app, now);
-    // An entry that was not counted completes nothing.
-    if (count) checkAchievementsOfEntry(app, period, *count);
 
     app.engine.scenes().removeAll(eng::ModuleState::keep);
     app.gotoScene("diaryView", eng::SceneEffect::none);

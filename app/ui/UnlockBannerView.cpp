@@ -96,15 +96,19 @@ void showUnlockBanner(App& app, const std::string& text, const std::string& icon
     }
 }
 
-CheckResult checkAchievementsWithBanner(App& app, std::string_view period, int count) {
+CheckResult checkAchievementsWithBanner(App& app, std::string_view period, int count, bool carriesChanges) {
     // The banners wait for the run's save: nothing is shown as completed, nor kept in the box,
     // that the settings file does not hold.
     const eng::KeyValueBox::Value before = app.settingsBox.all();
     std::vector<std::pair<std::string, std::string>> banners;
-    AchievementContext ctx{app.settingsBox, app.translations, app.language, app.engine.clock().epochSeconds(),
+    AchievementContext ctx{app.settingsBox,
+                           app.translations,
+                           app.language,
+                           app.engine.clock().epochSeconds(),
                            [&banners](const std::string& text, const std::string& iconId) {
                                banners.emplace_back(text, iconId);
-                           }};
+                           },
+                           carriesChanges};
     CheckResult result = checkAchievements(ctx, period, count);
     if (!result.saved) {
         app.settingsBox.restore(before);

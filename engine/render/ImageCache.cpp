@@ -6,9 +6,13 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <immintrin.h>
 
 #include "engine/render/ImageVariant.h"
 #include "engine/render/JpegDecoder.h"
@@ -36,6 +40,85 @@ double greyOfPixel(uint32_t p) {
     return (r + g + b) / (3 * 255.0);  // ARGB32 is premultiplied; RGB24 is opaque
 }
 
+// A pixel's grey as a mask level, 0..255: greyOfPixel rounded, in whole numbers. A sum of three
+// levels over three is never a half, so rounding it is (sum + 1) / 3.
+unsigned char maskLevel(uint32_t p) {
+    return static_cast<unsigned char>((((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff) + 1) / 3);
+}
+
+// The loops below run over every pixel of a mask, up to two million of them at a phone's scale:
+// sixteen bytes at a time.
+
+// Mask levels of a row of pixels, as maskLevel gives them: (sum + 1) * 21846 >> 16 is (sum + 1) / 3
+// for every sum up to 765.
+void maskLevels(const uint32_t* in, unsigned char* out, int n) {
+    const __m128i byte = _mm_set1_epi32(0xff), one = _mm_set1_epi16(1), third = _mm_set1_epi16(21846);
+    auto sum = [&](__m128i p) {
+        return _mm_add_epi32(_mm_add_epi32(_mm_and_si128(_mm_srli_epi32(p, 16), byte),
+                                           _mm_and_si128(_mm_srli_epi32(p, 8), byte)),
+                             _mm_and_si128(p, byte));
+    };
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x + 4));
+        const __m128i level = _mm_mulhi_epu16(_mm_add_epi16(_mm_packs_epi32(sum(a), sum(b)), one), third);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(level, level));
+    }
+    for (; x < n; ++x) out[x] = maskLevel(in[x]);
+}
+
+// Bytes of a row equal to v.
+int countOf(const unsigned char* row, int n, unsigned char v) {
+    const __m128i want = _mm_set1_epi8(static_cast<char>(v));
+    int count = 0, x = 0;
+    for (; x + 16 <= n; x += 16)
+        count += __builtin_popcount(unsigned(_mm_movemask_epi8(
+            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)), want))));
+    for (; x < n; ++x) count += row[x] == v;
+    return count;
+}
+
+bool allAre(const unsigned char* row, int n, unsigned char v) {
+    const __m128i want = _mm_set1_epi8(static_cast<char>(v));
+    int x = 0;
+    for (; x + 16 <= n; x += 16)
+        if (_mm_movemask_epi8(
+                _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)), want)) != 0xffff)
+            return false;
+    for (; x < n; ++x)
+        if (row[x] != v) return false;
+    return true;
+}
+
+// A8 levels as ARGB32 pixels of that alpha and no colour, and back.
+void widenToAlpha(const unsigned char* in, uint32_t* out, int n) {
+    const __m128i zero = _mm_setzero_si128();
+    int x = 0;
+    for (; x + 16 <= n; x += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        const __m128i lo = _mm_unpacklo_epi8(zero, v), hi = _mm_unpackhi_epi8(zero, v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_unpacklo_epi16(zero, lo));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + 4), _mm_unpackhi_epi16(zero, lo));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + 8), _mm_unpacklo_epi16(zero, hi));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + 12), _mm_unpackhi_epi16(zero, hi));
+    }
+    for (; x < n; ++x) out[x] = uint32_t(in[x]) << 24;
+}
+
+void alphaOf(const uint32_t* in, unsigned char* out, int n) {
+    auto alpha = [&](int at) {
+        return _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + at)), 24);
+    };
+    int x = 0;
+    for (; x + 16 <= n; x += 16) {
+        const __m128i ab = _mm_packs_epi32(alpha(x), alpha(x + 4)),
+                      cd = _mm_packs_epi32(alpha(x + 8), alpha(x + 12));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(ab, cd));
+    }
+    for (; x < n; ++x) out[x] = static_cast<unsigned char>(in[x] >> 24);
+}
+
 double greyOf(cairo_surface_t* s, int x, int y) {
     const unsigned char* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
@@ -53,9 +136,9 @@ void measureRaster(ImageCache::Raster& r) {
     for (int y = 0; y < h; ++y) {
         // Only a row's ends are looked at: its first and last pixel that are not zero.
         const unsigned char* row = d + y * stride;
+        if (allAre(row, w, 0)) continue;
         int first = 0;
-        while (first < w && !row[first]) ++first;
-        if (first == w) continue;
+        while (!row[first]) ++first;
         int last = w - 1;
         while (!row[last]) --last;
         shown.x0 = std::min(shown.x0, first), shown.x1 = std::max(shown.x1, last + 1);
@@ -75,16 +158,67 @@ void measureRaster(ImageCache::Raster& r) {
     int x0 = cx, x1 = cx + 1;
     while (x0 > 0 && d[cy * stride + x0 - 1] == 255) --x0;
     while (x1 < w && d[cy * stride + x1] == 255) ++x1;
-    auto full = [&](int y) {
-        const unsigned char* row = d + y * stride;
-        for (int x = x0; x < x1; ++x)
-            if (row[x] != 255) return false;
-        return true;
-    };
+    auto full = [&](int y) { return allAre(d + y * stride + x0, x1 - x0, 255); };
     int y0 = cy, y1 = cy + 1;
     while (y0 > 0 && full(y0 - 1)) --y0;
     while (y1 < h && full(y1)) ++y1;
     r.solid = {x0, y0, x1, y1};
+}
+
+// `a8` scaled by (sx, sy) into `into` (A8, cleared), as painting it with cairo's default filter
+// and no extend would. Drawn through ARGB32 with the mask in the alpha channel: cairo picks the
+// same transform, filter and weights for either format and interpolates each channel alone, so
+// the alpha comes out the same; but pixman scales ARGB32 on a fast path and A8 on its general
+// one, at several times the cost.
+void scaleMask(cairo_surface_t* a8, double sx, double sy, cairo_surface_t* into) {
+    const int w = cairo_image_surface_get_width(a8), h = cairo_image_surface_get_height(a8);
+    const int dw = cairo_image_surface_get_width(into), dh = cairo_image_surface_get_height(into);
+    // Not cleared: the first is filled below, and painting with SOURCE sets every pixel of the second.
+    std::unique_ptr<uint32_t[]> widePixels(new (std::nothrow) uint32_t[size_t(w) * size_t(h)]);
+    std::unique_ptr<uint32_t[]> outPixels(new (std::nothrow) uint32_t[size_t(dw) * size_t(dh)]);
+    cairo_surface_t* wide = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(widePixels.get()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
+    cairo_surface_t* out = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(outPixels.get()), CAIRO_FORMAT_ARGB32, dw, dh, dw * 4);
+    if (!widePixels || !outPixels || cairo_surface_status(wide) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_status(out) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(wide);
+        cairo_surface_destroy(out);
+        // Short of memory for the detour: the direct way, slower but the same.
+        cairo_t* cr = cairo_create(into);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_scale(cr, sx, sy);
+        cairo_set_source_surface(cr, a8, 0, 0);
+        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_NONE);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(into);
+        return;
+    }
+    cairo_surface_flush(a8);
+    {
+        const unsigned char* src = cairo_image_surface_get_data(a8);
+        const int ss = cairo_image_surface_get_stride(a8);
+        // Premultiplied, so no colour.
+        for (int y = 0; y < h; ++y) widenToAlpha(src + y * ss, widePixels.get() + size_t(y) * size_t(w), w);
+        cairo_surface_mark_dirty(wide);
+    }
+    cairo_t* cr = cairo_create(out);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_scale(cr, sx, sy);
+    cairo_set_source_surface(cr, wide, 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_NONE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(out);
+    cairo_surface_flush(into);
+    unsigned char* dst = cairo_image_surface_get_data(into);
+    const int ds = cairo_image_surface_get_stride(into);
+    for (int y = 0; y < dh; ++y) alphaOf(outPixels.get() + size_t(y) * size_t(dw), dst + y * ds, dw);
+    cairo_surface_mark_dirty(into);
+    // The surfaces go before the pixels they point into.
+    cairo_surface_destroy(wide);
+    cairo_surface_destroy(out);
 }
 
 // An image's grey levels as an A8 mask, and whether they are one white rectangle on black.
@@ -108,18 +242,10 @@ AlphaMask makeAlphaMask(cairo_surface_t* surface) {
     for (int y = 0; y < h; ++y) {
         const auto* in = reinterpret_cast<const uint32_t*>(src + y * ss);
         unsigned char* out = dst + y * ds;
-        long rowWhite = 0, rowOn = 0;
-        for (int x = 0; x < w; ++x) {
-            const uint32_t p = in[x];
-            // The premultiplied grey (r + g + b) / 765 to the nearest 1/255, in integers: the
-            // sum over three, rounded, never falls on a half.
-            const unsigned sum = ((p >> 16) & 0xffu) + ((p >> 8) & 0xffu) + (p & 0xffu);
-            const auto v = static_cast<unsigned char>((sum + 1) / 3);
-            out[x] = v;
-            rowWhite += v == 255;
-            rowOn += v != 0;
-        }
+        maskLevels(in, out, w);
+        const long rowOn = w - countOf(out, w, 0);
         if (rowOn == 0) continue;
+        const long rowWhite = countOf(out, w, 255);
         white += rowWhite;
         grey += rowOn - rowWhite;
         int first = 0;
@@ -142,14 +268,7 @@ ImageCache::Raster makeRaster(cairo_surface_t* a8, double sx, double sy) {
     r.height = int(std::ceil(cairo_image_surface_get_height(a8) * sy));
     r.a8 = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(r.width, 1), std::max(r.height, 1));
     // The same sampling the mask would get drawn through its transform, done once.
-    cairo_t* cr = cairo_create(r.a8);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_scale(cr, sx, sy);
-    cairo_set_source_surface(cr, a8, 0, 0);
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_NONE);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(r.a8);
+    scaleMask(a8, sx, sy, r.a8);
     measureRaster(r);
     return r;
 }
@@ -337,6 +456,32 @@ const ImageCache::Raster* ImageCache::rasterOf(Entry& e, double sx, double sy) {
     return keepRaster(key, makeRaster(a8, sx, sy));
 }
 
+PixelRect opaqueRect(cairo_surface_t* s) {
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    if (w <= 0 || h <= 0 || cairo_image_surface_get_format(s) != CAIRO_FORMAT_ARGB32) return {};
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    auto row = [&](int y) { return reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride)); };
+    auto solid = [](uint32_t p) { return p >> 24 == 255; };
+    // The run of opaque pixels through the middle of the middle row, then every row above and below
+    // it that is opaque all along that run.
+    const int my = h / 2, mx = w / 2;
+    const uint32_t* middle = row(my);
+    if (!solid(middle[mx])) return {};
+    PixelRect r{mx, my, mx + 1, my + 1};
+    while (r.x0 > 0 && solid(middle[r.x0 - 1])) --r.x0;
+    while (r.x1 < w && solid(middle[r.x1])) ++r.x1;
+    auto allSolid = [&](int y) {
+        const uint32_t* p = row(y);
+        for (int x = r.x0; x < r.x1; ++x)
+            if (!solid(p[x])) return false;
+        return true;
+    };
+    while (r.y0 > 0 && allSolid(r.y0 - 1)) --r.y0;
+    while (r.y1 < h && allSolid(r.y1)) ++r.y1;
+    return r;
+}
+
 ImageCache::PictureKey ImageCache::pictureKey(const Entry& e, const Affine& m) {
     const double fx = m.tx - std::floor(m.tx), fy = m.ty - std::floor(m.ty);
     return {&e, m.a, m.b, m.c, m.d, int(std::lround(fx * kPhaseSteps)), int(std::lround(fy * kPhaseSteps))};
@@ -397,6 +542,7 @@ const ImageCache::Picture* ImageCache::pictureOf(Entry& e, const Affine& toDevic
     cairo_paint(cr);
     cairo_destroy(cr);
     cairo_surface_flush(p.surface);
+    p.opaque = opaqueRect(p.surface);
     p.usedInFrame = frame_;
     pictureBytes_ += p.bytes;
     return &pictures_.emplace(key, p).first->second;

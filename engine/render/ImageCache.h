@@ -4,12 +4,14 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <tuple>
 
 #include "engine/display/Geometry.h"
 #include "engine/render/DecodeAhead.h"
 #include "engine/render/ImageVariant.h"
+#include "engine/render/TurnedImage.h"
 
 namespace eng {
 
@@ -19,6 +21,10 @@ struct PixelRect {
     bool empty() const { return x1 <= x0 || y1 <= y0; }
     long area() const { return empty() ? 0 : long(x1 - x0) * long(y1 - y0); }
 };
+
+// The rectangle around the middle of an ARGB32 drawing in which every pixel is opaque (alpha 255),
+// in its own pixels; empty when its middle is not.
+PixelRect opaqueRect(cairo_surface_t* s);
 
 // Decoded images, each file read once: PNG by the renderer's own decoder, other formats (JPEG)
 // through libjpeg. A file that cannot be read is remembered as missing and reported once.
@@ -33,6 +39,10 @@ class ImageCache {
         // that rectangle in points. Such a mask masks exactly as a clip to its rectangle does.
         bool maskIsRectangle = false;
         Bounds maskRectangle;
+        // Its runs of equal rows, made the first time it is drawn turned, and where it is opaque,
+        // found the first time it is drawn at its own size.
+        std::optional<TurnedImage::RowRuns> rowRuns;
+        std::optional<PixelRect> opaque;
     };
 
     // A mask resampled once to device pixels for one scale, so that drawing it is a plain
@@ -54,6 +64,8 @@ class ImageCache {
         double phaseX = 0, phaseY = 0;  // where the corner lies within its pixel, 0..1
         size_t bytes = 0;
         long usedInFrame = 0;
+        // Where every pixel of it is opaque, in its own pixels.
+        PixelRect opaque;
     };
     // The linear part of the transform (image pixels to device pixels) and the offset a picture
     // is kept by, the offset in 1/128 of a pixel: pixman's bilinear weights are no finer than

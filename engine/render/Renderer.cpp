@@ -54,6 +54,25 @@ struct DeviceRect {
     DeviceRect snapped() const { return {std::round(x0), std::round(y0), std::round(x1), std::round(y1)}; }
 };
 
+// The x range a convex polygon covers along the line at height y. False when the line misses it.
+bool chordAt(const std::vector<Point>& poly, double y, double& left, double& right) {
+    left = INFINITY;
+    right = -INFINITY;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        const Point a = poly[i], b = poly[i + 1 == poly.size() ? 0 : i + 1];
+        if (std::min(a.y, b.y) > y || std::max(a.y, b.y) < y) continue;
+        if (a.y == b.y) {
+            left = std::min({left, a.x, b.x});
+            right = std::max({right, a.x, b.x});
+            continue;
+        }
+        const double at = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+        left = std::min(left, at);
+        right = std::max(right, at);
+    }
+    return left <= right;
+}
+
 bool axisAligned(const Affine& m) {
     return std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9;
 }
@@ -145,12 +164,15 @@ struct KeptGroup {
         }
     };
     Key key;
+    // The group it was, which a new group made at a freed one's address is not.
+    Handle<Node> owner;
     bool seen = false;
     // The surface holds what `key` draws, drawn without any of the short cuts a moving frame takes.
     bool valid = false;
     cairo_surface_t* surface = nullptr;  // ARGB32 of the key's rectangle; null when none is kept
-    // The parts of the surface that hold any paint, in its own pixels.
+    // The parts of the surface that hold any paint, in its own pixels, and where it is opaque.
     std::vector<PixelRect> inked;
+    PixelRect opaque;
     long usedInFrame = 0;
     long changedInFrame = -2;
 };
@@ -234,6 +256,13 @@ struct Renderer::Impl {
     // is drawn with one is not kept as a group's drawing.
     long shortCuts = 0;
     cairo_surface_t* frameSurface = nullptr;  // the frame being drawn
+    // The frame is cleared to its background before the first thing is drawn into it, except
+    // where that thing is an opaque picture copied straight onto it (a screen's background).
+    cairo_t* frameCr = nullptr;
+    Color clearColor;
+    bool cleared = false;
+    void clearFrame(const DeviceRect* except);
+    bool fillsFrame(cairo_t* cr, const Node& n, const Affine& m, double alpha, const DeviceRect& clip);
     // While a turned rectangle mask clips what is drawn: its outline in device pixels, so that
     // turned images are resampled only inside it. Empty otherwise.
     std::vector<Point> turnedClip;
@@ -279,6 +308,7 @@ struct Renderer::Impl {
         cairo_surface_t* surface;
         double x, y;  // where its pixel (0, 0) goes, in device pixels
         const std::vector<PixelRect>* inked;
+        PixelRect opaque;
     };
     std::optional<KeptPlace> keptDrawingOf(const Node& n, const Affine& m, double alpha, double ox, double oy,
                                            const ImageCache::Raster& raster);
@@ -293,6 +323,8 @@ struct Renderer::Impl {
                    const DeviceRect& clip);
     bool paintPicture(cairo_t* cr, const Image& img, ImageCache::Entry& e, const Affine& toDevice,
                       double alpha);
+    void compositeOver(cairo_t* cr, cairo_surface_t* s, double x, double y, const PixelRect& opaque,
+                       double alpha);
     PangoLayout* layoutOf(const Text& t, const Affine& m);
     const SubtreeInk& subtreeInk(const Group& g);
     void forgetOldLayouts();
@@ -372,11 +404,59 @@ void Renderer::Impl::draw(cairo_t* cr, const Node& n, const Affine& parent, doub
         if (!d.overlaps(clip)) return;
         if (behind && occluded.holds(d)) return;
     }
+    if (!cleared && !group && !n.mask() && n.kind() == Node::Kind::rect &&
+        fillsFrame(cr, n, m, alpha, clip)) {
+        // An opaque fill of the whole frame drawn first is the frame's clear, in its colour.
+        clearColor = static_cast<const Rect&>(n).fill();
+        return;
+    }
+    // A group leaves it to what it holds, and an image clears the frame itself as it composites.
+    if (!cleared && (n.mask() || (!group && n.kind() != Node::Kind::image))) clearFrame(nullptr);
     if (n.mask()) {
         drawMasked(cr, n, m, alpha, clip);
     } else {
         drawContent(cr, n, m, alpha, clip, behind);
     }
+}
+
+// Whether a rectangle, drawn straight into the frame with no clip short of the frame, paints every
+// pixel of the frame with its opaque fill and nothing else.
+bool Renderer::Impl::fillsFrame(cairo_t* cr, const Node& n, const Affine& m, double alpha,
+                                const DeviceRect& clip) {
+    const auto& r = static_cast<const Rect&>(n);
+    if (r.strokeWidth() > 0 || r.fill().a < 1 || alpha < 1 || !axisAligned(m) || !turnedClip.empty() ||
+        looseClips != 0 || cr != frameCr || cairo_get_group_target(cr) != frameSurface)
+        return false;
+    const DeviceRect frameRect{0, 0, double(cairo_image_surface_get_width(frameSurface)),
+                               double(cairo_image_surface_get_height(frameSurface))};
+    const Size size = r.size();
+    const DeviceRect d =
+        DeviceRect::of(mapBounds(m, {-size.width / 2, -size.height / 2, size.width, size.height}));
+    return clip.holds(frameRect) && d.holds(frameRect);
+}
+
+void Renderer::Impl::clearFrame(const DeviceRect* except) {
+    cleared = true;
+    cairo_t* cr = frameCr;
+    cairo_save(cr);
+    cairo_reset_clip(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    setColor(cr, clearColor, 1);
+    if (!except) {
+        cairo_paint(cr);
+    } else {
+        const double w = cairo_image_surface_get_width(frameSurface),
+                     h = cairo_image_surface_get_height(frameSurface);
+        const DeviceRect& e = *except;
+        for (const DeviceRect& r : {DeviceRect{0, 0, w, e.y0}, DeviceRect{0, e.y1, w, h},
+                                    DeviceRect{0, e.y0, e.x0, e.y1}, DeviceRect{e.x1, e.y0, w, e.y1}}) {
+            if (r.empty()) continue;
+            cairo_rectangle(cr, r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+        }
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
 }
 
 void Renderer::Impl::drawMasked(cairo_t* cr, const Node& n, const Affine& m, double alpha,
@@ -444,7 +524,9 @@ void Renderer::Impl::drawMasked(cairo_t* cr, const Node& n, const Affine& m, dou
         cairo_rectangle(cr, 0, 0, mask.points.width, mask.points.height);
         cairo_clip(cr);
         cairo_push_group(cr);
+        ++looseClips;
         drawContent(cr, n, m, alpha, inner, false);
+        --looseClips;
         cairo_pattern_t* content = cairo_pop_group(cr);
         cairo_set_source(cr, content);
         setMatrix(cr, toDevice);
@@ -475,12 +557,12 @@ void Renderer::Impl::drawMasked(cairo_t* cr, const Node& n, const Affine& m, dou
             auto paint = [&](const DeviceRect& r, bool masked) {
                 cairo_save(cr);
                 clipTo(cr, r);
-                cairo_set_source_surface(cr, kept->surface, kept->x, kept->y);
-                cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
                 if (masked) {
+                    cairo_set_source_surface(cr, kept->surface, kept->x, kept->y);
+                    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
                     cairo_mask_surface(cr, raster->a8, ox, oy);
                 } else {
-                    cairo_paint(cr);
+                    compositeOver(cr, kept->surface, kept->x, kept->y, kept->opaque, 1);
                 }
                 cairo_restore(cr);
             };
@@ -545,11 +627,17 @@ std::optional<Renderer::Impl::KeptPlace> Renderer::Impl::keptDrawingOf(const Nod
                        int(whole.x1 - ox),
                        int(whole.y1 - oy)};
     KeptGroup& kept = keptGroups[&n];
+    if (kept.owner.get() != &n) {
+        // A freed group's drawing, not this one's: this group is seen for the first time.
+        dropKept(kept);
+        kept = KeptGroup{};
+        kept.owner = n.handle();
+    }
     kept.usedInFrame = frame;
     const bool same = kept.seen && kept.key.sameAs(key);
     if (same && kept.valid && kept.surface) {
         ++keptCounts.reused;
-        return KeptPlace{kept.surface, whole.x0, whole.y0, &kept.inked};
+        return KeptPlace{kept.surface, whole.x0, whole.y0, &kept.inked, kept.opaque};
     }
     if (!same) {
         // A group seen for the first time is drawn straight too: a screen's first frame has
@@ -600,8 +688,9 @@ std::optional<Renderer::Impl::KeptPlace> Renderer::Impl::keptDrawingOf(const Nod
     cairo_surface_set_device_offset(kept.surface, 0, 0);
     kept.valid = shortCuts == shortCutsBefore;
     kept.inked = inkedRuns(kept.surface);
+    kept.opaque = opaqueRect(kept.surface);
     ++keptCounts.drawn;
-    return KeptPlace{kept.surface, whole.x0, whole.y0, &kept.inked};
+    return KeptPlace{kept.surface, whole.x0, whole.y0, &kept.inked, kept.opaque};
 }
 
 // Frees kept drawings, least recently drawn first, until `bytes` more fit; never one drawn in this
@@ -774,6 +863,7 @@ void Renderer::Impl::drawImage(cairo_t* cr, const Image& img, ImageCache::Entry&
     const Affine toDevice =
         m * Affine::translate(-s.width / 2, -s.height / 2) * Affine::scale(s.width / iw, s.height / ih);
     if (paintPicture(cr, img, e, toDevice, alpha)) return;
+    if (!cleared) clearFrame(nullptr);
     cairo_identity_matrix(cr);
     if (!axisAligned(toDevice)) {
         // Turning (the page curl): resampled only where it can show, then composited untransformed.
@@ -781,6 +871,10 @@ void Renderer::Impl::drawImage(cairo_t* cr, const Image& img, ImageCache::Entry&
         const auto* src = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(e.surface));
         const bool opaque = cairo_image_surface_get_format(e.surface) == CAIRO_FORMAT_RGB24;
         const Bounds limit{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
+        if (!e.rowRuns)
+            e.rowRuns = TurnedImage::RowRuns::of(src, int(iw), int(ih),
+                                                 cairo_image_surface_get_stride(e.surface), opaque);
+        const TurnedImage::RowRuns* runs = &*e.rowRuns;
         // Straight onto the frame only while drawing into the frame itself, not a group's drawing.
         if (turnedClip.empty() && looseClips == 0 && cairo_get_group_target(cr) == frameSurface) {
             // The only clip in force is the cull rectangle (the fold's shadow strips): the image
@@ -789,7 +883,7 @@ void Renderer::Impl::drawImage(cairo_t* cr, const Image& img, ImageCache::Entry&
             auto* frame = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(frameSurface));
             if (turned.drawOver(src, int(iw), int(ih), cairo_image_surface_get_stride(e.surface), opaque,
                                 toDevice, limit, alpha, frame, cairo_image_surface_get_stride(frameSurface),
-                                hiding ? &hidden : nullptr))
+                                hiding ? &hidden : nullptr, runs))
                 cairo_surface_mark_dirty_rectangle(frameSurface, turned.x, turned.y, turned.width,
                                                    turned.height);
             return;
@@ -807,13 +901,13 @@ void Renderer::Impl::drawImage(cairo_t* cr, const Image& img, ImageCache::Entry&
             if (turned.drawOverCovered(src, int(iw), int(ih), cairo_image_surface_get_stride(e.surface),
                                        opaque, toDevice, limit, turnedClip, coverage, coverageStride, alpha,
                                        frame, cairo_image_surface_get_stride(frameSurface),
-                                       hiding ? &hidden : nullptr))
+                                       hiding ? &hidden : nullptr, runs))
                 cairo_surface_mark_dirty_rectangle(frameSurface, turned.x, turned.y, turned.width,
                                                    turned.height);
             return;
         }
         if (!turned.sample(src, int(iw), int(ih), cairo_image_surface_get_stride(e.surface), opaque, toDevice,
-                           limit, turnedClip))
+                           limit, turnedClip, nullptr, runs))
             return;
         cairo_surface_t* s = cairo_image_surface_create_for_data(
             reinterpret_cast<unsigned char*>(turned.pixels.data()), CAIRO_FORMAT_ARGB32, turned.width,
@@ -922,6 +1016,7 @@ bool Renderer::Impl::paintPicture(cairo_t* cr, const Image& img, ImageCache::Ent
     const bool moving = seen && (before.tx != toDevice.tx || before.ty != toDevice.ty);
     const ImageCache::PictureKey key = ImageCache::pictureKey(e, toDevice);
     cairo_surface_t* surface = nullptr;
+    PixelRect opaque;
     double x = 0, y = 0;
     const bool identity = toDevice.a == 1 && toDevice.b == 0 && toDevice.c == 0 && toDevice.d == 1;
     const bool onPixels =
@@ -930,6 +1025,14 @@ bool Renderer::Impl::paintPicture(cairo_t* cr, const Image& img, ImageCache::Ent
         // Its own pixels are device pixels already.
         if (!onPixels) ++shortCuts;
         surface = e.surface;
+        if (!e.opaque) {
+            cairo_surface_flush(e.surface);
+            e.opaque = cairo_image_surface_get_format(e.surface) == CAIRO_FORMAT_RGB24
+                           ? PixelRect{0, 0, cairo_image_surface_get_width(e.surface),
+                                       cairo_image_surface_get_height(e.surface)}
+                           : opaqueRect(e.surface);
+        }
+        opaque = *e.opaque;
         x = std::round(toDevice.tx);
         y = std::round(toDevice.ty);
         last.hasPicture = false;
@@ -961,18 +1064,92 @@ bool Renderer::Impl::paintPicture(cairo_t* cr, const Image& img, ImageCache::Ent
         x = std::round(toDevice.tx - p->phaseX);
         y = std::round(toDevice.ty - p->phaseY);
         surface = p->surface;
+        opaque = p->opaque;
         x += p->left;
         y += p->top;
     }
-    cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, surface, x, y);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-    if (alpha >= 1) {
-        cairo_paint(cr);
-    } else {
-        cairo_paint_with_alpha(cr, alpha);
-    }
+    compositeOver(cr, surface, x, y, opaque, alpha);
     return true;
+}
+
+// Composites `s`, its pixel (0, 0) at the whole device pixel (x, y), OVER what is drawn. Where its
+// pixels are opaque and the clip lets all of each pixel through, OVER leaves them as they are:
+// there it is copied (pixman's fastest path), and only the rest is blended.
+void Renderer::Impl::compositeOver(cairo_t* cr, cairo_surface_t* s, double x, double y,
+                                   const PixelRect& opaque, double alpha) {
+    cairo_identity_matrix(cr);
+    auto blend = [&] {
+        if (!cleared) clearFrame(nullptr);
+        cairo_set_source_surface(cr, s, x, y);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        if (alpha >= 1) {
+            cairo_paint(cr);
+        } else {
+            cairo_paint_with_alpha(cr, alpha);
+        }
+    };
+    // Only while every clip in force is a device box, so that the clip is the box its extents give,
+    // or that and one turned rectangle (the page cut along the fold).
+    if (alpha < 1 || opaque.empty() || looseClips != 0) {
+        blend();
+        return;
+    }
+    double cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    DeviceRect shown{std::ceil(cx0), std::ceil(cy0), std::floor(cx1), std::floor(cy1)};
+    if (!turnedClip.empty()) {
+        // The columns the turned rectangle holds along every row of the box: a convex polygon
+        // holds the rectangle between its chords at the box's top and bottom.
+        // Taken a pixel in on every side, past the scan converter's rounding of the outline.
+        constexpr double kMargin = 1;
+        shown = shown.meet(turnedClipBox);
+        double l0 = 0, r0 = 0, l1 = 0, r1 = 0;
+        if (shown.empty() || !chordAt(turnedClip, shown.y0 - kMargin, l0, r0) ||
+            !chordAt(turnedClip, shown.y1 + kMargin, l1, r1)) {
+            blend();
+            return;
+        }
+        shown = shown.meet({std::ceil(std::max(l0, l1) + kMargin), shown.y0,
+                            std::floor(std::min(r0, r1) - kMargin), shown.y1});
+    }
+    const DeviceRect copy = shown.meet({x + opaque.x0, y + opaque.y0, x + opaque.x1, y + opaque.y1});
+    // A small copy saves less than the paints around it cost.
+    constexpr double kLeastCopied = 64 * 64;
+    if (copy.empty() || (copy.x1 - copy.x0) * (copy.y1 - copy.y0) < kLeastCopied) {
+        blend();
+        return;
+    }
+    // The first thing drawn into the frame: what it covers need not be cleared first.
+    if (!cleared) {
+        if (cr == frameCr && cairo_get_group_target(cr) == frameSurface) {
+            clearFrame(&copy);
+        } else {
+            clearFrame(nullptr);
+        }
+    }
+    cairo_save(cr);
+    // The box lies within every clip in force, whole pixels inside any turned edge: it alone is
+    // the clip of the copy.
+    cairo_reset_clip(cr);
+    clipTo(cr, copy);
+    cairo_set_source_surface(cr, s, x, y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    const DeviceRect all{x, y, x + cairo_image_surface_get_width(s), y + cairo_image_surface_get_height(s)};
+    const DeviceRect around[] = {{all.x0, all.y0, all.x1, copy.y0},
+                                 {all.x0, copy.y1, all.x1, all.y1},
+                                 {all.x0, copy.y0, copy.x0, copy.y1},
+                                 {copy.x1, copy.y0, all.x1, copy.y1}};
+    const DeviceRect clipped{cx0, cy0, cx1, cy1};
+    for (const DeviceRect& r : around) {
+        if (r.meet(clipped).empty()) continue;
+        cairo_save(cr);
+        clipTo(cr, r);
+        blend();
+        cairo_restore(cr);
+    }
 }
 
 PangoLayout* Renderer::Impl::layoutOf(const Text& t, const Affine& m) {
@@ -1056,10 +1233,9 @@ void Renderer::render(const Node& root, const Letterbox& screen, PixelBuffer& in
                                             CAIRO_FORMAT_ARGB32, into.width(), into.height(), into.stride());
     cairo_t* cr = cairo_create(s);
     impl_->frameSurface = s;
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    setColor(cr, background, 1);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    impl_->frameCr = cr;
+    impl_->clearColor = background;
+    impl_->cleared = false;
     const DeviceRect frameRect{0, 0, double(into.width()), double(into.height())};
     const double k = screen.scale();
     impl_->contentArea =
@@ -1072,6 +1248,7 @@ void Renderer::render(const Node& root, const Letterbox& screen, PixelBuffer& in
     impl_->drewInterim = false;
     impl_->pictureRoom = std::max(double(into.width()) * into.height() / 8, 320.0 * 480 * k * k / 4);
     impl_->draw(cr, root, toDevice, 1, frameRect, false);
+    if (!impl_->cleared) impl_->clearFrame(nullptr);
     ++impl_->frame;
     impl_->forgetOldLayouts();
     impl_->images.trim();
@@ -1079,6 +1256,7 @@ void Renderer::render(const Node& root, const Letterbox& screen, PixelBuffer& in
     cairo_surface_flush(s);
     cairo_surface_destroy(s);
     impl_->frameSurface = nullptr;
+    impl_->frameCr = nullptr;
 }
 
 Size Renderer::measure(const std::string& text, const TextStyle& style) {

@@ -121,12 +121,24 @@ size_t previousCharStart(const std::string& s, size_t end) {
     return i;
 }
 
+template <class T>
+void appendBytes(std::string& key, const T& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// Every field of the style as its bytes, then the text: a key per distinct style and text, made
+// without formatting numbers (a diary of a few hundred rows asks for thousands of them).
 std::string styleKey(const TextStyle& style, const std::string& text) {
-    std::string key = style.font;
-    key += '\x1f';
-    key += std::to_string(style.size) + '\x1f' + std::to_string(style.boxWidth) + '\x1f' +
-           std::to_string(style.boxHeight) + '\x1f' + std::to_string(style.minSize) + '\x1f' +
-           std::to_string(int(style.oneLine)) + '\x1f' + std::to_string(int(style.align)) + '\x1f' + text;
+    std::string key;
+    key.reserve(6 * sizeof(double) + style.font.size() + text.size());
+    appendBytes(key, style.size);
+    appendBytes(key, style.boxWidth);
+    appendBytes(key, style.boxHeight);
+    appendBytes(key, style.minSize);
+    appendBytes(key, int(style.oneLine) << 8 | int(style.align));
+    appendBytes(key, style.font.size());
+    key += style.font;
+    key += text;
     return key;
 }
 

@@ -109,6 +109,29 @@ inline void bilinear4(const unsigned char* base, int stride, const Steps4& st, i
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(lo, hi));
 }
 
+// bilinear4() for pixels whose two source rows are equal: lerping a row with itself leaves it as
+// it is, so the one row, lerped across, is the same result.
+inline void across4(const unsigned char* base, const Steps4& st, int64_t u, int64_t v, uint32_t* out) {
+    const __m128i uu = _mm_add_epi32(_mm_set1_epi32(int(u)), st.du);
+    const __m128i vv = _mm_add_epi32(_mm_set1_epi32(int(v)), st.dv);
+    const __m128i uv = _mm_or_si128(_mm_srli_epi32(uu, 16), _mm_andnot_si128(_mm_set1_epi32(0xffff), vv));
+    alignas(16) int32_t offset[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(offset), _mm_madd_epi16(uv, st.toOffset));
+    const __m128i w =
+        _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(uu, 8), _mm_set1_epi32(0xfe)), _mm_setzero_si128());
+    const __m128i wxx = _mm_unpacklo_epi16(w, w);
+    const __m128i f = _mm_set1_epi32(int(st.fill));
+    auto pair = [&](int k) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(base + offset[k])); };
+    auto two = [&](int k, __m128i wx) {
+        __m128i l, r;
+        splitPairs(_mm_or_si128(_mm_unpacklo_epi64(pair(k), pair(k + 1)), f), l, r);
+        return lerp4(l, r, wx);
+    };
+    const __m128i lo = two(0, _mm_unpacklo_epi32(wxx, wxx));
+    const __m128i hi = two(2, _mm_unpackhi_epi32(wxx, wxx));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(lo, hi));
+}
+
 int64_t floorDiv(int64_t n, int64_t d) {
     const int64_t q = n / d;
     return q - ((n % d != 0) && ((n < 0) != (d < 0)));
@@ -241,6 +264,123 @@ void sampleRun(const unsigned char* base, int stride, const Steps4& st, int64_t 
     }
 }
 
+void acrossRun4(const unsigned char* base, const Steps4& st, int64_t u, int64_t v, int n, uint32_t* out) {
+    const int64_t du = int64_t(_mm_cvtsi128_si32(_mm_srli_si128(st.du, 4)));
+    const int64_t dv = int64_t(_mm_cvtsi128_si32(_mm_srli_si128(st.dv, 4)));
+    for (int i = 0; i < n; i += 4, u += 4 * du, v += 4 * dv) across4(base, st, u, v, out + i);
+}
+
+// across4() eight pixels at once, laid out as in sampleRun8().
+__attribute__((target("avx2"))) void acrossRun8(const unsigned char* base, const Steps4& st, int64_t u,
+                                                int64_t v, int n, uint32_t* out) {
+    const int64_t du = int64_t(_mm_cvtsi128_si32(_mm_srli_si128(st.du, 4)));
+    const int64_t dv = int64_t(_mm_cvtsi128_si32(_mm_srli_si128(st.dv, 4)));
+    const __m256i du8 = _mm256_setr_epi32(0, int(du), int(2 * du), int(3 * du), int(4 * du), int(5 * du),
+                                          int(6 * du), int(7 * du));
+    const __m256i dv8 = _mm256_setr_epi32(0, int(dv), int(2 * dv), int(3 * dv), int(4 * dv), int(5 * dv),
+                                          int(6 * dv), int(7 * dv));
+    const __m256i low16 = _mm256_set1_epi32(0xffff), fe = _mm256_set1_epi32(0xfe);
+    const __m256i f = _mm256_set1_epi32(int(st.fill)), zero = _mm256_setzero_si256(),
+                  w256 = _mm256_set1_epi16(256);
+    const __m256i toOff = _mm256_broadcastsi128_si256(st.toOffset);
+    int i = 0;
+    for (; i + 8 <= n; i += 8, u += 8 * du, v += 8 * dv) {
+        const __m256i uu = _mm256_add_epi32(_mm256_set1_epi32(int(u)), du8);
+        const __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(int(v)), dv8);
+        const __m256i uv = _mm256_or_si256(_mm256_srli_epi32(uu, 16), _mm256_andnot_si256(low16, vv));
+        alignas(32) int32_t offset[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(offset), _mm256_madd_epi16(uv, toOff));
+        const __m256i w = _mm256_packs_epi32(_mm256_and_si256(_mm256_srli_epi32(uu, 8), fe), zero);
+        const __m256i wxx = _mm256_unpacklo_epi16(w, w);
+        __m256i half[2];
+        for (int h = 0; h < 2; ++h) {
+            const int k = 2 * h;
+            auto pair = [&](int p) {
+                return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(base + offset[p]));
+            };
+            const __m128i lo = _mm_unpacklo_epi64(pair(k), pair(k + 1));
+            const __m128i hi = _mm_unpacklo_epi64(pair(k + 4), pair(k + 5));
+            const __m256i row =
+                _mm256_or_si256(_mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1), f);
+            const __m256i wx = h == 0 ? _mm256_unpacklo_epi32(wxx, wxx) : _mm256_unpackhi_epi32(wxx, wxx);
+            const __m256i lr = _mm256_shuffle_epi32(row, _MM_SHUFFLE(3, 1, 2, 0));
+            const __m256i left = _mm256_unpacklo_epi8(lr, zero), right = _mm256_unpackhi_epi8(lr, zero);
+            half[h] = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(left, _mm256_sub_epi16(w256, wx)),
+                                                         _mm256_mullo_epi16(right, wx)),
+                                        8);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(half[0], half[1]));
+    }
+    if (i < n) acrossRun4(base, st, u, v, n - i, out + i);
+}
+
+void acrossRun(const unsigned char* base, const Steps4& st, int64_t u, int64_t v, int n, uint32_t* out) {
+    if (kWide) {
+        acrossRun8(base, st, u, v, n, out);
+    } else {
+        acrossRun4(base, st, u, v, n, out);
+    }
+}
+
+// n pixels (a multiple of four) whose neighbourhoods all lie inside the image: where a pixel's two
+// source rows are one run of equal rows, from the one row; elsewhere from both.
+void sampleSpan(const unsigned char* base, int stride, const Steps4& st, int64_t u, int64_t v, int64_t du,
+                int64_t dv, int n, uint32_t* out, const TurnedImage::RowRuns* runs) {
+    if (!runs) {
+        sampleRun(base, stride, st, u, v, n, out);
+        return;
+    }
+    // Steps from v that stay within [lo, hi] (v is within), at most `most`: estimated through the
+    // reciprocal, which is quicker than dividing each time, then made exact.
+    const double perStep = dv == 0 ? 0 : 1 / double(dv);
+    auto stepsIn = [&](int64_t v, int64_t lo, int64_t hi, int64_t most) {
+        if (dv == 0) return most;
+        const int64_t edge = dv > 0 ? hi : lo;
+        auto k = int64_t(std::clamp(std::floor(double(edge - v) * perStep), 0.0, double(most)));
+        auto inside = [&](int64_t s) {
+            const int64_t at = v + s * dv;
+            return at >= lo && at <= hi;
+        };
+        while (k > 0 && !inside(k)) --k;
+        while (k < most && inside(k + 1)) ++k;
+        return k;
+    };
+    // The steps from v that keep both of a pixel's rows within one run of equal rows (0 when
+    // they are not equal), and those that keep it on the same row.
+    auto oneRow = [&](int64_t v, int64_t most) -> int64_t {
+        const auto iv = size_t(v >> 16);
+        if (runs->last[iv] <= int32_t(iv)) return -1;
+        return stepsIn(v, int64_t(runs->first[iv]) << 16, (int64_t(runs->last[iv]) << 16) - 1, most);
+    };
+    auto sameRow = [&](int64_t v, int64_t most) {
+        const int64_t iv = v >> 16;
+        return stepsIn(v, iv << 16, ((iv + 1) << 16) - 1, most);
+    };
+    // Pieces shorter than this are read from both rows: starting a piece costs more than the one
+    // row saves over a few pixels.
+    constexpr int64_t kLeastAcross = 16;
+    for (int i = 0; i < n;) {
+        const int64_t one = oneRow(v, n - i - 1) + 1;
+        int m;
+        if (one >= kLeastAcross) {
+            m = int(one) & ~3;
+            acrossRun(base, st, u, v, m, out + i);
+        } else {
+            // Both rows, on to where a piece long enough to read from one row begins.
+            int64_t k = 0;
+            while (i + k < n) {
+                const int64_t at = v + k * dv, most = n - i - k - 1;
+                const int64_t ahead = oneRow(at, most) + 1;
+                if (k > 0 && ahead >= kLeastAcross) break;
+                k += std::max<int64_t>(1, std::max(ahead, sameRow(at, most) + 1));
+            }
+            m = std::min(n - i, int((k + 3) & ~3));
+            sampleRun(base, stride, st, u, v, m, out + i);
+        }
+        i += m, u += m * du, v += m * dv;
+    }
+}
+
 // x * a / 255 for each of the four channels, rounded as pixman does.
 inline uint32_t mulUn8(uint32_t x, uint32_t a) {
     uint32_t rb = (x & 0xff00ffu) * a + 0x800080u;
@@ -273,9 +413,13 @@ inline uint32_t over(uint32_t s, uint32_t d) {
 }
 
 // Four pixels s OVER d at once, as pixman's SSE2 path computes them: d * (255 - alpha(s)) / 255
-// rounded, then added to s with saturation.
+// rounded, then added to s with saturation. Four opaque pixels simply replace d.
 inline void over4(const uint32_t* s, uint32_t* d) {
     const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    if ((s[0] & s[1] & s[2] & s[3]) >> 24 == 255) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), src);
+        return;
+    }
     const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
     const __m128i zero = _mm_setzero_si128(), x80 = _mm_set1_epi16(0x80), x101 = _mm_set1_epi16(0x101);
     // 255 - alpha of each pixel in all four of its 16-bit lanes.
@@ -293,23 +437,52 @@ inline void over4(const uint32_t* s, uint32_t* d) {
 
 }  // namespace
 
+TurnedImage::RowRuns TurnedImage::RowRuns::of(const uint32_t* src, int sw, int sh, int stride, bool opaque) {
+    RowRuns r;
+    if (sw <= 0 || sh <= 0) return r;
+    r.first.resize(size_t(sh));
+    r.last.resize(size_t(sh));
+    const uint32_t fill = opaque ? 0xff000000u : 0;
+    auto row = [&](int v) {
+        return reinterpret_cast<const uint32_t*>(reinterpret_cast<const unsigned char*>(src) +
+                                                 size_t(v) * size_t(stride));
+    };
+    auto same = [&](int a, int b) {
+        const uint32_t *p = row(a), *q = row(b);
+        if (std::memcmp(p, q, size_t(sw) * 4) == 0) return true;
+        if (!opaque) return false;
+        for (int x = 0; x < sw; ++x)
+            if ((p[x] | fill) != (q[x] | fill)) return false;
+        return true;
+    };
+    for (int v = 0; v < sh;) {
+        int end = v;
+        while (end + 1 < sh && same(v, end + 1)) ++end;
+        for (int k = v; k <= end; ++k) r.first[size_t(k)] = v, r.last[size_t(k)] = end;
+        v = end + 1;
+    }
+    return r;
+}
+
 bool TurnedImage::sample(const uint32_t* src, int sw, int sh, int stride, bool opaque, const Affine& toDevice,
-                         const Bounds& limit, const std::vector<Point>& clip, const Hidden* hidden) {
-    return run(src, sw, sh, stride, opaque, toDevice, limit, clip, 1, nullptr, 0, {nullptr, 0}, hidden);
+                         const Bounds& limit, const std::vector<Point>& clip, const Hidden* hidden,
+                         const RowRuns* runs) {
+    return run(src, sw, sh, stride, opaque, toDevice, limit, clip, 1, nullptr, 0, {nullptr, 0}, hidden, runs);
 }
 
 bool TurnedImage::drawOver(const uint32_t* src, int sw, int sh, int stride, bool opaque,
                            const Affine& toDevice, const Bounds& limit, double alpha, uint32_t* dst,
-                           int dstStride, const Hidden* hidden) {
-    return run(src, sw, sh, stride, opaque, toDevice, limit, {}, alpha, dst, dstStride, {nullptr, 0}, hidden);
+                           int dstStride, const Hidden* hidden, const RowRuns* runs) {
+    return run(src, sw, sh, stride, opaque, toDevice, limit, {}, alpha, dst, dstStride, {nullptr, 0}, hidden,
+               runs);
 }
 
 bool TurnedImage::drawOverCovered(const uint32_t* src, int sw, int sh, int stride, bool opaque,
                                   const Affine& toDevice, const Bounds& limit, const std::vector<Point>& clip,
                                   const uint8_t* coverage, int coverageStride, double alpha, uint32_t* dst,
-                                  int dstStride, const Hidden* hidden) {
+                                  int dstStride, const Hidden* hidden, const RowRuns* runs) {
     return run(src, sw, sh, stride, opaque, toDevice, limit, clip, alpha, dst, dstStride,
-               {coverage, coverageStride}, hidden);
+               {coverage, coverageStride}, hidden, runs);
 }
 
 namespace {
@@ -331,8 +504,10 @@ bool TurnedImage::place(int sw, int sh, const Affine& toDevice, const Bounds& li
 
 bool TurnedImage::run(const uint32_t* src, int sw, int sh, int stride, bool opaque, const Affine& toDevice,
                       const Bounds& limit, const std::vector<Point>& clip, double alpha, uint32_t* dst,
-                      int dstStride, Covered covered, const Hidden* hidden) {
+                      int dstStride, Covered covered, const Hidden* hidden, const RowRuns* runs) {
     if (!place(sw, sh, toDevice, limit)) return false;
+    // Runs made for another image are not trusted.
+    if (runs && (runs->first.size() != size_t(sh) || runs->last.size() != size_t(sh))) runs = nullptr;
     const double grow = kGrow;
     const std::vector<Point> outline = {toDevice.apply({-grow, -grow}), toDevice.apply({sw + grow, -grow}),
                                         toDevice.apply({sw + grow, sh + grow}),
@@ -401,7 +576,7 @@ bool TurnedImage::run(const uint32_t* src, int sw, int sh, int stride, bool opaq
             for (int i = a; i < b;) {
                 if (i >= runFrom && i + 4 <= std::min(runTo, b)) {
                     const int n = (std::min(runTo, b) - i) & ~3;
-                    sampleRun(base, stride, steps, u, v, n, out + i);
+                    sampleSpan(base, stride, steps, u, v, du, dv, n, out + i, runs);
                     i += n, u += n * du, v += n * dv;
                     continue;
                 }

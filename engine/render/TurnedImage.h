@@ -21,6 +21,14 @@ struct TurnedImage {
         std::vector<double> margins;
     };
 
+    // Runs of equal rows in an image: rows first[v] to last[v] hold the same pixels as row v (the
+    // undefined top byte of RGB24 aside). Where a pixel's two source rows are one such run, its
+    // resampling reads the one row: the same pixels, for half the work.
+    struct RowRuns {
+        std::vector<int32_t> first, last;
+        static RowRuns of(const uint32_t* src, int srcWidth, int srcHeight, int stride, bool opaque);
+    };
+
     std::vector<uint32_t> pixels;             // width x height, premultiplied ARGB
     int x = 0, y = 0, width = 0, height = 0;  // where the buffer lies in device pixels
 
@@ -29,14 +37,14 @@ struct TurnedImage {
     // has points, within that convex polygon (device pixels). False when nothing of it lies there.
     bool sample(const uint32_t* src, int srcWidth, int srcHeight, int stride, bool opaque,
                 const Affine& toDevice, const Bounds& limit, const std::vector<Point>& clip,
-                const Hidden* hidden = nullptr);
+                const Hidden* hidden = nullptr, const RowRuns* runs = nullptr);
 
     // The same resampling composited straight onto `dst` (premultiplied ARGB32 device pixels,
     // `dstStride` bytes a row) with pixman's OVER arithmetic, faded by `alpha`: no scratch
     // buffer to clear and composite again. Only for when no clip but `limit` is in force.
     bool drawOver(const uint32_t* src, int srcWidth, int srcHeight, int stride, bool opaque,
                   const Affine& toDevice, const Bounds& limit, double alpha, uint32_t* dst, int dstStride,
-                  const Hidden* hidden = nullptr);
+                  const Hidden* hidden = nullptr, const RowRuns* runs = nullptr);
 
     // Where the image would be resampled (x, y, width and height set as sample() sets them),
     // without resampling it. False when nothing of it lies within `limit`.
@@ -49,7 +57,7 @@ struct TurnedImage {
     bool drawOverCovered(const uint32_t* src, int srcWidth, int srcHeight, int stride, bool opaque,
                          const Affine& toDevice, const Bounds& limit, const std::vector<Point>& clip,
                          const uint8_t* coverage, int coverageStride, double alpha, uint32_t* dst,
-                         int dstStride, const Hidden* hidden = nullptr);
+                         int dstStride, const Hidden* hidden = nullptr, const RowRuns* runs = nullptr);
 
   private:
     struct Covered {
@@ -58,7 +66,7 @@ struct TurnedImage {
     };
     bool run(const uint32_t* src, int srcWidth, int srcHeight, int stride, bool opaque,
              const Affine& toDevice, const Bounds& limit, const std::vector<Point>& clip, double alpha,
-             uint32_t* dst, int dstStride, Covered covered, const Hidden* hidden);
+             uint32_t* dst, int dstStride, Covered covered, const Hidden* hidden, const RowRuns* runs);
     std::vector<uint32_t> row_;  // one row's span, for drawOver
 };
 

@@ -4,6 +4,7 @@
 #include "DiaryFixture.h"
 #include "app/store/DbFunctions.h"
 #include "app/ui/Chrome.h"
+#include "engine/widgets/ScrollView.h"
 
 namespace {
 
@@ -265,4 +266,63 @@ TEST_F(DiaryView, ADragThatStartsOnPlusOneScrollsTheListingAndOpensNothing) {
     plus = h().script().findText("+1");
     ASSERT_NE(plus, nullptr);
     EXPECT_LT(plus->contentBounds().centre().y, before - 50);
+}
+
+namespace {
+
+eng::ScrollView* scrollViewIn(eng::Group& g) {
+    for (size_t i = 0; i < g.numChildren(); ++i) {
+        eng::Node& n = g.child(i);
+        if (auto* s = dynamic_cast<eng::ScrollView*>(&n)) return s;
+        if (n.kind() == eng::Node::Kind::group)
+            if (eng::ScrollView* s = scrollViewIn(static_cast<eng::Group&>(n))) return s;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// A long day draws the rows near the view and the rest as they come near it, each row once, in
+// the order of the page; the listing scrolls exactly as far as it does with every row drawn, and
+// the rows drawn late keep the delete mode of their redraw and delete their own entry.
+TEST_F(DiaryView, ALongDayDrawsItsRowsAsTheyComeNearAndScrollsAsFarAsWithEveryRowDrawn) {
+    const int64_t now = march(5, 20);
+    start(now);
+    const char* tables[] = {"breakfast", "lunch", "dinner", "snack", "exercise"};
+    for (int i = 0; i < 300; ++i) addEntry(tables[i % 5], "Item " + std::to_string(i), 0.5, now - 3600 + i);
+    pullDown();  // the delete mode, and a redraw with the 300 rows
+    eng::ScrollView* listing = scrollViewIn(h().engine().scenes().currentScene()->view());
+    ASSERT_NE(listing, nullptr);
+    const size_t drawnFirst = images("assets/deleteBtn.png").size();
+    EXPECT_GE(drawnFirst, 10u) << "the rows in sight";
+    EXPECT_LE(drawnFirst, 50u) << "not the whole day";
+    const double limit = listing->minContentY();
+
+    // Down to the end in one run, as a long flick goes: every row on the way is drawn.
+    listing->scrollToPosition(limit, 800);
+    h().wait(1000);
+    EXPECT_EQ(listing->contentY(), limit);
+    EXPECT_EQ(listing->minContentY(), limit) << "the range was the whole day's from the start";
+    const auto buttons = images("assets/deleteBtn.png");
+    ASSERT_EQ(buttons.size(), 300u);
+    double lastY = -1e9;
+    for (const auto* b : buttons) {
+        EXPECT_TRUE(shownOnScreen(*b)) << "drawn in the delete mode of its redraw";
+        EXPECT_GT(b->y(), lastY) << "stacked down the page";
+        lastY = b->y();
+    }
+    for (int i = 0; i < 300; ++i)
+        EXPECT_EQ(texts("      Item " + std::to_string(i)).size(), 1u) << "row " << i;
+
+    // A row drawn late deletes its own entry: the last row is the last exercise, item 299.
+    const auto snacks = rows("snack");
+    const eng::Image* last = buttons.back();
+    const eng::Point p = last->contentBounds().centre();
+    EXPECT_LT(p.y, 480 - eng::TabBar::kHeight);
+    h().tap(p.x, p.y);
+    h().wait(100);
+    const auto exercise = rows("exercise");
+    ASSERT_EQ(exercise.size(), 59u);
+    EXPECT_EQ(exercise.back().name, "Item 294");
+    EXPECT_EQ(rows("snack").size(), snacks.size());
 }

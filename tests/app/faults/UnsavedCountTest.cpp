@@ -1,3 +1,6 @@
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -7,6 +10,7 @@
 #include "../support/AppHarness.h"
 #include "../support/TempDir.h"
 #include "app/achievements/AchievementTable.h"
+#include "app/achievements/UnlockBanner.h"
 #include "app/logging/BEnterNewFood.h"
 #include "app/store/DbFunctions.h"
 #include "app/ui/EntryFlow.h"
@@ -104,6 +108,8 @@ TEST_F(UnsavedCount, AStoredEntryThatCannotBeCountedIsToldAndCountsNothingThenCo
          0},
     };
     const std::string told = app().tr("Entry not counted");
+    const std::string tenthName =
+        app().tr(fg::achievementInfo(static_cast<int>(kTenthAchievement) + 1).nameKey);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const size_t rows = dinnerRows();
@@ -120,6 +126,8 @@ TEST_F(UnsavedCount, AStoredEntryThatCannotBeCountedIsToldAndCountsNothingThenCo
             << "nothing counted that the file does not hold";
         EXPECT_EQ(settingsOnDisk(), before);
         EXPECT_FALSE(tenthCompleted()) << "an entry that was not counted completes nothing";
+        h_->wait(1500);  // past the moment a banner slides in
+        EXPECT_FALSE(h_->showsText(tenthName)) << "no banner for what was not kept";
         h_->tapText("OK");
         h_->wait(300);
 
@@ -129,8 +137,11 @@ TEST_F(UnsavedCount, AStoredEntryThatCannotBeCountedIsToldAndCountsNothingThenCo
         EXPECT_EQ(app().settings.number(c.counter), 10);
         EXPECT_EQ(settingsOnDisk().value(c.counter, 0.0), 10);
         EXPECT_TRUE(tenthCompleted());
+        h_->wait(1500);
+        EXPECT_TRUE(h_->showsText(tenthName)) << "the check above can see a banner";
         EXPECT_EQ(counting(settingsOnDisk()), counting(app().settingsBox.all()))
             << "what is counted is what the next start finds";
+        h_->wait(fg::kBannerLifeMs);  // its banner has gone before the next case
         // The next case starts from nine again.
         app().settingsBox.set(c.counter, 9);
         app().settingsBox.at("achievements")[kTenthAchievement]["isCompleted"] = false;
@@ -138,27 +149,63 @@ TEST_F(UnsavedCount, AStoredEntryThatCannotBeCountedIsToldAndCountsNothingThenCo
     }
 }
 
-// The count was saved but the achievements it completed could not be: none is shown as completed
-// or kept, and the person is told.
-TEST_F(UnsavedCount, AchievementsThatCannotBeSavedAreToldAndNeitherShownNorKept) {
-    app().settingsBox.set("nFoods", 10);
-    ASSERT_TRUE(app().settingsBox.save());
-    blockSettings();
-    const nlohmann::json before = app().settingsBox.all();
-    fg::checkAchievementsOfEntry(app(), "dinner", 10);
-    h_->wait(100);
-    EXPECT_TRUE(h_->showsText(app().tr("Achievements not saved")));
-    EXPECT_FALSE(tenthCompleted());
-    EXPECT_EQ(counting(app().settingsBox.all()), counting(before));
-    EXPECT_FALSE(
-        h_->showsText(app().tr(fg::achievementInfo(static_cast<int>(kTenthAchievement) + 1).nameKey)))
-        << "no banner for what was not kept";
+// Renames onto the settings file in the documents folder, as the kernel reports them: every save
+// of the box ends in exactly one.
+class SettingsWrites {
+  public:
+    explicit SettingsWrites(const fs::path& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (fd_ >= 0) watch_ = inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO);
+    }
+    ~SettingsWrites() {
+        if (fd_ >= 0) close(fd_);
+    }
+    bool watching() const { return fd_ >= 0 && watch_ >= 0; }
+    int count() {
+        int n = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t got; (got = read(fd_, buffer, sizeof buffer)) > 0;)
+            for (char* p = buffer; p < buffer + got;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(p);
+                if (e->len && std::string(e->name) == "settings") ++n;
+                p += sizeof(inotify_event) + e->len;
+            }
+        return n;
+    }
 
-    h_->tapText("OK");
-    unblockSettings();
-    fg::checkAchievementsOfEntry(app(), "dinner", 10);
-    EXPECT_TRUE(tenthCompleted());
-    EXPECT_EQ(counting(settingsOnDisk()), counting(app().settingsBox.all()));
+  private:
+    int fd_;
+    int watch_ = -1;
+};
+
+// An entry's count and the achievements it completes reach the settings file in one write,
+// whether the entry is a food or an exercise at its tip.
+TEST_F(UnsavedCount, AnEntrysCountAndWhatItCompletesAreOneWriteOfTheSettings) {
+    app().settingsBox.set("dedoDiario", true);  // the diary's first-time hint saves a flag of its own
+    ASSERT_TRUE(app().settingsBox.save());
+    for (const char* counter : {"nFoods", "nExercises"}) {
+        SCOPED_TRACE(counter);
+        SettingsWrites writes(docs_);
+        ASSERT_TRUE(writes.watching());
+        if (std::string(counter) == "nFoods") {
+            app().gotoScene(fg::kBEnterNewFood, eng::SceneEffect::none, 0,
+                            {.var1 = "Soup", .var2 = 2.0, .var3 = "po", .var4 = 2.5});
+            h_->wait(100);
+            h_->tap(320 * 0.17, 480 * 0.25);  // the first icon
+        } else {
+            app().gotoScene(fg::kExerciseTip, eng::SceneEffect::none, 0, {.var1 = "exercise"});
+            h_->wait(100);
+            h_->tap(kTipCheckX, kTipCheckY);
+        }
+        h_->wait(600);
+        ASSERT_EQ(h_->scene(), "diaryView");
+        EXPECT_EQ(writes.count(), 1);
+        EXPECT_EQ(settingsOnDisk().value(counter, 0.0), 10);
+        EXPECT_TRUE(tenthCompleted());
+        EXPECT_EQ(counting(settingsOnDisk()), counting(app().settingsBox.all()));
+        // The next counter starts from the tenth achievement open again.
+        app().settingsBox.at("achievements")[kTenthAchievement]["isCompleted"] = false;
+        ASSERT_TRUE(app().settingsBox.save());
+    }
 }
 
 // The week of meal reminders cannot be written (its box is blocked the same way): the entry is

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "../support/AppHarness.h"
@@ -8,6 +10,8 @@
 #include "../support/TempDir.h"
 #include "app/notebook/Notebook.h"
 #include "app/store/DbFunctions.h"
+#include "engine/display/Image.h"
+#include "engine/display/Text.h"
 
 namespace {
 
@@ -123,5 +127,81 @@ TEST_F(SoakTest, TheNotebookTakesRandomInputAndTurnsItsPages) {
     }
     std::printf("furthest page turned in one visit: %d\n", turned);
     EXPECT_GT(turned, 0) << "no page was turned";
+    EXPECT_EQ(fgtest::integrity(h.app()), "ok");
+}
+
+namespace {
+
+// The diary's rows in stacking order: each drawn once, down the page, per meal in stored order.
+void expectRowsInPageOrder(const eng::Group& g, double& lastY, std::set<std::string>& seen) {
+    for (size_t i = 0; i < g.numChildren(); ++i) {
+        const eng::Node& n = g.child(i);
+        if (n.kind() == eng::Node::Kind::image &&
+            static_cast<const eng::Image&>(n).path() == "assets/deleteBtn.png") {
+            EXPECT_GT(n.y(), lastY) << "a row out of the page's order";
+            lastY = n.y();
+        }
+        if (n.kind() == eng::Node::Kind::text) {
+            const std::string& t = static_cast<const eng::Text&>(n).text();
+            if (t.rfind("      Entry ", 0) == 0) EXPECT_TRUE(seen.insert(t).second) << "drawn twice: " << t;
+        }
+        if (n.kind() == eng::Node::Kind::group)
+            expectRowsInPageOrder(static_cast<const eng::Group&>(n), lastY, seen);
+    }
+}
+
+}  // namespace
+
+// A day of 300 entries: the diary slides in and out under quick taps, keys, pulls that flip the
+// delete mode (a redraw while rows are still to be drawn) and flicks that bring rows near; the
+// rows it has drawn always stand once each, in the page's order.
+TEST_F(SoakTest, ALongDiaryTakesTapsAndKeysWhileItSlidesInAndOut) {
+    const uint64_t seed = fgtest::randomSeed("soak of a long diary");
+    fgtest::writeProfile(dir_, kNow);
+    fgtest::AppHarness h(dir_, kNow);
+    const char* tables[] = {"breakfast", "lunch", "dinner", "snack", "exercise"};
+    ASSERT_TRUE(h.app().db->sql.exec("BEGIN"));
+    for (int i = 0; i < 300; ++i)
+        ASSERT_TRUE(fg::dbFunctions::insertDataTimeTravel(tables[i % 5], "Entry " + std::to_string(i), 0.5,
+                                                          "assets/icons/food/apple.png", kNow - 3600 + i,
+                                                          *h.app().db));
+    ASSERT_TRUE(h.app().db->sql.exec("COMMIT"));
+    fgtest::RandomInput in{h, std::mt19937_64(seed), {}};
+    size_t mostRows = 0;
+    for (int visit = 0; visit < 12; ++visit) {
+        h.app().gotoScene("homeView");
+        h.wait(500);
+        h.app().gotoScene("diaryView", eng::SceneEffect::slideLeft, 400);
+        // Into the slide: taps, a key, or a drag while it moves.
+        h.wait(int(in.uniform(0, 420)));
+        in.burst(int(in.uniform(1, 8)));
+        if (in.roll() < 30) in.run("key back\n");
+        for (int i = 0; i < 10 && h.scene() == "diaryView"; ++i) {
+            const int r = in.roll();
+            if (r <= 25) {
+                in.run("drag 160 200 160 330 300\nwait 50\n");  // past the top: the delete mode flips
+            } else if (r <= 60) {
+                std::ostringstream line;
+                line << "drag 160 " << in.uniform(300, 420) << " 160 " << in.uniform(100, 200) << ' '
+                     << int(in.uniform(40, 200)) << "\nwait " << int(in.uniform(16, 500)) << '\n';
+                in.run(line.str());
+            } else {
+                in.step();
+            }
+            if (auto* s = h.engine().scenes().currentScene(); s && s->name() == "diaryView") {
+                double lastY = -1e9;
+                std::set<std::string> seen;
+                expectRowsInPageOrder(s->view(), lastY, seen);
+                mostRows = std::max(mostRows, seen.size());
+            }
+        }
+        // Out of the diary while it may still be moving, with taps in the slide.
+        h.app().gotoScene("homeView", eng::SceneEffect::slideRight, 400);
+        h.wait(int(in.uniform(0, 300)));
+        in.burst(int(in.uniform(1, 6)));
+        h.wait(800);
+    }
+    std::printf("most rows drawn on one visit: %zu of 300\n", mostRows);
+    EXPECT_GT(mostRows, 0u) << "the input never reached the diary's rows";
     EXPECT_EQ(fgtest::integrity(h.app()), "ok");
 }

@@ -895,6 +895,152 @@ TEST(RendererFastPath, ATurningImageResamplesFourPixelsAtATimeAsOneAtATime) {
             }
 }
 
+// Where a picture is opaque and the clip lets whole pixels through, it is copied instead of
+// blended, which leaves exactly the pixels blending does: an opaque background made at the
+// screen's scale, a see-through-edged picture with an opaque middle on a sub-pixel spot and at its
+// own size on whole pixels, inside a clip that cuts them on whole and on fractional points, an
+// opaque page cut by a turned rectangle mask, with a see-through panel over them all. At alpha 1 - 1e-7
+// (drawn the same) nothing is copied.
+TEST(RendererFastPath, AnOpaquePictureCopiedShowsWhatBlendingItDoes) {
+    const std::string ramp = rampPicture("ramp-copied", 150);
+    const std::string solid =
+        twinPicture("solid-back", 80, 120, CAIRO_FORMAT_RGB24, [](int x, int y, int, int, int k) {
+            return uint32_t(((x / k) * 3 % 256) << 16 | ((y / k) * 2 % 256) << 8 | (x * y) % 256);
+        });
+    const std::string mask = rectangleMask(false);
+    for (auto [w, h] : {std::pair{640, 960}, {648, 972}, {1080, 1920}}) {
+        Canvas copied(w, h), blended(w, h);
+        for (Canvas* c : {&copied, &blended}) {
+            const double alpha = c == &copied ? 1 : 1 - 1e-7;
+            Image& back = c->root.add<Image>(solid, 320, 480);
+            back.setPosition(160, 240);
+            back.setAlpha(alpha);
+            auto& clipped = c->root.add<Group>();
+            clipped.setClipRect(Bounds{20.25, 30, 250, 300.5});
+            Image& spot = clipped.add<Image>(ramp, 180, 120);
+            spot.setPosition(120.3, 160.7);
+            spot.setAlpha(alpha);
+            Image& own = clipped.add<Image>(ramp, 60, 40);
+            own.setPosition(230, 300);
+            own.setAlpha(alpha);
+            // The page on top cut along a turned fold.
+            auto& page = c->root.add<Group>();
+            page.add<Image>(solid, 150, 100).setAlpha(alpha);
+            page.setPosition(170.4, 250.2);
+            page.setMask(makeMask(mask));
+            page.setMaskX(25);
+            page.setMaskRotation(-7);
+            c->root.add<Rect>(200, 150, Color{0.2, 0.4, 0.9, 0.5}).setPosition(150, 250);
+        }
+        for (int frame = 0; frame < 3; ++frame) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " frame " + std::to_string(frame));
+            copied.draw();
+            blended.draw();
+            EXPECT_EQ(compare(copied.frame, blended.frame).max, 0);
+            const Point middle = copied.screen.contentToPixel({120, 160});
+            EXPECT_NE(copied.frame.colorAt(int(middle.x), int(middle.y)),
+                      copied.frame.colorAt(int(middle.x), int(middle.y) + int(copied.screen.scale() * 200)));
+        }
+    }
+}
+
+// The frame is cleared before the first thing is drawn, except under a first opaque fill of the
+// whole frame (which is then the clear, in its colour) and under a first opaque picture copied
+// onto it: every pixel ends as clearing it first leaves it, whatever the frame held before. The
+// same frames drawn with those at alpha 1 - 1e-7 clear and blend the plain way.
+TEST(RendererFastPath, AFrameIsClearedWhereItsFirstOpaqueFillOrPictureDoesNotCoverIt) {
+    const std::string solid =
+        twinPicture("solid-first", 80, 120, CAIRO_FORMAT_RGB24, [](int x, int y, int, int, int k) {
+            return uint32_t(((x / k) * 5 % 256) << 16 | ((y / k) * 3 % 256) << 8 | (x + 2 * y) % 256);
+        });
+    enum First { fill, picture, nothing };
+    for (First first : {fill, picture, nothing})
+        for (auto [w, h] : {std::pair{640, 960}, {648, 972}, {1080, 1920}}) {
+            Canvas lazy(w, h), plain(w, h);
+            for (Canvas* c : {&lazy, &plain}) {
+                const double alpha = c == &lazy ? 1 : 1 - 1e-7;
+                if (first == fill)
+                    c->root.add<Rect>(4000, 4000, Color::rgb255(250, 240, 200)).setAlpha(alpha);
+                if (first != nothing) {
+                    Image& back = c->root.add<Image>(solid, 300, 420);
+                    back.setPosition(160.25, 250);
+                    back.setAlpha(alpha);
+                }
+                c->root.add<Rect>(100, 60, Color{0.9, 0.2, 0.1, 0.6}).setPosition(150, 200);
+            }
+            for (int frame = 0; frame < 2; ++frame) {
+                SCOPED_TRACE(std::to_string(first) + " " + std::to_string(w) + "x" + std::to_string(h) +
+                             " frame " + std::to_string(frame));
+                for (Canvas* c : {&lazy, &plain}) {
+                    // What the buffer held before must never show.
+                    std::fill_n(c->frame.data(), size_t(w) * size_t(h), 0x80123456u + uint32_t(frame));
+                    c->renderer.render(c->root, c->screen, c->frame, Color::rgb255(30, 60, 90));
+                }
+                EXPECT_EQ(compare(lazy.frame, plain.frame).max, 0);
+                EXPECT_EQ(lazy.frame.colorAt(1, 1),
+                          first == fill ? Color::rgb255(250, 240, 200) : Color::rgb255(30, 60, 90));
+            }
+        }
+}
+
+// Where a pixel's two source rows are equal, a turning image is resampled from the one row: the
+// pixels are those resampling both rows gives, for images of runs of equal rows (RGB24 whose
+// undefined top byte differs between equal rows among them), stretched along the runs as the
+// fold's shadow strips are, turned any way, inside a limit and a clip, faded or not.
+TEST(RendererFastPath, ATurningImageOfEqualRowsResamplesAsFromBothRows) {
+    const int sw = 47, sh = 61;
+    Busy busy(size_t(sw * sh), size_t(160 * 150));
+    std::vector<uint32_t> src(busy.src.size());
+    for (int y = 0; y < sh;) {
+        const int run = 1 + int(busy.next() % 9);
+        for (int k = y; k < std::min(sh, y + run); ++k)
+            for (int x = 0; x < sw; ++x) src[size_t(k * sw + x)] = busy.src[size_t(y * sw + x)];
+        y += run;
+    }
+    std::vector<uint32_t> garbled = src;  // the same pixels as RGB24 sees them
+    for (uint32_t& p : garbled) p = (p & 0xffffffu) | (busy.next() & 0xff000000u);
+    const Affine cases[] = {Affine::translate(60, 12) * Affine::rotate(31) * Affine::scale(2.3, 1.7),
+                            Affine::translate(90, 70) * Affine::rotate(-147) * Affine::scale(0.6, 0.8),
+                            Affine::translate(70, -20) * Affine::rotate(4) * Affine::scale(0.9, 2.9),
+                            Affine::translate(20, 140) * Affine::rotate(-93) * Affine::scale(1.7, 1.1),
+                            Affine::translate(120, 5) * Affine::rotate(2) * Affine::scale(-1.2, 3.4)};
+    const std::vector<Point> clip = {{20, 0}, {150, 30}, {110, 140}, {0, 100}};
+    for (const Affine& toDevice : cases)
+        for (bool opaque : {false, true})
+            for (bool clipped : {false, true}) {
+                SCOPED_TRACE(std::to_string(toDevice.tx) + " " + std::to_string(opaque) + " " +
+                             std::to_string(clipped));
+                const std::vector<uint32_t>& image = opaque ? garbled : src;
+                const TurnedImage::RowRuns runs =
+                    TurnedImage::RowRuns::of(image.data(), sw, sh, sw * 4, opaque);
+                long equal = 0;
+                for (int y = 0; y + 1 < sh; ++y) equal += runs.last[size_t(y)] > y;
+                ASSERT_GT(equal, sh / 2);
+                const Bounds limit{5, 4, 150, 130};
+                const std::vector<Point> c = clipped ? clip : std::vector<Point>{};
+                TurnedImage fromRuns, fromBoth;
+                ASSERT_TRUE(fromRuns.sample(image.data(), sw, sh, sw * 4, opaque, toDevice, limit, c, nullptr,
+                                            &runs));
+                ASSERT_TRUE(fromBoth.sample(image.data(), sw, sh, sw * 4, opaque, toDevice, limit, c));
+                long differ = 0, drawn = 0;
+                for (size_t i = 0; i < fromRuns.pixels.size(); ++i) {
+                    differ += fromRuns.pixels[i] != fromBoth.pixels[i];
+                    drawn += fromRuns.pixels[i] != 0;
+                }
+                EXPECT_EQ(differ, 0);
+                EXPECT_GT(drawn, 500);
+                for (double alpha : {1.0, 0.6}) {
+                    std::vector<uint32_t> a = busy.back, b = busy.back;
+                    TurnedImage t;
+                    t.drawOver(image.data(), sw, sh, sw * 4, opaque, toDevice, limit, alpha, a.data(),
+                               160 * 4, nullptr, &runs);
+                    t.drawOver(image.data(), sw, sh, sw * 4, opaque, toDevice, limit, alpha, b.data(),
+                               160 * 4);
+                    EXPECT_TRUE(a == b) << alpha;
+                }
+            }
+}
+
 // A turning image under an opaque turning image cut by a turned rectangle mask (the back of the
 // page over its shadow) is not drawn where the top one covers it, and the frame shows exactly
 // what drawing it whole does: the top one turning, and moving at one turn, which draws it from a
@@ -1112,6 +1258,49 @@ TEST(RendererFastPath, AMaskedGroupThatChangesEveryFrameIsDrawnStraightUntilItRe
         EXPECT_EQ(kept.renderer.keptGroupCounts().reused, moving.reused + 1);
         EXPECT_EQ(pixelsThatDiffer(kept.frame, freshDraw(kept)), 0);
     }
+}
+
+// A screen built where a freed one lay (its masked group made at the freed group's address) is
+// seen for the first time: drawn straight in its first frame, not drawn aside for a drawing it
+// would have to make again, then kept at rest like any other, showing what a fresh renderer shows.
+TEST(RendererFastPath, AMaskedGroupMadeWhereAFreedOneLayIsDrawnStraightInItsFirstFrame) {
+    const std::string mask = featheredMask(), picture = rampPicture("ramp-reborn", 120);
+    Canvas kept(648, 972);
+    const Group* freedView = list(kept.root, mask, picture).view;
+    kept.draw();
+    kept.draw();
+    // Freed, and groups made (and kept) until one lands where the old view was, as a new
+    // screen's often does.
+    // First the allocator's cache of freed blocks of a group's size is used up, so that the
+    // freed groups go to its top.
+    for (int i = 0; i < 16; ++i) kept.root.add<Group>();
+    kept.root.child(0).removeSelf();
+    kept.ctx.collectGarbage();
+    Group* view = nullptr;
+    for (int tries = 0; tries < 200 && !view; ++tries) {
+        Group& g = kept.root.add<Group>();
+        if (&g == freedView) view = &g;
+    }
+    ASSERT_NE(view, nullptr) << "the allocator never gave the freed address back";
+    // The new screen's own content, in a place of its own.
+    view->setPosition(62.55, 100.7);
+    for (int i = 0; i < 10; ++i)
+        view->add<Rect>(100, 11, i % 2 ? Color::rgb255(90, 200, 90, 200) : Color::rgb255(140, 20, 220, 90))
+            .setPosition(50.2, -10 + i * 16.3);
+    view->add<Text>("a new row", "Bariol", 11).setPosition(40.4, 20);
+    view->add<Image>(picture).setPosition(50.6, 90.2);
+    view->setMask(makeMask(mask));
+    view->setMaskX(50);
+    view->setMaskY(70);
+    const Renderer::KeptGroupCounts before = kept.renderer.keptGroupCounts();
+    kept.draw();
+    const Renderer::KeptGroupCounts firstFrame = kept.renderer.keptGroupCounts();
+    EXPECT_EQ(firstFrame.drawn, before.drawn);
+    EXPECT_EQ(firstFrame.straight, before.straight + 1);
+    EXPECT_TRUE(kept.renderer.drewInterim());
+    kept.draw();
+    EXPECT_EQ(kept.renderer.keptGroupCounts().drawn, before.drawn + 1);
+    EXPECT_EQ(pixelsThatDiffer(kept.frame, freshDraw(kept)), 0);
 }
 
 // A masked group inside another: the inner one is kept too, and composited into the outer one's
