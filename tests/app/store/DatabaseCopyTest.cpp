@@ -134,11 +134,9 @@ TEST_F(DatabaseCopy, AJournalLeftByAKillIsRolledBackNotTakenForDamage) {
 // Where a copy is needed, a shipped file that is missing or damaged is refused before anything is
 // moved or written: a first start leaves the folder empty, and a damaged diary stays as it was.
 TEST_F(DatabaseCopy, AMissingOrDamagedShippedFileChangesNothingInTheDocumentsFolder) {
+    // Every damage a diary can have: the shipped file now holds the app's own tables too, so a
+    // column lost from one of them is refused as well.
     std::vector<fgtest::Damage> cases = fgtest::damages();
-    cases.erase(
-        std::remove_if(cases.begin(), cases.end(),
-                       [](const fgtest::Damage& d) { return d.name == std::string("missing a column"); }),
-        cases.end());  // the shipped file has no meal tables to lose a column from
     cases.push_back({"missing", [](const fs::path& f) { fs::remove(f); }});
     const std::string good = fileBytes(shipped_);
     eng::VirtualClock clock(kNow);
