@@ -132,12 +132,15 @@ struct DiaryReady {
 
 DiaryReady makeDiaryReady(const fs::path& resources, const fs::path& documents, int64_t now,
                           const eng::Clock& clock) {
-    // A copy made now gets the app's tables before it is in place, within its one flush.
-    auto prepare = [&clock](const fs::path& copy) { return dbFunctions::createAppTablesInCopy(copy, clock); };
+    // A copy made now gets the app's tables before it is in place, unless the shipped file comes
+    // with them all (as the build makes it): then it is only copied.
+    const PrepareCopy prepare{
+        [](const DatabaseVerdict& shipped) { return !dbFunctions::holdsAppSchema(shipped.objects); },
+        [&clock](const fs::path& copy) { return dbFunctions::createAppTablesInCopy(copy, clock); }};
     DiaryReady r{
         ensureDatabaseCopy(resources / kDatabaseFile, documents / kDatabaseFile, now, prepare), {}, false};
     if (r.copy.ok()) r.db = dbFunctions::setUpDatabase(documents, kDatabaseFile, clock);
-    // A copy prepared just now holds the app's tables already, made by the same statements.
+    // A copy prepared just now holds the app's tables already, as the same statements make them.
     if (r.db) r.tablesMade = r.copy.prepared || dbFunctions::createAppTables(*r.db);
     return r;
 }

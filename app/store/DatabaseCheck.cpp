@@ -55,6 +55,25 @@ int eachRow(sqlite3* db, const char* sql, const char* param, Row row) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// Every object of the file as sqlite_master lists it; nothing when the listing cannot be read (it
+// adds nothing to the verdict).
+std::vector<schema::Listed> listObjects(sqlite3* db) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT type, name, tbl_name FROM sqlite_master", -1, &raw, nullptr) !=
+        SQLITE_OK)
+        return {};
+    std::unique_ptr<sqlite3_stmt, Finalizer> stmt(raw);
+    auto text = [raw](int column) {
+        const unsigned char* t = sqlite3_column_text(raw, column);
+        return std::string(t ? reinterpret_cast<const char*>(t) : "");
+    };
+    std::vector<schema::Listed> out;
+    int rc;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) out.push_back({text(0), text(1), text(2)});
+    if (rc != SQLITE_DONE) return {};
+    return out;
+}
+
 bool renameNoReplace(const fs::path& from, const fs::path& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
@@ -122,7 +141,7 @@ DatabaseVerdict check(const fs::path& file, bool readOnly) {
             if (!found) return {S::damaged, "table " + table + " has no column " + std::string(c.name)};
         }
     }
-    return {S::sound, ""};
+    return {S::sound, "", listObjects(raw)};
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "app/store/Schema.h"
 
 namespace fg {
 
@@ -14,10 +17,13 @@ struct DatabaseVerdict {
     };
     State state;
     std::string detail;  // what was found, for the log; empty when sound
+    // What a sound file holds, as sqlite_master lists it; empty when it could not be read.
+    std::vector<schema::Listed> objects;
 };
 
 // Looks at a database file without creating it: SQLite's quick check, then every table of the
-// app's schema that the file must hold (the shipped ones) and the columns of every table it holds.
+// app's schema that the file must hold (the shipped ones) and the columns of every table it holds;
+// a sound file's verdict also lists what it holds.
 // The file is read, not changed, except where `mayRecover` (the documents copy) and a journal left
 // by a kill has to be rolled back first, as the app's own connection would: that is not damage.
 DatabaseVerdict checkDatabaseFile(const std::filesystem::path& file, bool mayRecover);

@@ -61,7 +61,7 @@ DatabaseCopyResult ensureDatabaseCopy(const fs::path& shipped, const fs::path& d
     if (copy.state == V::sound) return {S::alreadyThere, "", {}};
     if (copy.state == V::unopenable) return {S::unopenable, documentsCopy.string() + ": " + copy.detail, {}};
 
-    // The shipped file is checked on a thread of its own while its copy is written and prepared
+    // The shipped file is checked on a thread of its own while its copy is written and flushed
     // under the temporary name; nothing is moved or put in place until the check has passed.
     std::future<DatabaseVerdict> sourceCheck;
     try {
@@ -88,13 +88,13 @@ DatabaseCopyResult ensureDatabaseCopy(const fs::path& shipped, const fs::path& d
 
     fs::path tmp = documentsCopy;
     tmp += ".copying";
-    bool written = false, prepared = false;
-    if (read && prepare) {
-        // Flushed once, after the preparation; a preparation that failed may have left the copy
-        // half changed, so it is made again as shipped.
-        prepared = writeWhole(tmp, bytes, /*sync=*/false) && prepare(tmp) && syncFile(tmp);
-        written = prepared;
-    }
+    int writeError = 0;  // what a failed write said, for the log
+    auto writeCopy = [&] {
+        const bool ok = writeWhole(tmp, bytes, /*sync=*/true);
+        writeError = ok ? 0 : errno;
+        return ok;
+    };
+    bool written = read && writeCopy();
     const DatabaseVerdict source = sourceCheck.get();
     auto dropCopy = [&tmp] {
         std::error_code ec;
@@ -110,8 +110,20 @@ DatabaseCopyResult ensureDatabaseCopy(const fs::path& shipped, const fs::path& d
         dropCopy();
         return {S::shippedUnusable, shipped.string() + ": cannot be read", {}};
     }
-    if (prepare && !prepared)
-        std::fprintf(stderr, "forkgauge: the diary's copy could not be prepared; copied as shipped\n");
+    bool prepared = false;
+    if (prepare && written) {
+        if (prepare.needed && !prepare.needed(source)) {
+            prepared = true;  // the shipped file holds it already
+        } else {
+            prepared = prepare.work(tmp) && syncFile(tmp);
+            if (!prepared) {
+                // It may have left the copy half changed.
+                std::fprintf(stderr,
+                             "forkgauge: the diary's copy could not be prepared; copied as shipped\n");
+                written = writeCopy();
+            }
+        }
+    }
 
     fs::path keptAside;
     if (copy.state == V::damaged) {
@@ -125,9 +137,8 @@ DatabaseCopyResult ensureDatabaseCopy(const fs::path& shipped, const fs::path& d
         }
     }
 
-    if (!written) written = writeWhole(tmp, bytes, /*sync=*/true);
     if (!written || std::rename(tmp.c_str(), documentsCopy.c_str()) != 0) {
-        const std::string why = std::strerror(errno);
+        const std::string why = std::strerror(written ? errno : writeError);
         dropCopy();
         return {S::copyFailed, documentsCopy.string() + ": " + why, keptAside};
     }

@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <utility>
+
+#include "app/store/DatabaseCheck.h"
 
 namespace fg {
 
@@ -19,7 +23,7 @@ struct DatabaseCopyResult {
     Status status;
     std::string detail;               // what was found or what failed, for the log
     std::filesystem::path keptAside;  // where the damaged copy went
-    bool prepared = false;            // the copy put in place is the one `prepare` worked on
+    bool prepared = false;            // the copy put in place holds what `prepare` makes
     bool ok() const {
         return status == Status::alreadyThere || status == Status::copied ||
                status == Status::replacedDamaged;
@@ -32,11 +36,27 @@ struct DatabaseCopyResult {
 // copy is needed the shipped file is checked the same way first, then copied whole through a
 // temporary name and a rename, so a copy cut short is never taken for a good one.
 //
-// `prepare`, when given, works on the copy while it is still under its temporary name (before it
-// is flushed and renamed into place), so that what it writes costs no syncs of its own. When it
-// fails, the copy is made again as shipped. The shipped file's check runs beside the copying and
-// the preparation; a copy whose source fails it is removed and nothing is changed.
-using PrepareCopy = std::function<bool(const std::filesystem::path& temporaryCopy)>;
+// `prepare`, when given, works on the copy while it is still under its temporary name, before it
+// is renamed into place, so that what it writes is never half in place. It runs once the shipped
+// file has passed its check, and only when its `needed` says so from that check's verdict (what
+// the shipped file holds); without a `needed`, always. When it fails, the copy is made again as
+// shipped. The copy is written and flushed while the shipped file is checked; a copy whose source
+// fails the check is removed and nothing is changed.
+struct PrepareCopy {
+    using Work = std::function<bool(const std::filesystem::path& temporaryCopy)>;
+    using Needed = std::function<bool(const DatabaseVerdict& shipped)>;
+
+    PrepareCopy() = default;
+    // Not explicit: a plain function is a preparation that always has work to do.
+    template <typename F,
+              typename = std::enable_if_t<std::is_invocable_r_v<bool, F&, const std::filesystem::path&>>>
+    PrepareCopy(F work) : work(std::move(work)) {}
+    PrepareCopy(Needed needed, Work work) : needed(std::move(needed)), work(std::move(work)) {}
+    explicit operator bool() const { return static_cast<bool>(work); }
+
+    Needed needed;  // empty: always needed
+    Work work;
+};
 DatabaseCopyResult ensureDatabaseCopy(const std::filesystem::path& shipped,
                                       const std::filesystem::path& documentsCopy, int64_t nowEpoch,
                                       const PrepareCopy& prepare = {});

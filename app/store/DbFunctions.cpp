@@ -1,6 +1,8 @@
 #include "app/store/DbFunctions.h"
 
 #include <cmath>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "app/core/Format.h"
@@ -69,18 +71,54 @@ std::unique_ptr<Db> setUpDatabase(const std::filesystem::path& documentsFolder, 
     return std::make_unique<Db>(Db{std::move(*sql), &clock});
 }
 
+namespace {
+
+// A meal table, the indexes that let a day's rows and a label's rows be found without reading
+// the whole table (they use the same expressions as the reads), and the day count's part.
+std::vector<SchemaObject> mealTableSchema(std::string_view table) {
+    const std::string t(table);
+    std::vector<SchemaObject> out = {
+        {{"table", t, t},
+         "CREATE TABLE IF NOT EXISTS " + t + " " + schema::definition(schema::kEntryColumns)},
+        {{"index", t + "_byDate", t},
+         "CREATE INDEX IF NOT EXISTS " + t + "_byDate ON " + t + " (CAST(introDate AS REAL))"},
+        {{"index", t + "_byName", t},
+         "CREATE INDEX IF NOT EXISTS " + t + "_byName ON " + t + " (name, CAST(introDate AS REAL))"},
+    };
+    for (SchemaObject& o : entryDays::schemaFor(table)) out.push_back(std::move(o));
+    return out;
+}
+
+SchemaObject customFoodsSchema() {
+    const std::string t(kCustomFoodsTable);
+    return {{"table", t, t},
+            "CREATE TABLE IF NOT EXISTS " + t + " " + schema::definition(schema::kCustomFoodColumns)};
+}
+
+// Runs the statements in order, up to the first that fails.
+bool make(const std::vector<SchemaObject>& objects, Db& db) {
+    for (const SchemaObject& o : objects)
+        if (!db.sql.exec(o.statement)) return false;
+    return true;
+}
+
+// What sqlite_master lists; nothing when it cannot be read.
+std::optional<std::vector<schema::Listed>> listObjects(Db& db) {
+    std::vector<schema::Listed> out;
+    auto stmt = db.sql.prepare("SELECT type, name, tbl_name FROM sqlite_master");
+    auto step = stmt.step();
+    for (; step == SqliteStatement::Step::row; step = stmt.step())
+        out.push_back({stmt.text(0), stmt.text(1), stmt.text(2)});
+    if (step != SqliteStatement::Step::done) return std::nullopt;
+    return out;
+}
+
+}  // namespace
+
 bool createTable(std::string_view table, Db& db) {
     auto meal = mealTable(table);
     if (!meal) return false;
-    const std::string t(*meal);
-    // The indexes use the same expressions as the reads, which find a day's rows and a
-    // label's rows through them.
-    return db.sql.exec("CREATE TABLE IF NOT EXISTS " + t + " " + schema::definition(schema::kEntryColumns)) &&
-           db.sql.exec("CREATE INDEX IF NOT EXISTS " + t + "_byDate ON " + t +
-                       " (CAST(introDate AS REAL))") &&
-           db.sql.exec("CREATE INDEX IF NOT EXISTS " + t + "_byName ON " + t +
-                       " (name, CAST(introDate AS REAL))") &&
-           entryDays::createFor(*meal, db);
+    return make(mealTableSchema(*meal), db);
 }
 
 bool createFoodTable(std::string_view table, Db& db) {
@@ -88,11 +126,29 @@ bool createFoodTable(std::string_view table, Db& db) {
         logStoreError("refused a table that is not the custom foods table", table);
         return false;
     }
-    return db.sql.exec("CREATE TABLE IF NOT EXISTS " + std::string(kCustomFoodsTable) + " " +
-                       schema::definition(schema::kCustomFoodColumns));
+    return make({customFoodsSchema()}, db);
+}
+
+std::vector<SchemaObject> appSchema() {
+    std::vector<SchemaObject> out;
+    for (std::string_view table : kMealTables)
+        for (SchemaObject& o : mealTableSchema(table)) out.push_back(std::move(o));
+    out.push_back(customFoodsSchema());
+    return out;
+}
+
+bool holdsAppSchema(const std::vector<schema::Listed>& objects) {
+    const std::set<schema::Listed> listed(objects.begin(), objects.end());
+    for (const SchemaObject& o : appSchema())
+        if (!listed.contains(o.listed)) return false;
+    return true;
 }
 
 bool createAppTables(Db& db) {
+    // Parsing the statements is most of what a start spends on the database, even when they find
+    // everything made: a diary that holds it all (and the shipped file comes with it) is only read.
+    const auto objects = listObjects(db);
+    if (objects && holdsAppSchema(*objects)) return true;
     // One transaction: on a first start the whole schema is one write to the disk, not one per
     // statement.
     if (!db.sql.exec("BEGIN")) return false;

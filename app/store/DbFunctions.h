@@ -11,6 +11,7 @@
 #include "app/core/DayFigures.h"
 #include "app/core/LocalDate.h"
 #include "app/store/Records.h"
+#include "app/store/Schema.h"
 #include "app/store/Sqlite.h"
 #include "engine/core/Clock.h"
 
@@ -35,12 +36,26 @@ namespace dbFunctions {
 std::unique_ptr<Db> setUpDatabase(const std::filesystem::path& documentsFolder, std::string_view file,
                                   const eng::Clock& clock);
 
+// One thing a schema statement of the app makes.
+struct SchemaObject {
+    schema::Listed listed;  // as sqlite_master lists it once made
+    std::string statement;  // CREATE ... IF NOT EXISTS
+};
+
 // Creates a meal table unless it exists, with the index that lets a day's rows be found
 // without reading the whole table.
 [[nodiscard]] bool createTable(std::string_view table, Db& db);
 // Creates the table of the user's own foods ("foods") unless it exists.
 [[nodiscard]] bool createFoodTable(std::string_view table, Db& db);
+// What createAppTables makes, statement by statement in its order.
+std::vector<SchemaObject> appSchema();
+// Whether a database whose sqlite_master lists `objects` holds every object of appSchema(), each
+// of its kind and on its table: then none of the statements would change it.
+bool holdsAppSchema(const std::vector<schema::Listed>& objects);
 // Every table of the app (the meals' and the custom foods'), in one transaction: all or none.
+// A database that holds them all already (holdsAppSchema, from one read of sqlite_master) is left
+// as it is without running the statements; when anything is missing or the read fails, they all
+// run.
 [[nodiscard]] bool createAppTables(Db& db);
 // The same in a database file nobody else has open (a copy not yet in its place), without a
 // journal or syncs: its caller flushes the whole file once. False on failure, when the file may

@@ -64,25 +64,33 @@ bool tablesExist(Db& db) {
 
 }  // namespace
 
-bool createFor(std::string_view table, Db& db) {
+std::vector<dbFunctions::SchemaObject> schemaFor(std::string_view table) {
     const std::string t(table);
+    const std::string days(schema::kEntryDaysTable), meta(schema::kStoreMetaTable);
     const std::string add = "INSERT INTO entryDays (day, entries) VALUES (" + localDay("NEW.introDate") +
                             ", 1) ON CONFLICT(day) DO UPDATE SET entries = entries + 1;";
     const std::string remove =
         "UPDATE entryDays SET entries = entries - 1 WHERE day = " + localDay("OLD.introDate") +
         "; DELETE FROM entryDays WHERE entries <= 0;";
-    return db.sql.exec("CREATE TABLE IF NOT EXISTS " + std::string(schema::kEntryDaysTable) + " " +
-                       schema::definition(schema::kEntryDayColumns) + " WITHOUT ROWID") &&
-           db.sql.exec("CREATE TABLE IF NOT EXISTS " + std::string(schema::kStoreMetaTable) + " " +
-                       schema::definition(schema::kStoreMetaColumns)) &&
-           db.sql.exec("CREATE TRIGGER IF NOT EXISTS " + t + "_dayAdded AFTER INSERT ON " + t + " WHEN " +
-                       isDate("NEW.introDate") + " BEGIN " + add + " END") &&
-           db.sql.exec("CREATE TRIGGER IF NOT EXISTS " + t + "_dayRemoved AFTER DELETE ON " + t + " WHEN " +
-                       isDate("OLD.introDate") + " BEGIN " + remove + " END") &&
-           db.sql.exec("CREATE TRIGGER IF NOT EXISTS " + t + "_dayMovedFrom AFTER UPDATE OF introDate ON " +
-                       t + " WHEN " + isDate("OLD.introDate") + " BEGIN " + remove + " END") &&
-           db.sql.exec("CREATE TRIGGER IF NOT EXISTS " + t + "_dayMovedTo AFTER UPDATE OF introDate ON " + t +
-                       " WHEN " + isDate("NEW.introDate") + " BEGIN " + add + " END");
+    return {
+        {{"table", days, days},
+         "CREATE TABLE IF NOT EXISTS " + days + " " + schema::definition(schema::kEntryDayColumns) +
+             " WITHOUT ROWID"},
+        {{"table", meta, meta},
+         "CREATE TABLE IF NOT EXISTS " + meta + " " + schema::definition(schema::kStoreMetaColumns)},
+        {{"trigger", t + "_dayAdded", t},
+         "CREATE TRIGGER IF NOT EXISTS " + t + "_dayAdded AFTER INSERT ON " + t + " WHEN " +
+             isDate("NEW.introDate") + " BEGIN " + add + " END"},
+        {{"trigger", t + "_dayRemoved", t},
+         "CREATE TRIGGER IF NOT EXISTS " + t + "_dayRemoved AFTER DELETE ON " + t + " WHEN " +
+             isDate("OLD.introDate") + " BEGIN " + remove + " END"},
+        {{"trigger", t + "_dayMovedFrom", t},
+         "CREATE TRIGGER IF NOT EXISTS " + t + "_dayMovedFrom AFTER UPDATE OF introDate ON " + t + " WHEN " +
+             isDate("OLD.introDate") + " BEGIN " + remove + " END"},
+        {{"trigger", t + "_dayMovedTo", t},
+         "CREATE TRIGGER IF NOT EXISTS " + t + "_dayMovedTo AFTER UPDATE OF introDate ON " + t + " WHEN " +
+             isDate("NEW.introDate") + " BEGIN " + add + " END"},
+    };
 }
 
 bool invalidate(Db& db) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string_view>
+#include <vector>
 
 #include "app/store/DbFunctions.h"
 
@@ -9,8 +10,8 @@
 // the time zone it was made in and is made again from the entries when the zone is another.
 namespace fg::entryDays {
 
-// Creates the table and the triggers of the meal table `table` (a fixed literal).
-[[nodiscard]] bool createFor(std::string_view table, Db& db);
+// The statements of the table and the triggers of the meal table `table` (a fixed literal).
+std::vector<dbFunctions::SchemaObject> schemaFor(std::string_view table);
 // The table must be made again before it is next read (a meal table was dropped).
 [[nodiscard]] bool invalidate(Db& db);
 // The number of days with any entry; the table is made again first when needed.

@@ -86,10 +86,20 @@ inline std::string definition(std::span<const Column> columns) {
     return out + ")";
 }
 
+// One object of a database as sqlite_master lists it: its kind ("table", "index" or "trigger"),
+// its name and the table it belongs to (a table's own name).
+struct Listed {
+    std::string type;
+    std::string name;
+    std::string table;
+    auto operator<=>(const Listed&) const = default;
+};
+
 struct TableNeed {
     std::string_view table;
     std::span<const Column> columns;
-    bool shipped;  // comes in the shipped file; the others the app makes at start when missing
+    bool shipped;  // must come in the shipped file; the app makes the others at start when missing
+                   // (the build ships them too, empty)
 };
 
 // Every table the app reads or writes, with the columns it uses.

@@ -6,7 +6,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/store/DbFunctions.h"
 #include "app/store/Schema.h"
+#include "engine/core/Clock.h"
 #include "tools/build_database/Catalogue.h"
 
 namespace fg::tools {
@@ -56,7 +58,7 @@ bool isFoodTableName(const std::string& name) {
 }
 
 // Table names never come from the sources: only the fixed names are accepted. A plain integer key
-// still numbers appended rows and keeps the file free of tables other than the food and tip tables.
+// still numbers appended rows.
 void writeFoodTable(sqlite3* db, const FoodTable& table) {
     if (!isFoodTableName(table.name)) throw std::runtime_error("not a food table name: " + table.name);
     run(db, "CREATE TABLE " + table.name + " " + schema::definition(schema::kFoodColumns));
@@ -90,6 +92,18 @@ void writeTipTable(sqlite3* db, const TipTable& table) {
     }
 }
 
+// The app's own tables, empty, made by the very statements start-up runs, so that a first start
+// copies a diary that needs nothing more and a later one finds everything there.
+void addAppTables(const std::filesystem::path& file) {
+    auto sql = SqliteDatabase::open(file);
+    if (!sql) throw std::runtime_error("cannot open " + file.string() + " for the app's tables");
+    const eng::VirtualClock clock;  // nothing dated is written
+    Db db{std::move(*sql), &clock};
+    // The store has logged why.
+    if (!dbFunctions::createAppTables(db))
+        throw std::runtime_error("database: the app's tables could not be made");
+}
+
 }  // namespace
 
 void writeDatabase(const std::filesystem::path& target, const std::vector<FoodTable>& foods,
@@ -112,6 +126,7 @@ void writeDatabase(const std::filesystem::path& target, const std::vector<FoodTa
         for (const auto& table : foods) writeFoodTable(db.get(), table);
         for (const auto& table : tips) writeTipTable(db.get(), table);
         run(db.get(), "COMMIT");
+        addAppTables(temporary);
         run(db.get(), "VACUUM");
     } catch (...) {
         std::filesystem::remove(temporary);

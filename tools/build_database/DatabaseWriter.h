@@ -8,10 +8,11 @@
 
 namespace fg::tools {
 
-// Writes the shipped database: the food tables and the two tip tables, nothing else. It is built
-// in a temporary file beside `target` and renamed over it only when complete, so a failed build
-// never leaves a half-written database where the app would copy it from. The same inputs give
-// the same bytes. Throws std::runtime_error on a database error.
+// Writes the shipped database: the food tables, the two tip tables and the app's own tables
+// (empty, as start-up makes them in a diary). It is built in a temporary file beside `target` and
+// renamed over it only when complete, so a failed build never leaves a half-written database where
+// the app would copy it from. The same inputs give the same bytes. Throws std::runtime_error on a
+// database error.
 void writeDatabase(const std::filesystem::path& target, const std::vector<FoodTable>& foods,
                    const std::vector<TipTable>& tips);
 

@@ -2,8 +2,10 @@
 #include <iterator>
 
 #include "../support/AppHarness.h"
+#include "../support/DamagedDatabase.h"
 #include "../support/TempDir.h"
 #include "app/core/Format.h"
+#include "app/store/DbFunctions.h"
 #include "app/ui/Chrome.h"
 #include "engine/display/Text.h"
 #include "engine/net/RecordingHttpClient.h"
@@ -40,6 +42,33 @@ TEST_F(StartUp, AFirstStartWritesTheDefaultsAndCopiesTheShippedDatabaseWhole) {
     // The shipped tables are there unchanged: the first bytes of the copy match the shipped file's header.
     EXPECT_EQ(bytes(dir_ / "mydatabase.sqlite").substr(0, 16),
               bytes(fs::path(FG_RESOURCES_DIR) / "mydatabase.sqlite").substr(0, 16));
+    // It comes with the app's own tables, so the copy is the shipped file byte for byte.
+    EXPECT_EQ(bytes(dir_ / "mydatabase.sqlite"), bytes(fs::path(FG_RESOURCES_DIR) / "mydatabase.sqlite"));
+}
+
+// A diary an older version left without some of the app's objects gets them at the next start,
+// its entries kept.
+TEST_F(StartUp, ALaterStartMakesWhatAnOlderDiaryLacks) {
+    {
+        fgtest::AppHarness first(dir_, kNow);
+        ASSERT_TRUE(fg::dbFunctions::insertData("lunch", "Rice", 3, "b.png", *first.app().db));
+    }
+    fgtest::runSql(
+        dir_ / "mydatabase.sqlite",
+        "DROP INDEX lunch_byName; DROP TRIGGER dinner_dayAdded; DROP TABLE foods; DROP TABLE snack");
+    fgtest::AppHarness second(dir_, kNow + 86400);
+    fg::Db& db = *second.app().db;
+    auto stmt = db.sql.prepare(
+        "SELECT type || ' ' || name FROM sqlite_master WHERE name IN "
+        "('lunch_byName', 'dinner_dayAdded', 'foods', 'snack', 'snack_byDate') ORDER BY name");
+    std::vector<std::string> found;
+    while (stmt.step() == fg::SqliteStatement::Step::row) found.push_back(stmt.text(0));
+    EXPECT_EQ(found, (std::vector<std::string>{"trigger dinner_dayAdded", "table foods", "index lunch_byName",
+                                               "table snack", "index snack_byDate"}));
+    std::vector<fg::DiaryEntry> rows;
+    ASSERT_TRUE(fg::dbFunctions::loadData("lunch", rows, db));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].name, "Rice");
 }
 
 TEST_F(StartUp, LaterStartsKeepTheLanguageChosenFirstAndTheDiaryCopy) {

@@ -134,11 +134,9 @@ TEST_F(DatabaseCopy, AJournalLeftByAKillIsRolledBackNotTakenForDamage) {
 // Where a copy is needed, a shipped file that is missing or damaged is refused before anything is
 // moved or written: a first start leaves the folder empty, and a damaged diary stays as it was.
 TEST_F(DatabaseCopy, AMissingOrDamagedShippedFileChangesNothingInTheDocumentsFolder) {
+    // Every damage a diary can have: the shipped file now holds the app's own tables too, so a
+    // column lost from one of them is refused as well.
     std::vector<fgtest::Damage> cases = fgtest::damages();
-    cases.erase(
-        std::remove_if(cases.begin(), cases.end(),
-                       [](const fgtest::Damage& d) { return d.name == std::string("missing a column"); }),
-        cases.end());  // the shipped file has no meal tables to lose a column from
     cases.push_back({"missing", [](const fs::path& f) { fs::remove(f); }});
     const std::string good = fileBytes(shipped_);
     eng::VirtualClock clock(kNow);
@@ -226,4 +224,52 @@ TEST_F(DatabaseCopy, APreparedCopyHoldsWhatWasMadeInItAndAFailedPreparationLeave
     EXPECT_FALSE(failed.prepared);
     EXPECT_EQ(fileBytes(copy_), fileBytes(shipped_));
     EXPECT_EQ(docsListing(), std::vector<std::string>{"mydatabase.sqlite"});
+}
+
+// The build's shipped file comes with the app's tables: start-up's preparation finds nothing to
+// do, and the copy is the shipped file byte for byte. A shipped file without them (as builds made
+// it before) is still prepared, and its copy holds what a start makes.
+TEST_F(DatabaseCopy, ACopyIsPreparedOnlyWhenTheShippedFileLacksTheAppsTables) {
+    eng::VirtualClock clock(kNow);
+    int worked = 0;
+    const fg::PrepareCopy asAtStart{
+        [](const fg::DatabaseVerdict& shipped) { return !fg::dbFunctions::holdsAppSchema(shipped.objects); },
+        [&](const fs::path& temporary) {
+            ++worked;
+            return fg::dbFunctions::createAppTablesInCopy(temporary, clock);
+        }};
+    auto schemaOf = [&clock](const fs::path& file) {
+        auto db = fg::dbFunctions::setUpDatabase(file.parent_path(), file.filename().string(), clock);
+        std::vector<std::string> rows;
+        auto stmt = db->sql.prepare(
+            "SELECT type || ' ' || name || ' ' || tbl_name || ' ' || IFNULL(sql, '') FROM sqlite_master "
+            "ORDER BY name");
+        while (stmt.step() == fg::SqliteStatement::Step::row) rows.push_back(stmt.text(0));
+        return rows;
+    };
+
+    DatabaseCopyResult r = fg::ensureDatabaseCopy(shipped_, copy_, kNow, asAtStart);
+    EXPECT_EQ(r.status, Status::copied) << r.detail;
+    EXPECT_TRUE(r.prepared);
+    EXPECT_EQ(worked, 0);
+    EXPECT_EQ(fileBytes(copy_), fileBytes(shipped_));
+    const auto complete = schemaOf(copy_);
+
+    std::string strip;
+    for (std::string_view table : fg::kMealTables) strip += "DROP TABLE " + std::string(table) + ";";
+    strip += "DROP TABLE foods; DROP TABLE entryDays; DROP TABLE storeMeta; VACUUM";
+    fgtest::runSql(shipped_, strip);
+    const fg::DatabaseVerdict older = fg::checkDatabaseFile(shipped_, false);
+    ASSERT_EQ(older.state, State::sound) << older.detail;
+    EXPECT_FALSE(fg::dbFunctions::holdsAppSchema(older.objects));
+    EXPECT_FALSE(older.objects.empty());
+
+    fs::remove(copy_);
+    r = fg::ensureDatabaseCopy(shipped_, copy_, kNow, asAtStart);
+    EXPECT_EQ(r.status, Status::copied) << r.detail;
+    EXPECT_TRUE(r.prepared);
+    EXPECT_EQ(worked, 1);
+    EXPECT_EQ(docsListing(), std::vector<std::string>{"mydatabase.sqlite"});
+    EXPECT_EQ(fg::checkDatabaseFile(copy_, true).state, State::sound);
+    EXPECT_EQ(schemaOf(copy_), complete);
 }

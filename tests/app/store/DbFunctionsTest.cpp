@@ -1,6 +1,9 @@
 #include "app/store/DbFunctions.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
 
 #include "tests/app/store/StoreFixture.h"
 
@@ -69,6 +72,87 @@ TEST(SetUpDatabase, TheAppsTablesAreMadeTogetherOrNotAtAll) {
     auto broken = db::setUpDatabase(folder.path(), "broken.sqlite", clock);
     ASSERT_NE(broken, nullptr);
     EXPECT_FALSE(db::createAppTables(*broken));
+}
+
+// Every object sqlite_master lists, with its statement, sorted.
+std::vector<std::string> schemaOf(fg::Db& d) {
+    std::vector<std::string> rows;
+    auto stmt = d.sql.prepare(
+        "SELECT type || ' ' || name || ' ' || tbl_name || ' ' || IFNULL(sql, '') FROM sqlite_master");
+    while (stmt.step() == fg::SqliteStatement::Step::row) rows.push_back(stmt.text(0));
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+// A diary that holds every object the statements make is only read, as start-up finds it each
+// time after the first; one that lacks any of them (a version's before it, or an object of the
+// wrong kind under one of their names) gets all the statements and so what it lacks, its rows
+// kept.
+TEST(SetUpDatabase, TheAppsTablesAreMadeOnlyWhenTheDiaryLacksOneOfTheirObjects) {
+    const struct {
+        const char* name;
+        const char* change;
+    } cases[] = {
+        {"everything there", ""},
+        {"no meal table", "DROP TABLE snack"},
+        {"no index", "DROP INDEX lunch_byName"},
+        {"no trigger", "DROP TRIGGER dinner_dayMovedTo"},
+        {"no day count", "DROP TABLE entryDays"},
+        {"no store notes", "DROP TABLE storeMeta"},
+        {"no custom foods", "DROP TABLE foods"},
+        {"an index under a trigger's name",
+         "DROP TRIGGER exercise_dayAdded; CREATE INDEX exercise_dayAdded ON exercise (image)"},
+        {"an index on another table",
+         "DROP INDEX breakfast_byDate; CREATE INDEX breakfast_byDate ON lunch (FGS)"},
+    };
+    fgtest::TempFolder folder;
+    eng::VirtualClock clock;
+    std::vector<std::string> complete;
+    {
+        auto made = db::setUpDatabase(folder.path(), "complete.sqlite", clock);
+        ASSERT_TRUE(made && db::createAppTables(*made));
+        complete = schemaOf(*made);
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = std::string("diary-") + std::to_string(&c - cases) + ".sqlite";
+        {
+            auto diary = db::setUpDatabase(folder.path(), file, clock);
+            ASSERT_TRUE(diary && db::createAppTables(*diary));
+            ASSERT_TRUE(db::insertData("snack", "Nuts", 2, "a.png", *diary));
+            ASSERT_TRUE(db::insertData("lunch", "Rice", 3, "b.png", *diary));
+            ASSERT_EQ(sqlite3_exec(diary->sql.handle(), c.change, nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        // A start opens the file anew.
+        auto diary = db::setUpDatabase(folder.path(), file, clock);
+        ASSERT_NE(diary, nullptr);
+        int creates = 0;
+        sqlite3_trace_v2(
+            diary->sql.handle(), SQLITE_TRACE_STMT,
+            [](unsigned, void* count, void*, void* sql) {
+                if (std::string_view(static_cast<const char*>(sql)).starts_with("CREATE"))
+                    ++*static_cast<int*>(count);
+                return 0;
+            },
+            &creates);
+        EXPECT_TRUE(db::createAppTables(*diary));
+        EXPECT_EQ(creates == 0, std::string(c.name) == "everything there") << creates << " statements";
+        const std::vector<std::string> after = schemaOf(*diary);
+        if (std::string(c.name).starts_with("no ")) {
+            EXPECT_EQ(after, complete);
+        } else {
+            std::vector<std::string> missing;
+            std::set_difference(complete.begin(), complete.end(), after.begin(), after.end(),
+                                std::back_inserter(missing));
+            // Only what the statements would not make again either: a same-named index elsewhere.
+            EXPECT_TRUE(missing.empty() ||
+                        (missing.size() == 1 && missing[0].starts_with("index breakfast_byDate ")))
+                << missing.front();
+        }
+        std::vector<fg::DiaryEntry> rows;
+        EXPECT_TRUE(db::loadData("lunch", rows, *diary));
+        EXPECT_EQ(rows.size(), 1u);
+    }
 }
 
 TEST_F(StoreTest, MealTablesHaveTheirColumnsInOrder) {

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FixtureFolder.h"
 #include "SqliteReader.h"
+#include "app/store/DatabaseCheck.h"
+#include "app/store/DbFunctions.h"
 
 using fg::tools::buildShippedDatabase;
 
@@ -19,9 +23,19 @@ std::vector<std::string> columnsOf(const SqliteReader& db, const std::string& ta
     return out;
 }
 
+// Every object of a database but the shipped tables, with its statement, in name order.
+std::vector<std::vector<std::string>> appObjectsOf(const SqliteReader& db) {
+    std::vector<std::string> shipped = kFoodTables;
+    shipped.insert(shipped.end(), {"foodTips", "exerciseTips"});
+    std::vector<std::vector<std::string>> out;
+    for (auto& row : db.rows("SELECT type, name, tbl_name, IFNULL(sql, '') FROM sqlite_master ORDER BY name"))
+        if (std::find(shipped.begin(), shipped.end(), row[1]) == shipped.end()) out.push_back(std::move(row));
+    return out;
+}
+
 }  // namespace
 
-TEST(DatabaseBuild, WritesOnlyTheFoodAndTipTablesWithTheirColumnsInOrder) {
+TEST(DatabaseBuild, WritesTheFoodAndTipTablesWithTheirColumnsInOrderAndTheAppsOwnTablesEmpty) {
     FixtureFolder fixture;
     const auto report = buildShippedDatabase(fixture.inputs());
     ASSERT_TRUE(report.errors.empty()) << report.errors.front();
@@ -30,7 +44,37 @@ TEST(DatabaseBuild, WritesOnlyTheFoodAndTipTablesWithTheirColumnsInOrder) {
     std::vector<std::string> expectedTables = kFoodTables;
     expectedTables.push_back("foodTips");
     expectedTables.push_back("exerciseTips");
-    EXPECT_EQ(db.column("SELECT name FROM sqlite_master ORDER BY rowid"), expectedTables);
+    std::vector<std::string> tables =
+        db.column("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid");
+    tables.resize(std::min(tables.size(), expectedTables.size()));
+    EXPECT_EQ(tables, expectedTables);
+
+    // The rest is what start-up makes in an empty diary, statement for statement, and holds no row.
+    const std::filesystem::path fresh = fixture.root() / "fresh.sqlite";
+    {
+        auto sql = fg::SqliteDatabase::open(fresh);
+        ASSERT_TRUE(sql);
+        eng::VirtualClock clock;
+        fg::Db diary{std::move(*sql), &clock};
+        ASSERT_TRUE(fg::dbFunctions::createAppTables(diary));
+    }
+    const auto appObjects = appObjectsOf(db);
+    EXPECT_EQ(appObjects, appObjectsOf(SqliteReader(fresh)));
+    for (const fg::dbFunctions::SchemaObject& o : fg::dbFunctions::appSchema()) {
+        const std::vector<std::string> listed = {std::string(o.listed.type), o.listed.name, o.listed.table};
+        EXPECT_TRUE(std::any_of(appObjects.begin(), appObjects.end(), [&](const auto& row) {
+            return std::equal(listed.begin(), listed.end(), row.begin());
+        })) << o.listed.name;
+    }
+    for (const auto& object : appObjects)
+        if (object[0] == "table")
+            EXPECT_EQ(db.column("SELECT COUNT(*) FROM " + object[1]), std::vector<std::string>{"0"})
+                << object[1];
+
+    // Start-up's check finds it sound and sees that the copy needs nothing more.
+    const fg::DatabaseVerdict verdict = fg::checkDatabaseFile(fixture.root() / "mydatabase.sqlite", false);
+    EXPECT_EQ(verdict.state, fg::DatabaseVerdict::State::sound) << verdict.detail;
+    EXPECT_TRUE(fg::dbFunctions::holdsAppSchema(verdict.objects));
     for (const auto& table : kFoodTables) {
         EXPECT_EQ(columnsOf(db, table),
                   (std::vector<std::string>{"id INTEGER", "name TEXT", "foodType TEXT", "image TEXT",
