@@ -1,5 +1,6 @@
 #include "engine/render/DecodeAhead.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "engine/core/OffCallersCpu.h"
@@ -38,7 +39,16 @@ void DecodeAhead::start(const std::string& file, std::function<cairo_surface_t*(
         if (it->second.state == State::dropped) it->second.state = State::decoding;
         return;
     }
-    queue_.push_back(file);
+    if (it->second.make) {
+        queue_.push_back(file);
+    } else {
+        // Files first: other work never holds up a decoding that a frame may wait for.
+        auto at = std::find_if(queue_.begin(), queue_.end(), [&](const std::string& q) {
+            auto j = jobs_.find(q);
+            return j != jobs_.end() && j->second.make;
+        });
+        queue_.insert(at, file);
+    }
     if (int(threads_.size()) < workers_) {
         try {
             threads_.emplace_back([this, off = OffCallersCpu()] {

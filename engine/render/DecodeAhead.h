@@ -29,7 +29,8 @@ class DecodeAhead {
 
     // Queues a file, unless it is queued already.
     void start(const std::string& file);
-    // Queues other work that makes a surface, taken by `name` as a file is.
+    // Queues other work that makes a surface, taken by `name` as a file is; files queued later
+    // still go before it.
     void start(const std::string& name, std::function<cairo_surface_t*()> make);
     bool has(const std::string& file) const;
     // The decoded surface of a queued file (the caller owns it; null when unreadable), which

@@ -286,16 +286,6 @@ struct MaskAhead {
 };
 const cairo_user_data_key_t kMaskAheadKey{};
 
-// The pictures a worker made of a file for the places it was sent with, riding on the decoded
-// surface the same way; their keys' entries are filled in when the cache takes them.
-struct PicturesAhead {
-    std::vector<std::pair<ImageCache::PictureKey, ImageCache::Picture>> made;
-    ~PicturesAhead() {
-        for (auto& [_, p] : made)
-            if (p.surface) cairo_surface_destroy(p.surface);
-    }
-};
-const cairo_user_data_key_t kPicturesAheadKey{};
 // What is known of a picture made alone on a worker, on its surface.
 const cairo_user_data_key_t kPictureFactsKey{};
 
@@ -328,10 +318,7 @@ ImageCache::ImageCache(std::string resourcesDir)
           [this](const std::string& file) {
               const std::string full = fullPath(file);
               cairo_surface_t* surface = endsWithPng(full) ? decodePng(full) : decodeJpeg(full);
-              if (surface) {
-                  makeMaskAhead(file, surface);
-                  makePicturesAhead(file, surface);
-              }
+              if (surface) makeMaskAhead(file, surface);
               return surface;
           },
           decodeWorkers()) {}
@@ -378,19 +365,6 @@ ImageCache::Entry& ImageCache::install(const ImageVariant& v, cairo_surface_t* s
     {
         std::lock_guard lock(maskScalesMutex_);
         maskScales_.erase(v.file);
-        picturePlaces_.erase(v.file);
-    }
-    if (auto* pictures =
-            surface ? static_cast<PicturesAhead*>(cairo_surface_get_user_data(surface, &kPicturesAheadKey))
-                    : nullptr) {
-        for (auto& [key, p] : pictures->made) {
-            PictureKey k = key;
-            k.entry = &kept;
-            p.madeAhead = true;
-            if (!pictures_.count(k) && keepPicture(k, p, false))
-                p.surface = nullptr;  // kept: not freed below
-        }
-        cairo_surface_set_user_data(surface, &kPicturesAheadKey, nullptr, nullptr);
     }
     auto* ahead =
         surface ? static_cast<MaskAhead*>(cairo_surface_get_user_data(surface, &kMaskAheadKey)) : nullptr;
@@ -423,40 +397,14 @@ void ImageCache::makeMaskAhead(const std::string& file, cairo_surface_t* surface
         delete ahead;  // the cache makes them when they are first drawn
 }
 
-ImageCache::PictureKey ImageCache::keyOfPlace(const PicturePlace& place, cairo_surface_t* surface) {
+ImageCache::PictureKey ImageCache::keyOfPlace(const Affine& cornerToDevice, Size size,
+                                              cairo_surface_t* surface) {
     const double iw = cairo_image_surface_get_width(surface), ih = cairo_image_surface_get_height(surface);
     // As the frame composes it: the corner's transform, then the file's pixels to points.
-    const Affine toDevice =
-        place.cornerToDevice * Affine::scale(place.size.width / iw, place.size.height / ih);
+    const Affine toDevice = cornerToDevice * Affine::scale(size.width / iw, size.height / ih);
     PictureKey key = pictureKey(Entry{}, toDevice);
     key.entry = nullptr;
     return key;
-}
-
-void ImageCache::makePicturesAhead(const std::string& file, cairo_surface_t* surface) {
-    std::vector<PicturePlace> places;
-    {
-        std::lock_guard lock(maskScalesMutex_);
-        auto it = picturePlaces_.find(file);
-        if (it == picturePlaces_.end()) return;
-        places = it->second;
-    }
-    auto* ahead = new PicturesAhead;
-    for (const PicturePlace& place : places) {
-        const PictureKey key = keyOfPlace(place, surface);
-        // Its own pixels on whole device pixels: drawn as it is, with no picture.
-        if (key.a == 1 && key.b == 0 && key.c == 0 && key.d == 1 && key.phaseX == 0 && key.phaseY == 0)
-            continue;
-        bool again = false;
-        for (const auto& [k, _] : ahead->made) again = again || k == key;
-        if (again) continue;
-        Picture p = makePicture(surface, key);
-        if (p.surface) ahead->made.emplace_back(key, p);
-    }
-    if (cairo_surface_set_user_data(surface, &kPicturesAheadKey, ahead, [](void* p) {
-            delete static_cast<PicturesAhead*>(p);
-        }) != CAIRO_STATUS_SUCCESS)
-        delete ahead;  // the frame makes them
 }
 
 const ImageCache::Raster* ImageCache::keepRaster(const RasterKey& key, const Raster& r) {
@@ -505,10 +453,11 @@ void ImageCache::aheadAsMask(const std::string& path) {
 void ImageCache::aheadAsPicture(const std::string& path, const Affine& cornerToDevice, Size size) {
     const ImageVariant& v = variantOf(path);
     if (auto f = files_.find(v.file); f != files_.end()) {
-        // Decoded already: a worker makes the picture alone, from the same pixels.
+        // Decoded already: a worker makes the picture from the same pixels, after the files
+        // waiting to be decoded.
         Entry& e = f->second;
         if (!e.surface) return;
-        PictureKey key = keyOfPlace({cornerToDevice, size}, e.surface);
+        PictureKey key = keyOfPlace(cornerToDevice, size, e.surface);
         key.entry = &e;
         if (key.a == 1 && key.b == 0 && key.c == 0 && key.d == 1 && key.phaseX == 0 && key.phaseY == 0)
             return;
@@ -543,12 +492,9 @@ void ImageCache::aheadAsPicture(const std::string& path, const Affine& cornerToD
         });
         return;
     }
-    {
-        std::lock_guard lock(maskScalesMutex_);
-        picturePlaces_[v.file].push_back({cornerToDevice, size});
-    }
-    sentAhead_.emplace(v.file, v.density);
-    ahead_.start(v.file);
+    // Not decoded yet: only that is begun. A picture made with the decoding would hold up the
+    // screen's other files, which its first frame waits for.
+    ahead(path);
 }
 
 cairo_surface_t* ImageCache::maskOf(Entry& e) {
@@ -737,7 +683,6 @@ void ImageCache::trim() {
     {
         std::lock_guard lock(maskScalesMutex_);
         maskScales_.clear();
-        picturePlaces_.clear();
     }
     dropPictures();
     for (auto& [_, r] : rasters_) cairo_surface_destroy(r.a8);

@@ -96,9 +96,9 @@ class ImageCache {
     // the screen's scale, which an unscaled masked object is drawn at. Made here when the image
     // is decoded already.
     void aheadAsMask(const std::string& path);
-    // The same for an image drawn at rest where it is placed now: the worker also makes its picture
-    // for that place, `cornerToDevice` taking its points (its corner at 0, 0) to device pixels and
-    // `size` its size in points. Only for a file not decoded yet; a frame that finds the image
+    // The same for an image drawn where it is placed now: when its file is decoded already, a
+    // worker makes its picture for that place, `cornerToDevice` taking its points (its corner at
+    // 0, 0) to device pixels and `size` being its size in points. A frame that finds the image
     // elsewhere makes its own picture, as for any other.
     void aheadAsPicture(const std::string& path, const Affine& cornerToDevice, Size size);
     cairo_surface_t* maskOf(Entry& e);
@@ -129,8 +129,6 @@ class ImageCache {
     std::string fullPath(const std::string& path) const;
     // On the thread that decodes `file`: its mask and raster, when it was sent as a mask.
     void makeMaskAhead(const std::string& file, cairo_surface_t* surface);
-    // The same for its pictures, when it was sent with places to draw it at.
-    void makePicturesAhead(const std::string& file, cairo_surface_t* surface);
     // Keeps a picture made, making room for it; unless `evenPastRoom`, false (and it freed) when
     // it does not fit.
     bool keepPicture(const PictureKey& key, Picture& p, bool evenPastRoom);
@@ -152,16 +150,10 @@ class ImageCache {
     // File -> the scale of its raster, for files sent ahead as masks; the workers read it.
     std::mutex maskScalesMutex_;
     std::map<std::string, double> maskScales_;
-    // File -> the places its pictures are to be made for, under the same lock.
-    struct PicturePlace {
-        Affine cornerToDevice;
-        Size size;
-    };
-    std::map<std::string, std::vector<PicturePlace>> picturePlaces_;
     // Pictures of decoded images being made on a worker: by key, the job's name, and back.
     std::map<PictureKey, std::string> picturesAhead_;
     std::map<std::string, PictureKey> pictureJobs_;
-    static PictureKey keyOfPlace(const PicturePlace& place, cairo_surface_t* surface);
+    static PictureKey keyOfPlace(const Affine& cornerToDevice, Size size, cairo_surface_t* surface);
     // Takes a picture a worker made into the cache.
     void installPicture(const PictureKey& key, cairo_surface_t* surface, bool evenPastRoom);
     // Last, so it goes first: its workers stop before what they use goes.

@@ -212,9 +212,9 @@ bool samePixels(cairo_surface_t* a, cairo_surface_t* b) {
 
 }  // namespace
 
-// A picture sent ahead for an image's place, whether its file is still to be decoded (made with
-// the decoding) or decoded already (made alone on a worker), is the very picture the frame makes
-// on the spot for that place: the same key, pixels, offset and opaque part.
+// A picture sent ahead for the place of an image whose file is decoded (made on a worker) is the
+// very picture the frame makes on the spot for that place: the same key, pixels, offset and
+// opaque part. One whose file is still to be decoded has only the decoding begun.
 TEST(ImageCachePicture, APictureMadeAheadIsThePictureMadeOnTheSpot) {
     const std::string dir = testFolder();
     // A soft-edged bubble with colour and see-through parts, and an opaque photo.
@@ -244,7 +244,7 @@ TEST(ImageCachePicture, APictureMadeAheadIsThePictureMadeOnTheSpot) {
     for (const Case& c : cases) {
         for (bool decodedFirst : {false, true}) {
             SCOPED_TRACE(std::string(c.path) + " at " + std::to_string(c.scale) +
-                         (decodedFirst ? ", decoded first" : ", decoded with it"));
+                         (decodedFirst ? ", decoded first" : ", not decoded yet"));
             ImageCache ahead(dir), onTheSpot(dir);
             ahead.setContentScale(c.scale);
             onTheSpot.setContentScale(c.scale);
@@ -259,6 +259,10 @@ TEST(ImageCachePicture, APictureMadeAheadIsThePictureMadeOnTheSpot) {
                          ih = cairo_image_surface_get_height(a.surface);
             const Affine toDevice = corner * Affine::scale(c.size.width / iw, c.size.height / ih);
             const ImageCache::Picture* pa = ahead.keptPicture(ImageCache::pictureKey(a, toDevice));
+            if (!decodedFirst) {
+                EXPECT_EQ(pa, nullptr) << "a picture was made with the decoding";
+                continue;
+            }
             if (!c.wanted) {
                 EXPECT_EQ(pa, nullptr);
                 EXPECT_EQ(ahead.pictureBytes(), 0u);
