@@ -1281,6 +1281,10 @@ TEST(RendererFastPath, AMaskedGroupMadeWhereAFreedOneLayIsDrawnStraightInItsFirs
         Group& g = kept.root.add<Group>();
         if (&g == freedView) view = &g;
     }
+#if defined(__SANITIZE_ADDRESS__)
+    if (!view)
+        GTEST_SKIP() << "the address sanitizer holds freed memory back: no group lands where a freed one lay";
+#endif
     ASSERT_NE(view, nullptr) << "the allocator never gave the freed address back";
     // The new screen's own content, in a place of its own.
     view->setPosition(62.55, 100.7);
