@@ -165,6 +165,18 @@ void measureRaster(ImageCache::Raster& r) {
     r.solid = {x0, y0, x1, y1};
 }
 
+// `from` painted into `into` scaled by (sx, sy), replacing what was there, with cairo's default
+// filter and no extend.
+void paintScaled(cairo_surface_t* from, double sx, double sy, cairo_surface_t* into) {
+    cairo_t* cr = cairo_create(into);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_scale(cr, sx, sy);
+    cairo_set_source_surface(cr, from, 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_NONE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+}
+
 // `a8` scaled by (sx, sy) into `into` (A8, cleared), as painting it with cairo's default filter
 // and no extend would. Drawn through ARGB32 with the mask in the alpha channel: cairo picks the
 // same transform, filter and weights for either format and interpolates each channel alone, so
@@ -185,13 +197,7 @@ void scaleMask(cairo_surface_t* a8, double sx, double sy, cairo_surface_t* into)
         cairo_surface_destroy(wide);
         cairo_surface_destroy(out);
         // Short of memory for the detour: the direct way, slower but the same.
-        cairo_t* cr = cairo_create(into);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_scale(cr, sx, sy);
-        cairo_set_source_surface(cr, a8, 0, 0);
-        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_NONE);
-        cairo_paint(cr);
-        cairo_destroy(cr);
+        paintScaled(a8, sx, sy, into);
         cairo_surface_flush(into);
         return;
     }
@@ -203,13 +209,7 @@ void scaleMask(cairo_surface_t* a8, double sx, double sy, cairo_surface_t* into)
         for (int y = 0; y < h; ++y) widenToAlpha(src + y * ss, widePixels.get() + size_t(y) * size_t(w), w);
         cairo_surface_mark_dirty(wide);
     }
-    cairo_t* cr = cairo_create(out);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_scale(cr, sx, sy);
-    cairo_set_source_surface(cr, wide, 0, 0);
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_NONE);
-    cairo_paint(cr);
-    cairo_destroy(cr);
+    paintScaled(wide, sx, sy, out);
     cairo_surface_flush(out);
     cairo_surface_flush(into);
     unsigned char* dst = cairo_image_surface_get_data(into);
