@@ -166,10 +166,16 @@ void measureRaster(ImageCache::Raster& r) {
 }
 
 // `from` painted into `into` scaled by (sx, sy), replacing what was there, with cairo's default
-// filter and no extend.
-void paintScaled(cairo_surface_t* from, double sx, double sy, cairo_surface_t* into) {
+// filter and no extend; only in the given stretches of rows when there are some.
+void paintScaled(cairo_surface_t* from, double sx, double sy, cairo_surface_t* into,
+                 const std::vector<std::pair<int, int>>* rows = nullptr) {
     cairo_t* cr = cairo_create(into);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    if (rows) {
+        const int width = cairo_image_surface_get_width(into);
+        for (const auto& [from, to] : *rows) cairo_rectangle(cr, 0, from, width, to - from);
+        cairo_clip(cr);
+    }
     cairo_scale(cr, sx, sy);
     cairo_set_source_surface(cr, from, 0, 0);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_NONE);
@@ -177,15 +183,83 @@ void paintScaled(cairo_surface_t* from, double sx, double sy, cairo_surface_t* i
     cairo_destroy(cr);
 }
 
+// How each row of a mask scaled up by `sy` is made. A row that samples only rows of one run of
+// equal source rows equals every other such row of that run, whatever its weights between them:
+// the bilinear filter mixes equal values into the same value. So of each unbroken stretch of
+// such rows only the first is painted, and the rest are copies of it. A scroll view's mask, a few
+// dozen fading rows at each end of hundreds of equal ones, is painted a tenth of its height.
+// Scaled down, the filter reaches further: every row is painted.
+struct RowPlan {
+    std::vector<int> copyOf;                   // per row: -1 to paint it, else the painted row it equals
+    std::vector<std::pair<int, int>> painted;  // the rows to paint, as [from, to) stretches
+};
+
+RowPlan planRows(cairo_surface_t* a8, double sy, int outHeight) {
+    const int w = cairo_image_surface_get_width(a8), h = cairo_image_surface_get_height(a8);
+    const unsigned char* d = cairo_image_surface_get_data(a8);
+    const int stride = cairo_image_surface_get_stride(a8);
+    RowPlan plan;
+    plan.copyOf.assign(size_t(std::max(outHeight, 0)), -1);
+    if (sy >= 1 && h > 0) {
+        // The run of equal rows each source row belongs to, by its first row.
+        std::vector<int> run(static_cast<size_t>(h), 0);
+        for (int y = 1; y < h; ++y)
+            run[size_t(y)] =
+                std::memcmp(d + y * stride, d + (y - 1) * stride, size_t(w)) == 0 ? run[size_t(y - 1)] : y;
+        int stretchRun = -1, first = -1;
+        for (int y = 0; y < outHeight; ++y) {
+            // The two rows the filter takes, with a row to spare either side for the rounding of
+            // its fixed-point position.
+            const int at = int(std::floor((y + 0.5) / sy - 0.5));
+            const int lo = at - 1, hi = at + 2;
+            const bool inOneRun = lo >= 0 && hi < h && run[size_t(lo)] == run[size_t(hi)];
+            if (!inOneRun) {
+                stretchRun = -1;
+                continue;
+            }
+            if (run[size_t(lo)] == stretchRun) {
+                plan.copyOf[size_t(y)] = first;
+            } else {
+                stretchRun = run[size_t(lo)];
+                first = y;
+            }
+        }
+    }
+    for (int y = 0; y < outHeight;) {
+        if (plan.copyOf[size_t(y)] >= 0) {
+            ++y;
+            continue;
+        }
+        int to = y + 1;
+        while (to < outHeight && plan.copyOf[size_t(to)] < 0) ++to;
+        plan.painted.emplace_back(y, to);
+        y = to;
+    }
+    return plan;
+}
+
 // `a8` scaled by (sx, sy) into `into` (A8, cleared), as painting it with cairo's default filter
 // and no extend would. Drawn through ARGB32 with the mask in the alpha channel: cairo picks the
 // same transform, filter and weights for either format and interpolates each channel alone, so
 // the alpha comes out the same; but pixman scales ARGB32 on a fast path and A8 on its general
-// one, at several times the cost.
+// one, at several times the cost. Only the rows planRows asks for are painted, from only the
+// source rows they sample: a mask's few megabytes of fresh memory cost more in page faults than
+// its scaling does.
 void scaleMask(cairo_surface_t* a8, double sx, double sy, cairo_surface_t* into) {
     const int w = cairo_image_surface_get_width(a8), h = cairo_image_surface_get_height(a8);
     const int dw = cairo_image_surface_get_width(into), dh = cairo_image_surface_get_height(into);
-    // Not cleared: the first is filled below, and painting with SOURCE sets every pixel of the second.
+    cairo_surface_flush(a8);
+    const RowPlan plan = planRows(a8, sy, dh);
+    // The source rows a stretch of painted rows samples, [first, last), with the same spare row
+    // either side as the plan; scaled down, the filter's reach is wider, and the stretch takes all.
+    auto sampled = [&](int from, int to) {
+        if (sy < 1) return std::pair{0, h};
+        auto at = [&](int y) { return int(std::floor((y + 0.5) / sy - 0.5)); };
+        return std::pair{std::clamp(at(from) - 1, 0, h), std::clamp(at(to - 1) + 3, 0, h)};
+    };
+    // Not cleared: the source rows the painted rows sample are filled below, and painting with
+    // SOURCE sets every painted row of the second; the other rows of either are never read, nor
+    // touched, so their pages are never even mapped.
     std::unique_ptr<uint32_t[]> widePixels(new (std::nothrow) uint32_t[size_t(w) * size_t(h)]);
     std::unique_ptr<uint32_t[]> outPixels(new (std::nothrow) uint32_t[size_t(dw) * size_t(dh)]);
     cairo_surface_t* wide = cairo_image_surface_create_for_data(
@@ -201,20 +275,30 @@ void scaleMask(cairo_surface_t* a8, double sx, double sy, cairo_surface_t* into)
         cairo_surface_flush(into);
         return;
     }
-    cairo_surface_flush(a8);
     {
         const unsigned char* src = cairo_image_surface_get_data(a8);
         const int ss = cairo_image_surface_get_stride(a8);
-        // Premultiplied, so no colour.
-        for (int y = 0; y < h; ++y) widenToAlpha(src + y * ss, widePixels.get() + size_t(y) * size_t(w), w);
+        int filled = 0;  // rows below it are filled; the stretches come top to bottom
+        for (const auto& [from, to] : plan.painted) {
+            const auto [first, last] = sampled(from, to);
+            // Premultiplied, so no colour.
+            for (int y = std::max(first, filled); y < last; ++y)
+                widenToAlpha(src + y * ss, widePixels.get() + size_t(y) * size_t(w), w);
+            filled = std::max(filled, last);
+        }
         cairo_surface_mark_dirty(wide);
     }
-    paintScaled(wide, sx, sy, out);
+    paintScaled(wide, sx, sy, out, &plan.painted);
     cairo_surface_flush(out);
     cairo_surface_flush(into);
     unsigned char* dst = cairo_image_surface_get_data(into);
     const int ds = cairo_image_surface_get_stride(into);
-    for (int y = 0; y < dh; ++y) alphaOf(outPixels.get() + size_t(y) * size_t(dw), dst + y * ds, dw);
+    for (const auto& [from, to] : plan.painted) {
+        for (int y = from; y < to; ++y) alphaOf(outPixels.get() + size_t(y) * size_t(dw), dst + y * ds, dw);
+    }
+    for (int y = 0; y < dh; ++y)
+        if (const int of = plan.copyOf[size_t(y)]; of >= 0)
+            std::memcpy(dst + y * ds, dst + of * ds, size_t(dw));
     cairo_surface_mark_dirty(into);
     // The surfaces go before the pixels they point into.
     cairo_surface_destroy(wide);
@@ -317,8 +401,15 @@ ImageCache::ImageCache(std::string resourcesDir)
       ahead_(
           [this](const std::string& file) {
               const std::string full = fullPath(file);
+              auto T0 = std::chrono::steady_clock::now();
               cairo_surface_t* surface = endsWithPng(full) ? decodePng(full) : decodeJpeg(full);
+              auto T1 = std::chrono::steady_clock::now();
               if (surface) makeMaskAhead(file, surface);
+              auto T2 = std::chrono::steady_clock::now();
+              if (getenv("FG_WAITS"))
+                  fprintf(stderr, "JOB %s decode %.3f mask %.3f\n", file.c_str(),
+                          std::chrono::duration<double, std::milli>(T1 - T0).count(),
+                          std::chrono::duration<double, std::milli>(T2 - T1).count());
               return surface;
           },
           decodeWorkers()) {}
@@ -388,9 +479,16 @@ void ImageCache::makeMaskAhead(const std::string& file, cairo_surface_t* surface
         scale = it->second;
     }
     auto* ahead = new MaskAhead;
+    auto T0 = std::chrono::steady_clock::now();
     ahead->mask = makeAlphaMask(surface);
+    auto T1 = std::chrono::steady_clock::now();
     ahead->scale = scale;
     ahead->raster = makeRaster(ahead->mask.a8, scale, scale);
+    auto T2 = std::chrono::steady_clock::now();
+    if (getenv("FG_WAITS"))
+        fprintf(stderr, "MASK %s a8 %.3f raster %.3f\n", file.c_str(),
+                std::chrono::duration<double, std::milli>(T1 - T0).count(),
+                std::chrono::duration<double, std::milli>(T2 - T1).count());
     if (cairo_surface_set_user_data(surface, &kMaskAheadKey, ahead, [](void* p) {
             delete static_cast<MaskAhead*>(p);
         }) != CAIRO_STATUS_SUCCESS)
