@@ -125,17 +125,27 @@ double greyOf(cairo_surface_t* s, int x, int y) {
     return greyOfPixel(*reinterpret_cast<const uint32_t*>(data + y * stride + x * 4));
 }
 
-// Where an A8 surface is not zero, and the largest rectangle around its centre that is fully on
-// (or around the centre of where it is not zero) found by growing the centre row's run of full pixels up and
-// down.
-void measureRaster(ImageCache::Raster& r) {
-    const unsigned char* d = cairo_image_surface_get_data(r.a8);
-    const int stride = cairo_image_surface_get_stride(r.a8);
+// A raster's rows as they are made: each row's pixels, a row that equals another sharing them.
+struct RasterRows {
+    int width = 0;
+    std::vector<const unsigned char*> row;
+    std::vector<unsigned char> pixels;  // the rows painted, one after another
+    cairo_surface_t* whole = nullptr;   // or all of them here, made the direct way
+    ~RasterRows() {
+        if (whole) cairo_surface_destroy(whole);
+    }
+};
+
+// Where the raster is not zero, and the largest rectangle around its centre that is fully on
+// (or around the centre of where it is not zero) found by growing the centre row's run of full
+// pixels up and down.
+void measureRaster(ImageCache::Raster& r, const RasterRows& rows) {
     const int w = r.width, h = r.height;
+    auto at = [&](int x, int y) { return rows.row[size_t(y)][x]; };
     PixelRect shown{w, h, 0, 0};
     for (int y = 0; y < h; ++y) {
         // Only a row's ends are looked at: its first and last pixel that are not zero.
-        const unsigned char* row = d + y * stride;
+        const unsigned char* row = rows.row[size_t(y)];
         if (allAre(row, w, 0)) continue;
         int first = 0;
         while (!row[first]) ++first;
@@ -150,19 +160,29 @@ void measureRaster(ImageCache::Raster& r) {
     // Around the mask's centre, or else around the centre of what it shows: a window mask (the
     // page curl's) has its opening off the centre.
     int cy = h / 2, cx = w / 2;
-    if (d[cy * stride + cx] != 255) {
+    if (at(cx, cy) != 255) {
         if (shown.empty()) return;
         cy = (shown.y0 + shown.y1) / 2, cx = (shown.x0 + shown.x1) / 2;
-        if (d[cy * stride + cx] != 255) return;
+        if (at(cx, cy) != 255) return;
     }
     int x0 = cx, x1 = cx + 1;
-    while (x0 > 0 && d[cy * stride + x0 - 1] == 255) --x0;
-    while (x1 < w && d[cy * stride + x1] == 255) ++x1;
-    auto full = [&](int y) { return allAre(d + y * stride + x0, x1 - x0, 255); };
+    while (x0 > 0 && at(x0 - 1, cy) == 255) --x0;
+    while (x1 < w && at(x1, cy) == 255) ++x1;
+    auto full = [&](int y) { return allAre(rows.row[size_t(y)] + x0, x1 - x0, 255); };
     int y0 = cy, y1 = cy + 1;
     while (y0 > 0 && full(y0 - 1)) --y0;
     while (y1 < h && full(y1)) ++y1;
     r.solid = {x0, y0, x1, y1};
+}
+
+// The band between a raster's solid part and what it shows, as the renderer cuts it: above, below,
+// left and right of the solid part (all below it when there is none).
+std::vector<PixelRect> bandsOf(const PixelRect& shown, const PixelRect& solid) {
+    const PixelRect s = solid.empty() ? PixelRect{shown.x0, shown.y0, shown.x0, shown.y0} : solid;
+    return {{shown.x0, shown.y0, shown.x1, s.y0},
+            {shown.x0, s.y1, shown.x1, shown.y1},
+            {shown.x0, s.y0, s.x0, s.y1},
+            {s.x1, s.y0, shown.x1, s.y1}};
 }
 
 // `from` painted into `into` scaled by (sx, sy), replacing what was there, with cairo's default
@@ -238,16 +258,15 @@ RowPlan planRows(cairo_surface_t* a8, double sy, int outHeight) {
     return plan;
 }
 
-// `a8` scaled by (sx, sy) into `into` (A8, cleared), as painting it with cairo's default filter
+// `a8` scaled by (sx, sy) to `dw` x `dh` rows, as painting it with cairo's default filter
 // and no extend would. Drawn through ARGB32 with the mask in the alpha channel: cairo picks the
 // same transform, filter and weights for either format and interpolates each channel alone, so
 // the alpha comes out the same; but pixman scales ARGB32 on a fast path and A8 on its general
 // one, at several times the cost. Only the rows planRows asks for are painted, from only the
 // source rows they sample: a mask's few megabytes of fresh memory cost more in page faults than
 // its scaling does.
-void scaleMask(cairo_surface_t* a8, double sx, double sy, cairo_surface_t* into) {
+void scaleMask(cairo_surface_t* a8, double sx, double sy, int dw, int dh, RasterRows& rows) {
     const int w = cairo_image_surface_get_width(a8), h = cairo_image_surface_get_height(a8);
-    const int dw = cairo_image_surface_get_width(into), dh = cairo_image_surface_get_height(into);
     cairo_surface_flush(a8);
     const RowPlan plan = planRows(a8, sy, dh);
     // The source rows a stretch of painted rows samples, [first, last), with the same spare row
@@ -271,8 +290,14 @@ void scaleMask(cairo_surface_t* a8, double sx, double sy, cairo_surface_t* into)
         cairo_surface_destroy(wide);
         cairo_surface_destroy(out);
         // Short of memory for the detour: the direct way, slower but the same.
-        paintScaled(a8, sx, sy, into);
-        cairo_surface_flush(into);
+        rows.whole = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(dw, 1), std::max(dh, 1));
+        paintScaled(a8, sx, sy, rows.whole);
+        cairo_surface_flush(rows.whole);
+        rows.width = dw;
+        rows.row.resize(size_t(dh));
+        for (int y = 0; y < dh; ++y)
+            rows.row[size_t(y)] =
+                cairo_image_surface_get_data(rows.whole) + y * cairo_image_surface_get_stride(rows.whole);
         return;
     }
     {
@@ -290,16 +315,19 @@ void scaleMask(cairo_surface_t* a8, double sx, double sy, cairo_surface_t* into)
     }
     paintScaled(wide, sx, sy, out, &plan.painted);
     cairo_surface_flush(out);
-    cairo_surface_flush(into);
-    unsigned char* dst = cairo_image_surface_get_data(into);
-    const int ds = cairo_image_surface_get_stride(into);
-    for (const auto& [from, to] : plan.painted) {
-        for (int y = from; y < to; ++y) alphaOf(outPixels.get() + size_t(y) * size_t(dw), dst + y * ds, dw);
-    }
+    rows.width = dw;
+    size_t painted = 0;
+    for (const auto& [from, to] : plan.painted) painted += size_t(to - from);
+    rows.pixels.resize(painted * size_t(dw));
+    rows.row.resize(size_t(dh));
+    unsigned char* next = rows.pixels.data();
+    for (const auto& [from, to] : plan.painted)
+        for (int y = from; y < to; ++y, next += dw) {
+            alphaOf(outPixels.get() + size_t(y) * size_t(dw), next, dw);
+            rows.row[size_t(y)] = next;
+        }
     for (int y = 0; y < dh; ++y)
-        if (const int of = plan.copyOf[size_t(y)]; of >= 0)
-            std::memcpy(dst + y * ds, dst + of * ds, size_t(dw));
-    cairo_surface_mark_dirty(into);
+        if (const int of = plan.copyOf[size_t(y)]; of >= 0) rows.row[size_t(y)] = rows.row[size_t(of)];
     // The surfaces go before the pixels they point into.
     cairo_surface_destroy(wide);
     cairo_surface_destroy(out);
@@ -345,15 +373,33 @@ AlphaMask makeAlphaMask(cairo_surface_t* surface) {
     return m;
 }
 
-// The A8 mask `a8` scaled by (sx, sy) to device pixels, measured.
+// The A8 mask `a8` scaled by (sx, sy) to device pixels, measured, its band kept.
 ImageCache::Raster makeRaster(cairo_surface_t* a8, double sx, double sy) {
     ImageCache::Raster r;
     r.width = int(std::ceil(cairo_image_surface_get_width(a8) * sx));
     r.height = int(std::ceil(cairo_image_surface_get_height(a8) * sy));
-    r.a8 = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(r.width, 1), std::max(r.height, 1));
     // The same sampling the mask would get drawn through its transform, done once.
-    scaleMask(a8, sx, sy, r.a8);
-    measureRaster(r);
+    RasterRows rows;
+    scaleMask(a8, sx, sy, r.width, r.height, rows);
+    measureRaster(r, rows);
+    for (const PixelRect& band : bandsOf(r.shown, r.solid)) {
+        if (band.empty()) continue;
+        cairo_surface_t* piece =
+            cairo_image_surface_create(CAIRO_FORMAT_A8, band.x1 - band.x0, band.y1 - band.y0);
+        if (cairo_surface_status(piece) != CAIRO_STATUS_SUCCESS) {
+            // Not made whole, it is not made: the mask then hides its object, as an unreadable one does.
+            cairo_surface_destroy(piece);
+            r.release();
+            return {};
+        }
+        cairo_surface_flush(piece);
+        unsigned char* d = cairo_image_surface_get_data(piece);
+        const int ds = cairo_image_surface_get_stride(piece);
+        for (int y = band.y0; y < band.y1; ++y)
+            std::memcpy(d + (y - band.y0) * ds, rows.row[size_t(y)] + band.x0, size_t(band.x1 - band.x0));
+        cairo_surface_mark_dirty(piece);
+        r.pieces.push_back({band, piece});
+    }
     return r;
 }
 
@@ -365,7 +411,7 @@ struct MaskAhead {
     ImageCache::Raster raster;
     ~MaskAhead() {
         if (mask.a8) cairo_surface_destroy(mask.a8);
-        if (raster.a8) cairo_surface_destroy(raster.a8);
+        raster.release();
     }
 };
 const cairo_user_data_key_t kMaskAheadKey{};
@@ -396,6 +442,35 @@ int decodeWorkers() {
 
 }  // namespace
 
+size_t ImageCache::Raster::bytes() const {
+    size_t n = 0;
+    for (const Piece& p : pieces)
+        n += size_t(cairo_image_surface_get_stride(p.a8)) * size_t(cairo_image_surface_get_height(p.a8));
+    return n;
+}
+
+cairo_surface_t* ImageCache::Raster::whole() const {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(width, 1), std::max(height, 1));
+    cairo_surface_flush(s);
+    unsigned char* d = cairo_image_surface_get_data(s);
+    const int ds = cairo_image_surface_get_stride(s);
+    for (int y = solid.y0; y < solid.y1; ++y)
+        std::memset(d + y * ds + solid.x0, 255, size_t(solid.x1 - solid.x0));
+    for (const Piece& p : pieces) {
+        const unsigned char* from = cairo_image_surface_get_data(p.a8);
+        const int fs = cairo_image_surface_get_stride(p.a8);
+        for (int y = p.at.y0; y < p.at.y1; ++y)
+            std::memcpy(d + y * ds + p.at.x0, from + (y - p.at.y0) * fs, size_t(p.at.x1 - p.at.x0));
+    }
+    cairo_surface_mark_dirty(s);
+    return s;
+}
+
+void ImageCache::Raster::release() {
+    for (Piece& p : pieces) cairo_surface_destroy(p.a8);
+    pieces.clear();
+}
+
 ImageCache::ImageCache(std::string resourcesDir)
     : resourcesDir_(std::move(resourcesDir)),
       ahead_(
@@ -419,7 +494,7 @@ ImageCache::~ImageCache() {
         if (e.surface) cairo_surface_destroy(e.surface);
         if (e.alphaMask) cairo_surface_destroy(e.alphaMask);
     }
-    for (auto& [_, r] : rasters_) cairo_surface_destroy(r.a8);
+    for (auto& [_, r] : rasters_) r.release();
     dropPictures();
 }
 
@@ -508,12 +583,12 @@ ImageCache::PictureKey ImageCache::keyOfPlace(const Affine& cornerToDevice, Size
 const ImageCache::Raster* ImageCache::keepRaster(const RasterKey& key, const Raster& r) {
     if (rasters_.size() >= kMaxRasters) {
         for (auto& [_, kept] : rasters_) {
-            cairo_surface_destroy(kept.a8);
-            bytes_ -= std::min(bytes_, size_t(kept.width) * size_t(kept.height));
+            bytes_ -= std::min(bytes_, kept.bytes());
+            kept.release();
         }
         rasters_.clear();
     }
-    bytes_ += size_t(r.width) * size_t(r.height);
+    bytes_ += r.bytes();
     return &rasters_.emplace(key, r).first->second;
 }
 
@@ -783,7 +858,7 @@ void ImageCache::trim() {
         maskScales_.clear();
     }
     dropPictures();
-    for (auto& [_, r] : rasters_) cairo_surface_destroy(r.a8);
+    for (auto& [_, r] : rasters_) r.release();
     rasters_.clear();
     for (auto& [_, e] : files_) {
         if (e.surface) cairo_surface_destroy(e.surface);

@@ -48,11 +48,22 @@ class ImageCache {
 
     // A mask resampled once to device pixels for one scale, so that drawing it is a plain
     // untransformed composite. Where the mask is fully on (`solid`) its object is drawn straight;
-    // only the band between that and `shown` (where it is not zero) needs the mask.
+    // only the band between that and `shown` (where it is not zero) needs the mask, so only that
+    // band is kept: the rows above and below the solid part and the columns left and right of
+    // it, each piece its own A8 surface. A scroll view's mask at a phone's scale keeps a tenth of
+    // its pixels.
     struct Raster {
-        cairo_surface_t* a8 = nullptr;
+        struct Piece {
+            PixelRect at;  // in the raster's pixels
+            cairo_surface_t* a8 = nullptr;
+        };
         int width = 0, height = 0;
         PixelRect shown, solid;
+        std::vector<Piece> pieces;
+        size_t bytes() const;
+        // The whole raster as one A8 surface, for looking at it; the caller owns it.
+        cairo_surface_t* whole() const;
+        void release();
     };
 
     // An image resampled once to device pixels for one transform (its scale and turn) and one

@@ -155,13 +155,15 @@ TEST(ImageCacheMask, AMaskSentAheadComesWithTheMaskAndRasterMadeOnTheSpot) {
         ASSERT_NE(a.alphaMask, nullptr) << "the mask was not made with the decoding";
         const double k = scale / a.density;
         const int rw = int(std::ceil(120 * k)), rh = int(std::ceil(90 * k));
-        EXPECT_EQ(ahead.bytes(), surfaceBytes + size_t(cairo_image_surface_get_stride(a.alphaMask)) * 90 +
-                                     size_t(rw) * size_t(rh))
-            << "the raster was not made with the decoding";
+        const size_t heldAhead = ahead.bytes();
 
         ImageCache::Entry& b = onTheSpot.get("window.png");
         const ImageCache::Raster* ra = ahead.rasterOf(a, k, k);
-        const size_t heldAhead = ahead.bytes();
+        ASSERT_NE(ra, nullptr);
+        EXPECT_GT(ra->bytes(), 0u);
+        EXPECT_EQ(heldAhead,
+                  surfaceBytes + size_t(cairo_image_surface_get_stride(a.alphaMask)) * 90 + ra->bytes())
+            << "the raster was not made with the decoding";
         const ImageCache::Raster* rb = onTheSpot.rasterOf(b, k, k);
         ASSERT_TRUE(ra && rb);
         EXPECT_EQ(ahead.bytes(), heldAhead) << "the raster made ahead was made again";
@@ -169,7 +171,11 @@ TEST(ImageCacheMask, AMaskSentAheadComesWithTheMaskAndRasterMadeOnTheSpot) {
         EXPECT_EQ(a.maskIsRectangle, b.maskIsRectangle);
         EXPECT_EQ(ra->width, rw);
         EXPECT_EQ(ra->height, rh);
-        EXPECT_TRUE(sameBytes(ra->a8, rb->a8));
+        cairo_surface_t* wholeA = ra->whole();
+        cairo_surface_t* wholeB = rb->whole();
+        EXPECT_TRUE(sameBytes(wholeA, wholeB));
+        cairo_surface_destroy(wholeA);
+        cairo_surface_destroy(wholeB);
         EXPECT_TRUE(sameRect(ra->shown, rb->shown));
         EXPECT_TRUE(sameRect(ra->solid, rb->solid));
         EXPECT_FALSE(ra->solid.empty());

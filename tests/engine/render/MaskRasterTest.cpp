@@ -136,7 +136,9 @@ TEST(MaskRaster, AScaledMaskIsWhatCairoPaintsFromItsGreyLevels) {
                 cairo_surface_t* ref = referenceRaster(refA8, k, ky);
                 ASSERT_EQ(r->width, cairo_image_surface_get_width(ref));
                 ASSERT_EQ(r->height, cairo_image_surface_get_height(ref));
-                EXPECT_EQ(differing(r->a8, ref), 0);
+                cairo_surface_t* whole = r->whole();
+                EXPECT_EQ(differing(whole, ref), 0);
+                cairo_surface_destroy(whole);
                 // What it shows is where it is not zero.
                 PixelRect shown{r->width, r->height, 0, 0};
                 for (int y = 0; y < r->height; ++y)
