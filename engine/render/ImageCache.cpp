@@ -476,15 +476,8 @@ ImageCache::ImageCache(std::string resourcesDir)
       ahead_(
           [this](const std::string& file) {
               const std::string full = fullPath(file);
-              auto T0 = std::chrono::steady_clock::now();
               cairo_surface_t* surface = endsWithPng(full) ? decodePng(full) : decodeJpeg(full);
-              auto T1 = std::chrono::steady_clock::now();
               if (surface) makeMaskAhead(file, surface);
-              auto T2 = std::chrono::steady_clock::now();
-              if (getenv("FG_WAITS"))
-                  fprintf(stderr, "JOB %s decode %.3f mask %.3f\n", file.c_str(),
-                          std::chrono::duration<double, std::milli>(T1 - T0).count(),
-                          std::chrono::duration<double, std::milli>(T2 - T1).count());
               return surface;
           },
           decodeWorkers()) {}
@@ -554,16 +547,9 @@ void ImageCache::makeMaskAhead(const std::string& file, cairo_surface_t* surface
         scale = it->second;
     }
     auto* ahead = new MaskAhead;
-    auto T0 = std::chrono::steady_clock::now();
     ahead->mask = makeAlphaMask(surface);
-    auto T1 = std::chrono::steady_clock::now();
     ahead->scale = scale;
     ahead->raster = makeRaster(ahead->mask.a8, scale, scale);
-    auto T2 = std::chrono::steady_clock::now();
-    if (getenv("FG_WAITS"))
-        fprintf(stderr, "MASK %s a8 %.3f raster %.3f\n", file.c_str(),
-                std::chrono::duration<double, std::milli>(T1 - T0).count(),
-                std::chrono::duration<double, std::milli>(T2 - T1).count());
     if (cairo_surface_set_user_data(surface, &kMaskAheadKey, ahead, [](void* p) {
             delete static_cast<MaskAhead*>(p);
         }) != CAIRO_STATUS_SUCCESS)
