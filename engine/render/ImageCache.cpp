@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -32,6 +33,10 @@ bool endsWithPng(const std::string& p) {
     std::string ext = p.substr(p.size() - 4);
     for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
     return ext == ".png";
+}
+
+cairo_surface_t* decodeFile(const std::string& full) {
+    return endsWithPng(full) ? decodePng(full) : decodeJpeg(full);
 }
 
 // Premultiplied grey of one pixel, 0..1: a transparent pixel counts as black.
@@ -340,37 +345,76 @@ struct AlphaMask {
     int left = 0, top = 0, width = 0, height = 0;  // the rectangle, in the image's pixels
 };
 
-AlphaMask makeAlphaMask(cairo_surface_t* surface) {
-    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
-    AlphaMask m;
-    m.a8 = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
-    cairo_surface_flush(m.a8);
-    unsigned char* dst = cairo_image_surface_get_data(m.a8);
-    const int ds = cairo_image_surface_get_stride(m.a8);
-    const unsigned char* src = cairo_image_surface_get_data(surface);
-    const int ss = cairo_image_surface_get_stride(surface);
-    int left = w, top = h, right = -1, bottom = -1;
-    long white = 0, grey = 0;
-    for (int y = 0; y < h; ++y) {
-        const auto* in = reinterpret_cast<const uint32_t*>(src + y * ss);
-        unsigned char* out = dst + y * ds;
-        maskLevels(in, out, w);
-        const long rowOn = w - countOf(out, w, 0);
-        if (rowOn == 0) continue;
-        const long rowWhite = countOf(out, w, 255);
-        white += rowWhite;
-        grey += rowOn - rowWhite;
+// Makes an AlphaMask a row of pixels at a time, from the image's pixels or as they are decoded.
+class AlphaMaskMaker {
+  public:
+    AlphaMaskMaker(int w, int h) : w_(w), h_(h), left_(w), top_(h) {
+        m_.a8 = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+        cairo_surface_flush(m_.a8);
+        dst_ = cairo_image_surface_get_data(m_.a8);
+        ds_ = cairo_image_surface_get_stride(m_.a8);
+    }
+    bool ok() const { return cairo_surface_status(m_.a8) == CAIRO_STATUS_SUCCESS; }
+    void row(int y, const uint32_t* in) {
+        unsigned char* out = dst_ + y * ds_;
+        maskLevels(in, out, w_);
+        const long rowOn = w_ - countOf(out, w_, 0);
+        if (rowOn == 0) return;
+        const long rowWhite = countOf(out, w_, 255);
+        white_ += rowWhite;
+        grey_ += rowOn - rowWhite;
         int first = 0;
         while (!out[first]) ++first;
-        int last = w - 1;
+        int last = w_ - 1;
         while (!out[last]) --last;
-        left = std::min(left, first), right = std::max(right, last);
-        top = std::min(top, y), bottom = y;
+        left_ = std::min(left_, first), right_ = std::max(right_, last);
+        top_ = std::min(top_, y), bottom_ = y;
     }
-    cairo_surface_mark_dirty(m.a8);
-    m.isRectangle = right >= 0 && grey == 0 && white == long(right - left + 1) * (bottom - top + 1);
-    if (m.isRectangle) m = {m.a8, true, left, top, right - left + 1, bottom - top + 1};
-    return m;
+    // Once every row is in; the caller owns the A8.
+    AlphaMask done() {
+        cairo_surface_mark_dirty(m_.a8);
+        m_.isRectangle =
+            right_ >= 0 && grey_ == 0 && white_ == long(right_ - left_ + 1) * (bottom_ - top_ + 1);
+        if (m_.isRectangle) m_ = {m_.a8, true, left_, top_, right_ - left_ + 1, bottom_ - top_ + 1};
+        return std::exchange(m_, {});
+    }
+    ~AlphaMaskMaker() {
+        if (m_.a8) cairo_surface_destroy(m_.a8);
+    }
+    AlphaMaskMaker(const AlphaMaskMaker&) = delete;
+    AlphaMaskMaker& operator=(const AlphaMaskMaker&) = delete;
+
+  private:
+    AlphaMask m_;
+    int w_, h_;
+    unsigned char* dst_ = nullptr;
+    int ds_ = 0;
+    int left_, top_, right_ = -1, bottom_ = -1;
+    long white_ = 0, grey_ = 0;
+};
+
+AlphaMask makeAlphaMask(cairo_surface_t* surface) {
+    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    AlphaMaskMaker maker(w, h);
+    const unsigned char* src = cairo_image_surface_get_data(surface);
+    const int ss = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < h; ++y) maker.row(y, reinterpret_cast<const uint32_t*>(src + y * ss));
+    return maker.done();
+}
+
+// The grey levels of a PNG that is only a mask, decoded straight into its A8: its pixels pass a
+// row at a time and the image itself is never made. Unset when the fast decoder does not take it.
+std::optional<AlphaMask> decodeAlphaMask(const std::string& file) {
+    std::optional<AlphaMaskMaker> maker;
+    const bool decoded = decodePngRows(
+        file,
+        [&](int w, int h) {
+            maker.emplace(w, h);
+            return maker->ok();
+        },
+        [&](int y, const uint32_t* pixels) { maker->row(y, pixels); });
+    if (!decoded) return std::nullopt;
+    return maker->done();
 }
 
 // The A8 mask `a8` scaled by (sx, sy) to device pixels, measured, its band kept.
@@ -406,11 +450,12 @@ ImageCache::Raster makeRaster(cairo_surface_t* a8, double sx, double sy) {
 // What a worker makes of a file that is to be a mask, besides decoding it: its A8 and its raster
 // at the scale asked for. It rides on the decoded surface until the cache takes it.
 struct MaskAhead {
-    AlphaMask mask;
+    AlphaMask mask;  // its A8 is the decoded surface itself when the file is only a mask
+    bool maskOnly = false;
     double scale = 1;
     ImageCache::Raster raster;
     ~MaskAhead() {
-        if (mask.a8) cairo_surface_destroy(mask.a8);
+        if (mask.a8 && !maskOnly) cairo_surface_destroy(mask.a8);
         raster.release();
     }
 };
@@ -476,7 +521,8 @@ ImageCache::ImageCache(std::string resourcesDir)
       ahead_(
           [this](const std::string& file) {
               const std::string full = fullPath(file);
-              cairo_surface_t* surface = endsWithPng(full) ? decodePng(full) : decodeJpeg(full);
+              if (cairo_surface_t* a8 = decodeMaskOnly(file, full)) return a8;
+              cairo_surface_t* surface = decodeFile(full);
               if (surface) makeMaskAhead(file, surface);
               return surface;
           },
@@ -528,9 +574,15 @@ ImageCache::Entry& ImageCache::install(const ImageVariant& v, cairo_surface_t* s
     auto* ahead =
         surface ? static_cast<MaskAhead*>(cairo_surface_get_user_data(surface, &kMaskAheadKey)) : nullptr;
     if (ahead) {
-        kept.alphaMask = std::exchange(ahead->mask.a8, nullptr);
-        bytes_ += size_t(cairo_image_surface_get_stride(kept.alphaMask)) *
-                  size_t(cairo_image_surface_get_height(kept.alphaMask));
+        if (ahead->maskOnly) {
+            // The surface is the A8, counted once.
+            kept.alphaMask = cairo_surface_reference(surface);
+            kept.maskOnly = true;
+        } else {
+            kept.alphaMask = std::exchange(ahead->mask.a8, nullptr);
+            bytes_ += size_t(cairo_image_surface_get_stride(kept.alphaMask)) *
+                      size_t(cairo_image_surface_get_height(kept.alphaMask));
+        }
         setMaskFacts(kept, ahead->mask);
         keepRaster({&kept, ahead->scale, ahead->scale}, std::exchange(ahead->raster, {}));
         cairo_surface_set_user_data(surface, &kMaskAheadKey, nullptr, nullptr);  // frees what is left
@@ -538,14 +590,15 @@ ImageCache::Entry& ImageCache::install(const ImageVariant& v, cairo_surface_t* s
     return kept;
 }
 
+double ImageCache::maskScaleOf(const std::string& file) {
+    std::lock_guard lock(maskScalesMutex_);
+    auto it = maskScales_.find(file);
+    return it == maskScales_.end() ? 0 : it->second;
+}
+
 void ImageCache::makeMaskAhead(const std::string& file, cairo_surface_t* surface) {
-    double scale = 0;
-    {
-        std::lock_guard lock(maskScalesMutex_);
-        auto it = maskScales_.find(file);
-        if (it == maskScales_.end()) return;
-        scale = it->second;
-    }
+    const double scale = maskScaleOf(file);
+    if (scale <= 0) return;
     auto* ahead = new MaskAhead;
     ahead->mask = makeAlphaMask(surface);
     ahead->scale = scale;
@@ -554,6 +607,27 @@ void ImageCache::makeMaskAhead(const std::string& file, cairo_surface_t* surface
             delete static_cast<MaskAhead*>(p);
         }) != CAIRO_STATUS_SUCCESS)
         delete ahead;  // the cache makes them when they are first drawn
+}
+
+cairo_surface_t* ImageCache::decodeMaskOnly(const std::string& file, const std::string& full) {
+    const double scale = maskScaleOf(file);
+    if (scale <= 0 || !endsWithPng(full)) return nullptr;
+    std::optional<AlphaMask> m = decodeAlphaMask(full);
+    if (!m) return nullptr;
+    auto* ahead = new MaskAhead;
+    ahead->mask = *m;
+    ahead->maskOnly = true;
+    ahead->scale = scale;
+    ahead->raster = makeRaster(m->a8, scale, scale);
+    if (cairo_surface_set_user_data(m->a8, &kMaskAheadKey, ahead, [](void* p) {
+            delete static_cast<MaskAhead*>(p);
+        }) != CAIRO_STATUS_SUCCESS) {
+        // Without its facts the A8 could be taken for an image: the file is decoded whole instead.
+        delete ahead;
+        cairo_surface_destroy(m->a8);
+        return nullptr;
+    }
+    return m->a8;
 }
 
 ImageCache::PictureKey ImageCache::keyOfPlace(const Affine& cornerToDevice, Size size,
@@ -579,6 +653,23 @@ const ImageCache::Raster* ImageCache::keepRaster(const RasterKey& key, const Ras
 }
 
 ImageCache::Entry& ImageCache::get(const std::string& path) {
+    Entry& e = maskEntry(path);
+    if (!e.maskOnly) return e;
+    // Drawn as an image after all: decoded whole now, its mask kept.
+    const std::string& file = variantOf(path).file;
+    cairo_surface_t* image = decodeFile(fullPath(file));
+    if (!image) {
+        std::fprintf(stderr, "image not found or unreadable: %s\n", fullPath(file).c_str());
+        return unreadable_;
+    }
+    cairo_surface_destroy(e.surface);  // the A8 stays, as the mask
+    e.surface = image;
+    e.maskOnly = false;
+    bytes_ += size_t(cairo_image_surface_get_stride(image)) * size_t(cairo_image_surface_get_height(image));
+    return e;
+}
+
+ImageCache::Entry& ImageCache::maskEntry(const std::string& path) {
     const ImageVariant& v = variantOf(path);
     if (auto f = files_.find(v.file); f != files_.end()) return f->second;
     // Decoded here, or taken from a worker that began it.
@@ -615,7 +706,7 @@ void ImageCache::aheadAsPicture(const std::string& path, const Affine& cornerToD
         // Decoded already: a worker makes the picture from the same pixels, after the files
         // waiting to be decoded.
         Entry& e = f->second;
-        if (!e.surface) return;
+        if (!e.surface || e.maskOnly) return;
         PictureKey key = keyOfPlace(cornerToDevice, size, e.surface);
         key.entry = &e;
         if (key.a == 1 && key.b == 0 && key.c == 0 && key.d == 1 && key.phaseX == 0 && key.phaseY == 0)
@@ -856,12 +947,18 @@ void ImageCache::trim() {
 }
 
 double ImageCache::greyAt(const std::string& path, Point p) {
-    Entry& e = get(path);
+    Entry& e = maskEntry(path);
     if (!e.surface) return 0;
     const int x = int(p.x * e.density), y = int(p.y * e.density);
     if (x < 0 || y < 0 || x >= cairo_image_surface_get_width(e.surface) ||
         y >= cairo_image_surface_get_height(e.surface))
         return 0;
+    if (e.maskOnly) {
+        // Its level is its grey rounded to 1/255, which lies on the same side of one half.
+        cairo_surface_flush(e.surface);
+        return cairo_image_surface_get_data(e.surface)[y * cairo_image_surface_get_stride(e.surface) + x] /
+               255.0;
+    }
     return greyOf(e.surface, x, y);
 }
 

@@ -477,7 +477,7 @@ void Renderer::Impl::clearFrame(const DeviceRect* except) {
 
 void Renderer::Impl::drawMasked(cairo_t* cr, const Node& n, const Affine& m, double alpha,
                                 const DeviceRect& clip) {
-    ImageCache::Entry& mask = images.get(n.mask()->path());
+    ImageCache::Entry& mask = images.maskEntry(n.mask()->path());
     // An unreadable mask hides its object, as a mask that shows nothing would.
     if (!mask.surface) return;
     const Affine toLocal = maskToLocal(n, mask.points);
@@ -963,7 +963,7 @@ bool Renderer::Impl::coverOf(const Node& n, const Affine& parent, double alpha, 
     const auto& img = static_cast<const Image&>(n);
     ImageCache::Entry& e = images.get(img.path());
     if (!e.surface || cairo_image_surface_get_format(e.surface) != CAIRO_FORMAT_RGB24) return false;
-    ImageCache::Entry& mask = images.get(n.mask()->path());
+    ImageCache::Entry& mask = images.maskEntry(n.mask()->path());
     if (!mask.surface || !images.maskOf(mask) || !mask.maskIsRectangle) return false;
     const Size s = img.size();
     const double iw = cairo_image_surface_get_width(e.surface),
@@ -1287,7 +1287,8 @@ TextFitting Renderer::fit(const std::string& text, const TextStyle& style) {
 }
 
 Size Renderer::naturalSize(const std::string& path) {
-    return impl_->images.get(path).points;
+    // The same for a mask-only entry, which need not be decoded whole for it.
+    return impl_->images.maskEntry(path).points;
 }
 
 double Renderer::greyAt(const std::string& path, Point p) {
