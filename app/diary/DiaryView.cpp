@@ -277,9 +277,13 @@ void DiaryView::showHint() {
     if (!g) return;
     if (tapHint) {
         // Points up at the date from below the bubble's tail.
-        eng::Image& finger = g->add<eng::Image>("assets/dedo.png", 178 * 0.6, 239 * 0.6);
-        finger.setPosition(40, -150 + 239 * 0.3);
-        finger.setRotation(-30);
+        // Tilted before it joins, so that its picture is made ahead for where it shows.
+        g->addSetUp<eng::Image>(
+            [](eng::Image& finger) {
+                finger.setPosition(40, -150 + 239 * 0.3);
+                finger.setRotation(-30);
+            },
+            "assets/dedo.png", 178 * 0.6, 239 * 0.6);
     } else {
         eng::Image& finger = g->add<eng::Image>("assets/dedoScroll.png", 153 * 0.6, 239 * 0.6);
         finger.setPosition(90, 40);

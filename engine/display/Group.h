@@ -28,6 +28,16 @@ class Group : public Node {
         insertNode(index, std::move(node));
         return ref;
     }
+    // Builds a child in front, set up by `setUp` before it joins: what it prepares as it joins
+    // (an image's picture for where it lies) is for its place as set up, not as built.
+    template <class T, class SetUp, class... Args>
+    T& addSetUp(SetUp&& setUp, Args&&... args) {
+        auto node = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *node;
+        setUp(ref);
+        insertNode(children_.size(), std::move(node));
+        return ref;
+    }
     // Moves an object from wherever it is to this group at an index (0 is the back).
     void adopt(Node& child, size_t index);
     void adopt(Node& child) { adopt(child, children_.size()); }

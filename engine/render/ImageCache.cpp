@@ -464,6 +464,17 @@ const cairo_user_data_key_t kMaskAheadKey{};
 // What is known of a picture made alone on a worker, on its surface.
 const cairo_user_data_key_t kPictureFactsKey{};
 
+// Pictures a worker made right after decoding their file, for places asked for before it was
+// decoded; they ride on the decoded surface until the cache takes it.
+struct PicturesAhead {
+    std::vector<std::pair<ImageCache::PictureKey, ImageCache::Picture>> made;
+    ~PicturesAhead() {
+        for (auto& [_, p] : made)
+            if (p.surface) cairo_surface_destroy(p.surface);
+    }
+};
+const cairo_user_data_key_t kPicturesAheadKey{};
+
 void setMaskFacts(ImageCache::Entry& e, const AlphaMask& m) {
     e.maskIsRectangle = m.isRectangle;
     if (m.isRectangle)
@@ -523,7 +534,10 @@ ImageCache::ImageCache(std::string resourcesDir)
               const std::string full = fullPath(file);
               if (cairo_surface_t* a8 = decodeMaskOnly(file, full)) return a8;
               cairo_surface_t* surface = decodeFile(full);
-              if (surface) makeMaskAhead(file, surface);
+              if (surface) {
+                  makeMaskAhead(file, surface);
+                  makePicturesAhead(file, surface);
+              }
               return surface;
           },
           decodeWorkers()) {}
@@ -570,6 +584,7 @@ ImageCache::Entry& ImageCache::install(const ImageVariant& v, cairo_surface_t* s
     {
         std::lock_guard lock(maskScalesMutex_);
         maskScales_.erase(v.file);
+        pictureWishes_.erase(v.file);  // asked for after its decoding began
     }
     auto* ahead =
         surface ? static_cast<MaskAhead*>(cairo_surface_get_user_data(surface, &kMaskAheadKey)) : nullptr;
@@ -586,6 +601,21 @@ ImageCache::Entry& ImageCache::install(const ImageVariant& v, cairo_surface_t* s
         setMaskFacts(kept, ahead->mask);
         keepRaster({&kept, ahead->scale, ahead->scale}, std::exchange(ahead->raster, {}));
         cairo_surface_set_user_data(surface, &kMaskAheadKey, nullptr, nullptr);  // frees what is left
+    }
+    if (auto* pictures =
+            surface ? static_cast<PicturesAhead*>(cairo_surface_get_user_data(surface, &kPicturesAheadKey))
+                    : nullptr) {
+        for (auto& [bare, p] : pictures->made) {
+            PictureKey key = bare;
+            key.entry = &kept;
+            p.madeAhead = true;
+            if (!pictures_.count(key))
+                keepPicture(key, p, false);  // frees it when it does not fit
+            else
+                cairo_surface_destroy(p.surface);
+            p.surface = nullptr;
+        }
+        cairo_surface_set_user_data(surface, &kPicturesAheadKey, nullptr, nullptr);
     }
     return kept;
 }
@@ -607,6 +637,28 @@ void ImageCache::makeMaskAhead(const std::string& file, cairo_surface_t* surface
             delete static_cast<MaskAhead*>(p);
         }) != CAIRO_STATUS_SUCCESS)
         delete ahead;  // the cache makes them when they are first drawn
+}
+
+void ImageCache::makePicturesAhead(const std::string& file, cairo_surface_t* surface) {
+    std::vector<std::pair<Affine, Size>> places;
+    {
+        std::lock_guard lock(maskScalesMutex_);
+        auto it = pictureWishes_.find(file);
+        if (it == pictureWishes_.end()) return;
+        places = std::move(it->second);
+        pictureWishes_.erase(it);
+    }
+    auto* pictures = new PicturesAhead;
+    for (const auto& [corner, size] : places) {
+        const PictureKey key = keyOfPlace(corner, size, surface);
+        if (isOwnPixels(key)) continue;
+        Picture p = makePicture(surface, key);
+        if (p.surface) pictures->made.emplace_back(key, p);
+    }
+    if (cairo_surface_set_user_data(surface, &kPicturesAheadKey, pictures, [](void* p) {
+            delete static_cast<PicturesAhead*>(p);
+        }) != CAIRO_STATUS_SUCCESS)
+        delete pictures;  // the frame makes them
 }
 
 cairo_surface_t* ImageCache::decodeMaskOnly(const std::string& file, const std::string& full) {
@@ -709,8 +761,7 @@ void ImageCache::aheadAsPicture(const std::string& path, const Affine& cornerToD
         if (!e.surface || e.maskOnly) return;
         PictureKey key = keyOfPlace(cornerToDevice, size, e.surface);
         key.entry = &e;
-        if (key.a == 1 && key.b == 0 && key.c == 0 && key.d == 1 && key.phaseX == 0 && key.phaseY == 0)
-            return;
+        if (isOwnPixels(key)) return;
         if (pictures_.count(key) || picturesAhead_.count(key)) return;
         char name[160];
         std::snprintf(name, sizeof name, "\x1fpicture %p %a %a %a %a %d %d", static_cast<const void*>(&e),
@@ -742,8 +793,12 @@ void ImageCache::aheadAsPicture(const std::string& path, const Affine& cornerToD
         });
         return;
     }
-    // Not decoded yet: only that is begun. A picture made with the decoding would hold up the
-    // screen's other files, which its first frame waits for.
+    // Not decoded yet: the picture is made on the worker that decodes it, right after, unless
+    // its decoding has begun already (the frame then makes it).
+    {
+        std::lock_guard lock(maskScalesMutex_);
+        pictureWishes_[v.file].emplace_back(cornerToDevice, size);
+    }
     ahead(path);
 }
 
@@ -933,6 +988,7 @@ void ImageCache::trim() {
     {
         std::lock_guard lock(maskScalesMutex_);
         maskScales_.clear();
+        pictureWishes_.clear();
     }
     dropPictures();
     for (auto& [_, r] : rasters_) r.release();

@@ -179,6 +179,15 @@ class ImageCache {
     std::map<PictureKey, std::string> picturesAhead_;
     std::map<std::string, PictureKey> pictureJobs_;
     static PictureKey keyOfPlace(const Affine& cornerToDevice, Size size, cairo_surface_t* surface);
+    // A picture that would be the image's own pixels, at their place: none is made.
+    static bool isOwnPixels(const PictureKey& k) {
+        return k.a == 1 && k.b == 0 && k.c == 0 && k.d == 1 && k.phaseX == 0 && k.phaseY == 0;
+    }
+    // On the thread that decodes `file`: the pictures asked for it before it was decoded.
+    void makePicturesAhead(const std::string& file, cairo_surface_t* surface);
+    // File -> the places (corner to device, size) pictures of it were asked for at before it was
+    // decoded; the workers read it, under the same lock as maskScales_.
+    std::map<std::string, std::vector<std::pair<Affine, Size>>> pictureWishes_;
     // Takes a picture a worker made into the cache.
     void installPicture(const PictureKey& key, cairo_surface_t* surface, bool evenPastRoom);
     // Last, so it goes first: its workers stop before what they use goes.

@@ -1062,15 +1062,19 @@ bool Renderer::Impl::paintPicture(cairo_t* cr, const Image& img, ImageCache::Ent
             if (p && !(last.picture == key)) ++shortCuts;
         }
         if (!p) {
+            // One made ahead (waited for while still being made) is drawn even past the room,
+            // and counts as made now: what comes after it is made or not as before.
             p = images.keptPicture(key);
-            // One made ahead counts as made now.
-            if (!p || p->madeAhead) {
+            const bool fresh = !p || p->madeAhead;
+            if (!p) {
                 if (pictureRoom <= 0) {
                     ++shortCuts;
                     return false;
                 }
-                if (!p) p = images.pictureOf(e, toDevice);
+                p = images.pictureOf(e, toDevice);
                 if (!p) return false;
+            }
+            if (fresh) {
                 p->madeAhead = false;
                 pictureRoom -= double(cairo_image_surface_get_width(p->surface)) *
                                double(cairo_image_surface_get_height(p->surface));
@@ -1319,7 +1323,10 @@ void Renderer::prepareImage(const Image& image) {
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) *m = *m * (*it)->localToParent();
         const Size s = image.size();
         const Affine corner = *m * Affine::translate(-s.width / 2, -s.height / 2);
-        if (axisAligned(corner) && corner.a > 0 && corner.d > 0) {
+        // Scaled or turned (a hint's tilted finger), not mirrored.
+        const bool kept = axisAligned(corner) ? corner.a > 0 && corner.d > 0
+                                              : corner.a * corner.d - corner.b * corner.c > 0;
+        if (kept) {
             impl_->images.aheadAsPicture(image.path(), corner, s);
             return;
         }

@@ -256,9 +256,9 @@ bool samePixels(cairo_surface_t* a, cairo_surface_t* b) {
 
 }  // namespace
 
-// A picture sent ahead for the place of an image whose file is decoded (made on a worker) is the
-// very picture the frame makes on the spot for that place: the same key, pixels, offset and
-// opaque part. One whose file is still to be decoded has only the decoding begun.
+// A picture sent ahead for the place of an image (made on a worker, from the decoded pixels or
+// right after decoding them) is the very picture the frame makes on the spot for that place: the
+// same key, pixels, offset and opaque part, scaled or turned.
 TEST(ImageCachePicture, APictureMadeAheadIsThePictureMadeOnTheSpot) {
     const std::string dir = testFolder();
     // A soft-edged bubble with colour and see-through parts, and an opaque photo.
@@ -275,6 +275,7 @@ TEST(ImageCachePicture, APictureMadeAheadIsThePictureMadeOnTheSpot) {
         Size size;     // in points
         Point corner;  // in device pixels
         bool wanted = true;
+        double turn = 0;  // degrees, about the corner
     };
     const Case cases[] = {
         {"bubble.png", 3.375, {50, 40}, {150.0 * 3.375, 230.0 * 3.375 + 150}},
@@ -284,15 +285,19 @@ TEST(ImageCachePicture, APictureMadeAheadIsThePictureMadeOnTheSpot) {
         {"bubble.png", 2.0, {50, 40}, {33.5, 41}},
         {"photo.png", 3.375, {64, 48}, {0.5, 0.25}},
         {"photo.png", 2.0, {20, 90}, {-7.9, 12.01}},
+        // Turned, as a hint's tilted finger is.
+        {"bubble.png", 3.375, {50, 40}, {300.25, 410.5}, true, -30},
+        {"photo.png", 2.0, {64, 48}, {80, 90}, true, 12.5},
     };
     for (const Case& c : cases) {
         for (bool decodedFirst : {false, true}) {
-            SCOPED_TRACE(std::string(c.path) + " at " + std::to_string(c.scale) +
-                         (decodedFirst ? ", decoded first" : ", not decoded yet"));
+            SCOPED_TRACE(std::string(c.path) + " at " + std::to_string(c.scale) + " turned " +
+                         std::to_string(c.turn) + (decodedFirst ? ", decoded first" : ", not decoded yet"));
             ImageCache ahead(dir), onTheSpot(dir);
             ahead.setContentScale(c.scale);
             onTheSpot.setContentScale(c.scale);
-            const Affine corner = Affine::translate(c.corner.x, c.corner.y) * Affine::scale(c.scale, c.scale);
+            const Affine corner = Affine::translate(c.corner.x, c.corner.y) * Affine::rotate(c.turn) *
+                                  Affine::scale(c.scale, c.scale);
             if (decodedFirst) {
                 ASSERT_NE(ahead.get(c.path).surface, nullptr);
             }
@@ -302,11 +307,9 @@ TEST(ImageCachePicture, APictureMadeAheadIsThePictureMadeOnTheSpot) {
             const double iw = cairo_image_surface_get_width(a.surface),
                          ih = cairo_image_surface_get_height(a.surface);
             const Affine toDevice = corner * Affine::scale(c.size.width / iw, c.size.height / ih);
+            // Decoded already, a worker made it from the decoded pixels; not yet, the worker that
+            // decoded it made it right after.
             const ImageCache::Picture* pa = ahead.keptPicture(ImageCache::pictureKey(a, toDevice));
-            if (!decodedFirst) {
-                EXPECT_EQ(pa, nullptr) << "a picture was made with the decoding";
-                continue;
-            }
             if (!c.wanted) {
                 EXPECT_EQ(pa, nullptr);
                 EXPECT_EQ(ahead.pictureBytes(), 0u);
