@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -32,6 +33,10 @@ bool endsWithPng(const std::string& p) {
     std::string ext = p.substr(p.size() - 4);
     for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
     return ext == ".png";
+}
+
+cairo_surface_t* decodeFile(const std::string& full) {
+    return endsWithPng(full) ? decodePng(full) : decodeJpeg(full);
 }
 
 // Premultiplied grey of one pixel, 0..1: a transparent pixel counts as black.
@@ -125,17 +130,27 @@ double greyOf(cairo_surface_t* s, int x, int y) {
     return greyOfPixel(*reinterpret_cast<const uint32_t*>(data + y * stride + x * 4));
 }
 
-// Where an A8 surface is not zero, and the largest rectangle around its centre that is fully on
-// (or around the centre of where it is not zero) found by growing the centre row's run of full pixels up and
-// down.
-void measureRaster(ImageCache::Raster& r) {
-    const unsigned char* d = cairo_image_surface_get_data(r.a8);
-    const int stride = cairo_image_surface_get_stride(r.a8);
+// A raster's rows as they are made: each row's pixels, a row that equals another sharing them.
+struct RasterRows {
+    int width = 0;
+    std::vector<const unsigned char*> row;
+    std::vector<unsigned char> pixels;  // the rows painted, one after another
+    cairo_surface_t* whole = nullptr;   // or all of them here, made the direct way
+    ~RasterRows() {
+        if (whole) cairo_surface_destroy(whole);
+    }
+};
+
+// Where the raster is not zero, and the largest rectangle around its centre that is fully on
+// (or around the centre of where it is not zero) found by growing the centre row's run of full
+// pixels up and down.
+void measureRaster(ImageCache::Raster& r, const RasterRows& rows) {
     const int w = r.width, h = r.height;
+    auto at = [&](int x, int y) { return rows.row[size_t(y)][x]; };
     PixelRect shown{w, h, 0, 0};
     for (int y = 0; y < h; ++y) {
         // Only a row's ends are looked at: its first and last pixel that are not zero.
-        const unsigned char* row = d + y * stride;
+        const unsigned char* row = rows.row[size_t(y)];
         if (allAre(row, w, 0)) continue;
         int first = 0;
         while (!row[first]) ++first;
@@ -150,26 +165,42 @@ void measureRaster(ImageCache::Raster& r) {
     // Around the mask's centre, or else around the centre of what it shows: a window mask (the
     // page curl's) has its opening off the centre.
     int cy = h / 2, cx = w / 2;
-    if (d[cy * stride + cx] != 255) {
+    if (at(cx, cy) != 255) {
         if (shown.empty()) return;
         cy = (shown.y0 + shown.y1) / 2, cx = (shown.x0 + shown.x1) / 2;
-        if (d[cy * stride + cx] != 255) return;
+        if (at(cx, cy) != 255) return;
     }
     int x0 = cx, x1 = cx + 1;
-    while (x0 > 0 && d[cy * stride + x0 - 1] == 255) --x0;
-    while (x1 < w && d[cy * stride + x1] == 255) ++x1;
-    auto full = [&](int y) { return allAre(d + y * stride + x0, x1 - x0, 255); };
+    while (x0 > 0 && at(x0 - 1, cy) == 255) --x0;
+    while (x1 < w && at(x1, cy) == 255) ++x1;
+    auto full = [&](int y) { return allAre(rows.row[size_t(y)] + x0, x1 - x0, 255); };
     int y0 = cy, y1 = cy + 1;
     while (y0 > 0 && full(y0 - 1)) --y0;
     while (y1 < h && full(y1)) ++y1;
     r.solid = {x0, y0, x1, y1};
 }
 
+// The band between a raster's solid part and what it shows, as the renderer cuts it: above, below,
+// left and right of the solid part (all below it when there is none).
+std::vector<PixelRect> bandsOf(const PixelRect& shown, const PixelRect& solid) {
+    const PixelRect s = solid.empty() ? PixelRect{shown.x0, shown.y0, shown.x0, shown.y0} : solid;
+    return {{shown.x0, shown.y0, shown.x1, s.y0},
+            {shown.x0, s.y1, shown.x1, shown.y1},
+            {shown.x0, s.y0, s.x0, s.y1},
+            {s.x1, s.y0, shown.x1, s.y1}};
+}
+
 // `from` painted into `into` scaled by (sx, sy), replacing what was there, with cairo's default
-// filter and no extend.
-void paintScaled(cairo_surface_t* from, double sx, double sy, cairo_surface_t* into) {
+// filter and no extend; only in the given stretches of rows when there are some.
+void paintScaled(cairo_surface_t* from, double sx, double sy, cairo_surface_t* into,
+                 const std::vector<std::pair<int, int>>* rows = nullptr) {
     cairo_t* cr = cairo_create(into);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    if (rows) {
+        const int width = cairo_image_surface_get_width(into);
+        for (const auto& [from, to] : *rows) cairo_rectangle(cr, 0, from, width, to - from);
+        cairo_clip(cr);
+    }
     cairo_scale(cr, sx, sy);
     cairo_set_source_surface(cr, from, 0, 0);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_NONE);
@@ -177,15 +208,82 @@ void paintScaled(cairo_surface_t* from, double sx, double sy, cairo_surface_t* i
     cairo_destroy(cr);
 }
 
-// `a8` scaled by (sx, sy) into `into` (A8, cleared), as painting it with cairo's default filter
+// How each row of a mask scaled up by `sy` is made. A row that samples only rows of one run of
+// equal source rows equals every other such row of that run, whatever its weights between them:
+// the bilinear filter mixes equal values into the same value. So of each unbroken stretch of
+// such rows only the first is painted, and the rest are copies of it. A scroll view's mask, a few
+// dozen fading rows at each end of hundreds of equal ones, is painted a tenth of its height.
+// Scaled down, the filter reaches further: every row is painted.
+struct RowPlan {
+    std::vector<int> copyOf;                   // per row: -1 to paint it, else the painted row it equals
+    std::vector<std::pair<int, int>> painted;  // the rows to paint, as [from, to) stretches
+};
+
+RowPlan planRows(cairo_surface_t* a8, double sy, int outHeight) {
+    const int w = cairo_image_surface_get_width(a8), h = cairo_image_surface_get_height(a8);
+    const unsigned char* d = cairo_image_surface_get_data(a8);
+    const int stride = cairo_image_surface_get_stride(a8);
+    RowPlan plan;
+    plan.copyOf.assign(size_t(std::max(outHeight, 0)), -1);
+    if (sy >= 1 && h > 0) {
+        // The run of equal rows each source row belongs to, by its first row.
+        std::vector<int> run(static_cast<size_t>(h), 0);
+        for (int y = 1; y < h; ++y)
+            run[size_t(y)] =
+                std::memcmp(d + y * stride, d + (y - 1) * stride, size_t(w)) == 0 ? run[size_t(y - 1)] : y;
+        int stretchRun = -1, first = -1;
+        for (int y = 0; y < outHeight; ++y) {
+            // The two rows the filter takes, with a row to spare either side for the rounding of
+            // its fixed-point position.
+            const int at = int(std::floor((y + 0.5) / sy - 0.5));
+            const int lo = at - 1, hi = at + 2;
+            const bool inOneRun = lo >= 0 && hi < h && run[size_t(lo)] == run[size_t(hi)];
+            if (!inOneRun) {
+                stretchRun = -1;
+                continue;
+            }
+            if (run[size_t(lo)] == stretchRun) {
+                plan.copyOf[size_t(y)] = first;
+            } else {
+                stretchRun = run[size_t(lo)];
+                first = y;
+            }
+        }
+    }
+    for (int y = 0; y < outHeight;) {
+        if (plan.copyOf[size_t(y)] >= 0) {
+            ++y;
+            continue;
+        }
+        int to = y + 1;
+        while (to < outHeight && plan.copyOf[size_t(to)] < 0) ++to;
+        plan.painted.emplace_back(y, to);
+        y = to;
+    }
+    return plan;
+}
+
+// `a8` scaled by (sx, sy) to `dw` x `dh` rows, as painting it with cairo's default filter
 // and no extend would. Drawn through ARGB32 with the mask in the alpha channel: cairo picks the
 // same transform, filter and weights for either format and interpolates each channel alone, so
 // the alpha comes out the same; but pixman scales ARGB32 on a fast path and A8 on its general
-// one, at several times the cost.
-void scaleMask(cairo_surface_t* a8, double sx, double sy, cairo_surface_t* into) {
+// one, at several times the cost. Only the rows planRows asks for are painted, from only the
+// source rows they sample: a mask's few megabytes of fresh memory cost more in page faults than
+// its scaling does.
+void scaleMask(cairo_surface_t* a8, double sx, double sy, int dw, int dh, RasterRows& rows) {
     const int w = cairo_image_surface_get_width(a8), h = cairo_image_surface_get_height(a8);
-    const int dw = cairo_image_surface_get_width(into), dh = cairo_image_surface_get_height(into);
-    // Not cleared: the first is filled below, and painting with SOURCE sets every pixel of the second.
+    cairo_surface_flush(a8);
+    const RowPlan plan = planRows(a8, sy, dh);
+    // The source rows a stretch of painted rows samples, [first, last), with the same spare row
+    // either side as the plan; scaled down, the filter's reach is wider, and the stretch takes all.
+    auto sampled = [&](int from, int to) {
+        if (sy < 1) return std::pair{0, h};
+        auto at = [&](int y) { return int(std::floor((y + 0.5) / sy - 0.5)); };
+        return std::pair{std::clamp(at(from) - 1, 0, h), std::clamp(at(to - 1) + 3, 0, h)};
+    };
+    // Not cleared: the source rows the painted rows sample are filled below, and painting with
+    // SOURCE sets every painted row of the second; the other rows of either are never read, nor
+    // touched, so their pages are never even mapped.
     std::unique_ptr<uint32_t[]> widePixels(new (std::nothrow) uint32_t[size_t(w) * size_t(h)]);
     std::unique_ptr<uint32_t[]> outPixels(new (std::nothrow) uint32_t[size_t(dw) * size_t(dh)]);
     cairo_surface_t* wide = cairo_image_surface_create_for_data(
@@ -197,25 +295,44 @@ void scaleMask(cairo_surface_t* a8, double sx, double sy, cairo_surface_t* into)
         cairo_surface_destroy(wide);
         cairo_surface_destroy(out);
         // Short of memory for the detour: the direct way, slower but the same.
-        paintScaled(a8, sx, sy, into);
-        cairo_surface_flush(into);
+        rows.whole = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(dw, 1), std::max(dh, 1));
+        paintScaled(a8, sx, sy, rows.whole);
+        cairo_surface_flush(rows.whole);
+        rows.width = dw;
+        rows.row.resize(size_t(dh));
+        for (int y = 0; y < dh; ++y)
+            rows.row[size_t(y)] =
+                cairo_image_surface_get_data(rows.whole) + y * cairo_image_surface_get_stride(rows.whole);
         return;
     }
-    cairo_surface_flush(a8);
     {
         const unsigned char* src = cairo_image_surface_get_data(a8);
         const int ss = cairo_image_surface_get_stride(a8);
-        // Premultiplied, so no colour.
-        for (int y = 0; y < h; ++y) widenToAlpha(src + y * ss, widePixels.get() + size_t(y) * size_t(w), w);
+        int filled = 0;  // rows below it are filled; the stretches come top to bottom
+        for (const auto& [from, to] : plan.painted) {
+            const auto [first, last] = sampled(from, to);
+            // Premultiplied, so no colour.
+            for (int y = std::max(first, filled); y < last; ++y)
+                widenToAlpha(src + y * ss, widePixels.get() + size_t(y) * size_t(w), w);
+            filled = std::max(filled, last);
+        }
         cairo_surface_mark_dirty(wide);
     }
-    paintScaled(wide, sx, sy, out);
+    paintScaled(wide, sx, sy, out, &plan.painted);
     cairo_surface_flush(out);
-    cairo_surface_flush(into);
-    unsigned char* dst = cairo_image_surface_get_data(into);
-    const int ds = cairo_image_surface_get_stride(into);
-    for (int y = 0; y < dh; ++y) alphaOf(outPixels.get() + size_t(y) * size_t(dw), dst + y * ds, dw);
-    cairo_surface_mark_dirty(into);
+    rows.width = dw;
+    size_t painted = 0;
+    for (const auto& [from, to] : plan.painted) painted += size_t(to - from);
+    rows.pixels.resize(painted * size_t(dw));
+    rows.row.resize(size_t(dh));
+    unsigned char* next = rows.pixels.data();
+    for (const auto& [from, to] : plan.painted)
+        for (int y = from; y < to; ++y, next += dw) {
+            alphaOf(outPixels.get() + size_t(y) * size_t(dw), next, dw);
+            rows.row[size_t(y)] = next;
+        }
+    for (int y = 0; y < dh; ++y)
+        if (const int of = plan.copyOf[size_t(y)]; of >= 0) rows.row[size_t(y)] = rows.row[size_t(of)];
     // The surfaces go before the pixels they point into.
     cairo_surface_destroy(wide);
     cairo_surface_destroy(out);
@@ -228,60 +345,118 @@ struct AlphaMask {
     int left = 0, top = 0, width = 0, height = 0;  // the rectangle, in the image's pixels
 };
 
-AlphaMask makeAlphaMask(cairo_surface_t* surface) {
-    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
-    AlphaMask m;
-    m.a8 = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
-    cairo_surface_flush(m.a8);
-    unsigned char* dst = cairo_image_surface_get_data(m.a8);
-    const int ds = cairo_image_surface_get_stride(m.a8);
-    const unsigned char* src = cairo_image_surface_get_data(surface);
-    const int ss = cairo_image_surface_get_stride(surface);
-    int left = w, top = h, right = -1, bottom = -1;
-    long white = 0, grey = 0;
-    for (int y = 0; y < h; ++y) {
-        const auto* in = reinterpret_cast<const uint32_t*>(src + y * ss);
-        unsigned char* out = dst + y * ds;
-        maskLevels(in, out, w);
-        const long rowOn = w - countOf(out, w, 0);
-        if (rowOn == 0) continue;
-        const long rowWhite = countOf(out, w, 255);
-        white += rowWhite;
-        grey += rowOn - rowWhite;
+// Makes an AlphaMask a row of pixels at a time, from the image's pixels or as they are decoded.
+class AlphaMaskMaker {
+  public:
+    AlphaMaskMaker(int w, int h) : w_(w), h_(h), left_(w), top_(h) {
+        m_.a8 = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+        cairo_surface_flush(m_.a8);
+        dst_ = cairo_image_surface_get_data(m_.a8);
+        ds_ = cairo_image_surface_get_stride(m_.a8);
+    }
+    bool ok() const { return cairo_surface_status(m_.a8) == CAIRO_STATUS_SUCCESS; }
+    void row(int y, const uint32_t* in) {
+        unsigned char* out = dst_ + y * ds_;
+        maskLevels(in, out, w_);
+        const long rowOn = w_ - countOf(out, w_, 0);
+        if (rowOn == 0) return;
+        const long rowWhite = countOf(out, w_, 255);
+        white_ += rowWhite;
+        grey_ += rowOn - rowWhite;
         int first = 0;
         while (!out[first]) ++first;
-        int last = w - 1;
+        int last = w_ - 1;
         while (!out[last]) --last;
-        left = std::min(left, first), right = std::max(right, last);
-        top = std::min(top, y), bottom = y;
+        left_ = std::min(left_, first), right_ = std::max(right_, last);
+        top_ = std::min(top_, y), bottom_ = y;
     }
-    cairo_surface_mark_dirty(m.a8);
-    m.isRectangle = right >= 0 && grey == 0 && white == long(right - left + 1) * (bottom - top + 1);
-    if (m.isRectangle) m = {m.a8, true, left, top, right - left + 1, bottom - top + 1};
-    return m;
+    // Once every row is in; the caller owns the A8.
+    AlphaMask done() {
+        cairo_surface_mark_dirty(m_.a8);
+        m_.isRectangle =
+            right_ >= 0 && grey_ == 0 && white_ == long(right_ - left_ + 1) * (bottom_ - top_ + 1);
+        if (m_.isRectangle) m_ = {m_.a8, true, left_, top_, right_ - left_ + 1, bottom_ - top_ + 1};
+        return std::exchange(m_, {});
+    }
+    ~AlphaMaskMaker() {
+        if (m_.a8) cairo_surface_destroy(m_.a8);
+    }
+    AlphaMaskMaker(const AlphaMaskMaker&) = delete;
+    AlphaMaskMaker& operator=(const AlphaMaskMaker&) = delete;
+
+  private:
+    AlphaMask m_;
+    int w_, h_;
+    unsigned char* dst_ = nullptr;
+    int ds_ = 0;
+    int left_, top_, right_ = -1, bottom_ = -1;
+    long white_ = 0, grey_ = 0;
+};
+
+AlphaMask makeAlphaMask(cairo_surface_t* surface) {
+    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    AlphaMaskMaker maker(w, h);
+    const unsigned char* src = cairo_image_surface_get_data(surface);
+    const int ss = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < h; ++y) maker.row(y, reinterpret_cast<const uint32_t*>(src + y * ss));
+    return maker.done();
 }
 
-// The A8 mask `a8` scaled by (sx, sy) to device pixels, measured.
+// The grey levels of a PNG that is only a mask, decoded straight into its A8: its pixels pass a
+// row at a time and the image itself is never made. Unset when the fast decoder does not take it.
+std::optional<AlphaMask> decodeAlphaMask(const std::string& file) {
+    std::optional<AlphaMaskMaker> maker;
+    const bool decoded = decodePngRows(
+        file,
+        [&](int w, int h) {
+            maker.emplace(w, h);
+            return maker->ok();
+        },
+        [&](int y, const uint32_t* pixels) { maker->row(y, pixels); });
+    if (!decoded) return std::nullopt;
+    return maker->done();
+}
+
+// The A8 mask `a8` scaled by (sx, sy) to device pixels, measured, its band kept.
 ImageCache::Raster makeRaster(cairo_surface_t* a8, double sx, double sy) {
     ImageCache::Raster r;
     r.width = int(std::ceil(cairo_image_surface_get_width(a8) * sx));
     r.height = int(std::ceil(cairo_image_surface_get_height(a8) * sy));
-    r.a8 = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(r.width, 1), std::max(r.height, 1));
     // The same sampling the mask would get drawn through its transform, done once.
-    scaleMask(a8, sx, sy, r.a8);
-    measureRaster(r);
+    RasterRows rows;
+    scaleMask(a8, sx, sy, r.width, r.height, rows);
+    measureRaster(r, rows);
+    for (const PixelRect& band : bandsOf(r.shown, r.solid)) {
+        if (band.empty()) continue;
+        cairo_surface_t* piece =
+            cairo_image_surface_create(CAIRO_FORMAT_A8, band.x1 - band.x0, band.y1 - band.y0);
+        if (cairo_surface_status(piece) != CAIRO_STATUS_SUCCESS) {
+            // Not made whole, it is not made: the mask then hides its object, as an unreadable one does.
+            cairo_surface_destroy(piece);
+            r.release();
+            return {};
+        }
+        cairo_surface_flush(piece);
+        unsigned char* d = cairo_image_surface_get_data(piece);
+        const int ds = cairo_image_surface_get_stride(piece);
+        for (int y = band.y0; y < band.y1; ++y)
+            std::memcpy(d + (y - band.y0) * ds, rows.row[size_t(y)] + band.x0, size_t(band.x1 - band.x0));
+        cairo_surface_mark_dirty(piece);
+        r.pieces.push_back({band, piece});
+    }
     return r;
 }
 
 // What a worker makes of a file that is to be a mask, besides decoding it: its A8 and its raster
 // at the scale asked for. It rides on the decoded surface until the cache takes it.
 struct MaskAhead {
-    AlphaMask mask;
+    AlphaMask mask;  // its A8 is the decoded surface itself when the file is only a mask
+    bool maskOnly = false;
     double scale = 1;
     ImageCache::Raster raster;
     ~MaskAhead() {
-        if (mask.a8) cairo_surface_destroy(mask.a8);
-        if (raster.a8) cairo_surface_destroy(raster.a8);
+        if (mask.a8 && !maskOnly) cairo_surface_destroy(mask.a8);
+        raster.release();
     }
 };
 const cairo_user_data_key_t kMaskAheadKey{};
@@ -312,12 +487,42 @@ int decodeWorkers() {
 
 }  // namespace
 
+size_t ImageCache::Raster::bytes() const {
+    size_t n = 0;
+    for (const Piece& p : pieces)
+        n += size_t(cairo_image_surface_get_stride(p.a8)) * size_t(cairo_image_surface_get_height(p.a8));
+    return n;
+}
+
+cairo_surface_t* ImageCache::Raster::whole() const {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(width, 1), std::max(height, 1));
+    cairo_surface_flush(s);
+    unsigned char* d = cairo_image_surface_get_data(s);
+    const int ds = cairo_image_surface_get_stride(s);
+    for (int y = solid.y0; y < solid.y1; ++y)
+        std::memset(d + y * ds + solid.x0, 255, size_t(solid.x1 - solid.x0));
+    for (const Piece& p : pieces) {
+        const unsigned char* from = cairo_image_surface_get_data(p.a8);
+        const int fs = cairo_image_surface_get_stride(p.a8);
+        for (int y = p.at.y0; y < p.at.y1; ++y)
+            std::memcpy(d + y * ds + p.at.x0, from + (y - p.at.y0) * fs, size_t(p.at.x1 - p.at.x0));
+    }
+    cairo_surface_mark_dirty(s);
+    return s;
+}
+
+void ImageCache::Raster::release() {
+    for (Piece& p : pieces) cairo_surface_destroy(p.a8);
+    pieces.clear();
+}
+
 ImageCache::ImageCache(std::string resourcesDir)
     : resourcesDir_(std::move(resourcesDir)),
       ahead_(
           [this](const std::string& file) {
               const std::string full = fullPath(file);
-              cairo_surface_t* surface = endsWithPng(full) ? decodePng(full) : decodeJpeg(full);
+              if (cairo_surface_t* a8 = decodeMaskOnly(file, full)) return a8;
+              cairo_surface_t* surface = decodeFile(full);
               if (surface) makeMaskAhead(file, surface);
               return surface;
           },
@@ -328,7 +533,7 @@ ImageCache::~ImageCache() {
         if (e.surface) cairo_surface_destroy(e.surface);
         if (e.alphaMask) cairo_surface_destroy(e.alphaMask);
     }
-    for (auto& [_, r] : rasters_) cairo_surface_destroy(r.a8);
+    for (auto& [_, r] : rasters_) r.release();
     dropPictures();
 }
 
@@ -369,9 +574,15 @@ ImageCache::Entry& ImageCache::install(const ImageVariant& v, cairo_surface_t* s
     auto* ahead =
         surface ? static_cast<MaskAhead*>(cairo_surface_get_user_data(surface, &kMaskAheadKey)) : nullptr;
     if (ahead) {
-        kept.alphaMask = std::exchange(ahead->mask.a8, nullptr);
-        bytes_ += size_t(cairo_image_surface_get_stride(kept.alphaMask)) *
-                  size_t(cairo_image_surface_get_height(kept.alphaMask));
+        if (ahead->maskOnly) {
+            // The surface is the A8, counted once.
+            kept.alphaMask = cairo_surface_reference(surface);
+            kept.maskOnly = true;
+        } else {
+            kept.alphaMask = std::exchange(ahead->mask.a8, nullptr);
+            bytes_ += size_t(cairo_image_surface_get_stride(kept.alphaMask)) *
+                      size_t(cairo_image_surface_get_height(kept.alphaMask));
+        }
         setMaskFacts(kept, ahead->mask);
         keepRaster({&kept, ahead->scale, ahead->scale}, std::exchange(ahead->raster, {}));
         cairo_surface_set_user_data(surface, &kMaskAheadKey, nullptr, nullptr);  // frees what is left
@@ -379,14 +590,15 @@ ImageCache::Entry& ImageCache::install(const ImageVariant& v, cairo_surface_t* s
     return kept;
 }
 
+double ImageCache::maskScaleOf(const std::string& file) {
+    std::lock_guard lock(maskScalesMutex_);
+    auto it = maskScales_.find(file);
+    return it == maskScales_.end() ? 0 : it->second;
+}
+
 void ImageCache::makeMaskAhead(const std::string& file, cairo_surface_t* surface) {
-    double scale = 0;
-    {
-        std::lock_guard lock(maskScalesMutex_);
-        auto it = maskScales_.find(file);
-        if (it == maskScales_.end()) return;
-        scale = it->second;
-    }
+    const double scale = maskScaleOf(file);
+    if (scale <= 0) return;
     auto* ahead = new MaskAhead;
     ahead->mask = makeAlphaMask(surface);
     ahead->scale = scale;
@@ -395,6 +607,27 @@ void ImageCache::makeMaskAhead(const std::string& file, cairo_surface_t* surface
             delete static_cast<MaskAhead*>(p);
         }) != CAIRO_STATUS_SUCCESS)
         delete ahead;  // the cache makes them when they are first drawn
+}
+
+cairo_surface_t* ImageCache::decodeMaskOnly(const std::string& file, const std::string& full) {
+    const double scale = maskScaleOf(file);
+    if (scale <= 0 || !endsWithPng(full)) return nullptr;
+    std::optional<AlphaMask> m = decodeAlphaMask(full);
+    if (!m) return nullptr;
+    auto* ahead = new MaskAhead;
+    ahead->mask = *m;
+    ahead->maskOnly = true;
+    ahead->scale = scale;
+    ahead->raster = makeRaster(m->a8, scale, scale);
+    if (cairo_surface_set_user_data(m->a8, &kMaskAheadKey, ahead, [](void* p) {
+            delete static_cast<MaskAhead*>(p);
+        }) != CAIRO_STATUS_SUCCESS) {
+        // Without its facts the A8 could be taken for an image: the file is decoded whole instead.
+        delete ahead;
+        cairo_surface_destroy(m->a8);
+        return nullptr;
+    }
+    return m->a8;
 }
 
 ImageCache::PictureKey ImageCache::keyOfPlace(const Affine& cornerToDevice, Size size,
@@ -410,16 +643,33 @@ ImageCache::PictureKey ImageCache::keyOfPlace(const Affine& cornerToDevice, Size
 const ImageCache::Raster* ImageCache::keepRaster(const RasterKey& key, const Raster& r) {
     if (rasters_.size() >= kMaxRasters) {
         for (auto& [_, kept] : rasters_) {
-            cairo_surface_destroy(kept.a8);
-            bytes_ -= std::min(bytes_, size_t(kept.width) * size_t(kept.height));
+            bytes_ -= std::min(bytes_, kept.bytes());
+            kept.release();
         }
         rasters_.clear();
     }
-    bytes_ += size_t(r.width) * size_t(r.height);
+    bytes_ += r.bytes();
     return &rasters_.emplace(key, r).first->second;
 }
 
 ImageCache::Entry& ImageCache::get(const std::string& path) {
+    Entry& e = maskEntry(path);
+    if (!e.maskOnly) return e;
+    // Drawn as an image after all: decoded whole now, its mask kept.
+    const std::string& file = variantOf(path).file;
+    cairo_surface_t* image = decodeFile(fullPath(file));
+    if (!image) {
+        std::fprintf(stderr, "image not found or unreadable: %s\n", fullPath(file).c_str());
+        return unreadable_;
+    }
+    cairo_surface_destroy(e.surface);  // the A8 stays, as the mask
+    e.surface = image;
+    e.maskOnly = false;
+    bytes_ += size_t(cairo_image_surface_get_stride(image)) * size_t(cairo_image_surface_get_height(image));
+    return e;
+}
+
+ImageCache::Entry& ImageCache::maskEntry(const std::string& path) {
     const ImageVariant& v = variantOf(path);
     if (auto f = files_.find(v.file); f != files_.end()) return f->second;
     // Decoded here, or taken from a worker that began it.
@@ -456,7 +706,7 @@ void ImageCache::aheadAsPicture(const std::string& path, const Affine& cornerToD
         // Decoded already: a worker makes the picture from the same pixels, after the files
         // waiting to be decoded.
         Entry& e = f->second;
-        if (!e.surface) return;
+        if (!e.surface || e.maskOnly) return;
         PictureKey key = keyOfPlace(cornerToDevice, size, e.surface);
         key.entry = &e;
         if (key.a == 1 && key.b == 0 && key.c == 0 && key.d == 1 && key.phaseX == 0 && key.phaseY == 0)
@@ -685,7 +935,7 @@ void ImageCache::trim() {
         maskScales_.clear();
     }
     dropPictures();
-    for (auto& [_, r] : rasters_) cairo_surface_destroy(r.a8);
+    for (auto& [_, r] : rasters_) r.release();
     rasters_.clear();
     for (auto& [_, e] : files_) {
         if (e.surface) cairo_surface_destroy(e.surface);
@@ -697,12 +947,18 @@ void ImageCache::trim() {
 }
 
 double ImageCache::greyAt(const std::string& path, Point p) {
-    Entry& e = get(path);
+    Entry& e = maskEntry(path);
     if (!e.surface) return 0;
     const int x = int(p.x * e.density), y = int(p.y * e.density);
     if (x < 0 || y < 0 || x >= cairo_image_surface_get_width(e.surface) ||
         y >= cairo_image_surface_get_height(e.surface))
         return 0;
+    if (e.maskOnly) {
+        // Its level is its grey rounded to 1/255, which lies on the same side of one half.
+        cairo_surface_flush(e.surface);
+        return cairo_image_surface_get_data(e.surface)[y * cairo_image_surface_get_stride(e.surface) + x] /
+               255.0;
+    }
     return greyOf(e.surface, x, y);
 }
 

@@ -44,15 +44,29 @@ class ImageCache {
         // found the first time it is drawn at its own size.
         std::optional<TurnedImage::RowRuns> rowRuns;
         std::optional<PixelRect> opaque;
+        // A file sent ahead as a mask is decoded straight into its grey levels: its surface is
+        // then its A8 (alphaMask too) and the image itself is made only if get() asks for it.
+        bool maskOnly = false;
     };
 
     // A mask resampled once to device pixels for one scale, so that drawing it is a plain
     // untransformed composite. Where the mask is fully on (`solid`) its object is drawn straight;
-    // only the band between that and `shown` (where it is not zero) needs the mask.
+    // only the band between that and `shown` (where it is not zero) needs the mask, so only that
+    // band is kept: the rows above and below the solid part and the columns left and right of
+    // it, each piece its own A8 surface. A scroll view's mask at a phone's scale keeps a tenth of
+    // its pixels.
     struct Raster {
-        cairo_surface_t* a8 = nullptr;
+        struct Piece {
+            PixelRect at;  // in the raster's pixels
+            cairo_surface_t* a8 = nullptr;
+        };
         int width = 0, height = 0;
         PixelRect shown, solid;
+        std::vector<Piece> pieces;
+        size_t bytes() const;
+        // The whole raster as one A8 surface, for looking at it; the caller owns it.
+        cairo_surface_t* whole() const;
+        void release();
     };
 
     // An image resampled once to device pixels for one transform (its scale and turn) and one
@@ -89,7 +103,11 @@ class ImageCache {
 
     void setContentScale(double s) { scale_ = s; }
     double contentScale() const { return scale_; }
+    // The image, whole: a mask-only entry is decoded whole first.
     Entry& get(const std::string& path);
+    // The entry as a mask needs it: its size, density, A8 and raster, its surface perhaps only
+    // the A8.
+    Entry& maskEntry(const std::string& path);
     // Begins decoding an image on a worker, for a get() to come; returns at once.
     void ahead(const std::string& path);
     // The same for an image that masks: the worker also makes its mask and the mask's raster at
@@ -127,8 +145,15 @@ class ImageCache {
   private:
     using RasterKey = std::tuple<const Entry*, double, double>;
     std::string fullPath(const std::string& path) const;
+    // The scale a file sent as a mask is to be rastered at; 0 when it was not sent as one.
+    double maskScaleOf(const std::string& file);
     // On the thread that decodes `file`: its mask and raster, when it was sent as a mask.
     void makeMaskAhead(const std::string& file, cairo_surface_t* surface);
+    // The same, for a PNG sent as a mask, decoded straight into its A8, which it returns (with the
+    // mask's facts and raster riding on it); null when it was not sent as one or the fast
+    // decoder does not take it.
+    cairo_surface_t* decodeMaskOnly(const std::string& file, const std::string& full);
+    Entry unreadable_;  // what get() gives for an image that cannot be decoded after its mask was
     // Keeps a picture made, making room for it; unless `evenPastRoom`, false (and it freed) when
     // it does not fit.
     bool keepPicture(const PictureKey& key, Picture& p, bool evenPastRoom);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -162,18 +163,47 @@ struct Decompressor {
     ~Decompressor() { libdeflate_free_decompressor(d); }
 };
 
-// The fast path; nothing when the file is not a PNG it takes (the caller then asks cairo).
-cairo_surface_t* decodeSimplePng(const std::string& file) {
+// A PNG the fast path takes, inflated and unfiltered: `height` rows of a filter byte and
+// `width` x `channels` samples each, in a buffer of the calling thread's.
+struct Unfiltered {
+    uint32_t width = 0, height = 0;
+    size_t channels = 0;
+    const unsigned char* rows = nullptr;
+    bool alpha() const { return channels == 2 || channels == 4; }
+    const unsigned char* row(size_t y) const { return rows + y * (width * channels + 1) + 1; }
+};
+
+// One row of it into cairo pixels.
+void convert(const Unfiltered& u, size_t y, uint32_t* o) {
+    const unsigned char* p = u.row(y);
+    switch (u.channels) {
+        case 1:
+            convertRow<1>(p, o, u.width);
+            break;
+        case 2:
+            convertRow<2>(p, o, u.width);
+            break;
+        case 3:
+            convertRow<3>(p, o, u.width);
+            break;
+        default:
+            convertRow<4>(p, o, u.width);
+            break;
+    }
+}
+
+// The fast path; false when the file is not a PNG it takes (the caller then asks cairo).
+bool inflateSimplePng(const std::string& file, Unfiltered& u) {
     std::unique_ptr<std::FILE, FileCloser> in(std::fopen(file.c_str(), "rb"));
-    if (!in) return nullptr;
+    if (!in) return false;
     std::vector<unsigned char> bytes;
-    if (std::fseek(in.get(), 0, SEEK_END) != 0) return nullptr;
+    if (std::fseek(in.get(), 0, SEEK_END) != 0) return false;
     const long size = std::ftell(in.get());
-    if (size < 8 + 25 || std::fseek(in.get(), 0, SEEK_SET) != 0) return nullptr;
+    if (size < 8 + 25 || std::fseek(in.get(), 0, SEEK_SET) != 0) return false;
     bytes.resize(size_t(size));
-    if (std::fread(bytes.data(), 1, bytes.size(), in.get()) != bytes.size()) return nullptr;
+    if (std::fread(bytes.data(), 1, bytes.size(), in.get()) != bytes.size()) return false;
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (std::memcmp(bytes.data(), kSignature, 8) != 0) return nullptr;
+    if (std::memcmp(bytes.data(), kSignature, 8) != 0) return false;
 
     uint32_t width = 0, height = 0;
     int colourType = -1;
@@ -181,24 +211,24 @@ cairo_surface_t* decodeSimplePng(const std::string& file) {
     bool ended = false;
     for (size_t at = 8; at + 12 <= bytes.size() && !ended;) {
         const uint32_t length = be32(&bytes[at]);
-        if (length > bytes.size() - at - 12) return nullptr;
+        if (length > bytes.size() - at - 12) return false;
         const unsigned char* type = &bytes[at + 4];
         const unsigned char* data = type + 4;
-        if (libdeflate_crc32(0, type, length + 4) != be32(data + length)) return nullptr;
+        if (libdeflate_crc32(0, type, length + 4) != be32(data + length)) return false;
         if (std::memcmp(type, "IHDR", 4) == 0) {
-            if (length != 13) return nullptr;
+            if (length != 13) return false;
             width = be32(data), height = be32(data + 4);
             // 8 bits, deflate, the one filter method, not interlaced.
-            if (data[8] != 8 || data[10] != 0 || data[11] != 0 || data[12] != 0) return nullptr;
+            if (data[8] != 8 || data[10] != 0 || data[11] != 0 || data[12] != 0) return false;
             colourType = data[9];
         } else if (std::memcmp(type, "IDAT", 4) == 0) {
             idat.insert(idat.end(), data, data + length);
         } else if (std::memcmp(type, "IEND", 4) == 0) {
             ended = true;
         } else if (std::memcmp(type, "PLTE", 4) == 0 || std::memcmp(type, "tRNS", 4) == 0) {
-            return nullptr;
+            return false;
         } else if (!(type[0] & 0x20)) {
-            return nullptr;  // a critical chunk this path does not know
+            return false;  // a critical chunk this path does not know
         }
         at += size_t(length) + 12;
     }
@@ -217,24 +247,30 @@ cairo_surface_t* decodeSimplePng(const std::string& file) {
             channels = 4;
             break;
         default:
-            return nullptr;
+            return false;
     }
-    if (!ended || width == 0 || height == 0 || width > 32767 || height > 32767) return nullptr;
+    if (!ended || width == 0 || height == 0 || width > 32767 || height > 32767) return false;
     const size_t rowBytes = size_t(width) * channels;
     // One scratch buffer per thread, grown to the largest image: decoding many images does not
     // touch fresh memory for each.
     thread_local std::vector<unsigned char> raw;
     raw.resize(std::max(raw.size(), size_t(height) * (rowBytes + 1)));
     thread_local Decompressor inflater;
-    if (!inflater.d) return nullptr;
+    if (!inflater.d) return false;
     if (libdeflate_zlib_decompress(inflater.d, idat.data(), idat.size(), raw.data(),
                                    size_t(height) * (rowBytes + 1), nullptr) != LIBDEFLATE_SUCCESS)
-        return nullptr;
-    if (!unfilter(raw.data(), height, rowBytes, channels)) return nullptr;
+        return false;
+    if (!unfilter(raw.data(), height, rowBytes, channels)) return false;
 
-    const bool alpha = colourType == 4 || colourType == 6;
-    cairo_surface_t* s =
-        cairo_image_surface_create(alpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, int(width), int(height));
+    u = {width, height, channels, raw.data()};
+    return true;
+}
+
+cairo_surface_t* decodeSimplePng(const std::string& file) {
+    Unfiltered u;
+    if (!inflateSimplePng(file, u)) return nullptr;
+    cairo_surface_t* s = cairo_image_surface_create(u.alpha() ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24,
+                                                    int(u.width), int(u.height));
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
         return nullptr;
@@ -242,24 +278,8 @@ cairo_surface_t* decodeSimplePng(const std::string& file) {
     cairo_surface_flush(s);
     unsigned char* out = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
-    for (size_t y = 0; y < height; ++y) {
-        const unsigned char* p = raw.data() + y * (rowBytes + 1) + 1;
-        auto* o = reinterpret_cast<uint32_t*>(out + y * size_t(stride));
-        switch (channels) {
-            case 1:
-                convertRow<1>(p, o, width);
-                break;
-            case 2:
-                convertRow<2>(p, o, width);
-                break;
-            case 3:
-                convertRow<3>(p, o, width);
-                break;
-            default:
-                convertRow<4>(p, o, width);
-                break;
-        }
-    }
+    for (size_t y = 0; y < u.height; ++y)
+        convert(u, y, reinterpret_cast<uint32_t*>(out + y * size_t(stride)));
     cairo_surface_mark_dirty(s);
     return s;
 }
@@ -275,6 +295,20 @@ bool claimsTooManyPixels(const std::string& file) {
 }
 
 }  // namespace
+
+bool decodePngRows(const std::string& file, const std::function<bool(int, int)>& begin,
+                   const std::function<void(int, const uint32_t*)>& row) {
+    if (claimsTooManyPixels(file)) return false;
+    Unfiltered u;
+    if (!inflateSimplePng(file, u) || !begin(int(u.width), int(u.height))) return false;
+    thread_local std::vector<uint32_t> pixels;
+    pixels.resize(u.width);
+    for (size_t y = 0; y < u.height; ++y) {
+        convert(u, y, pixels.data());
+        row(int(y), pixels.data());
+    }
+    return true;
+}
 
 cairo_surface_t* decodePng(const std::string& file) {
     if (claimsTooManyPixels(file)) return nullptr;

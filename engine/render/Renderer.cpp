@@ -204,6 +204,19 @@ struct SubtreeInk {
 // costs less than the search.
 constexpr size_t kSearchedChildren = 16;
 
+// Paints the source through a mask's raster, its pixel (0, 0) at device pixel (ox, oy), within
+// `r`: piece by piece, each over the part of `r` it holds.
+void maskWith(cairo_t* cr, const ImageCache::Raster& raster, double ox, double oy, const DeviceRect& r) {
+    for (const ImageCache::Raster::Piece& p : raster.pieces) {
+        const DeviceRect at = DeviceRect{ox + p.at.x0, oy + p.at.y0, ox + p.at.x1, oy + p.at.y1}.meet(r);
+        if (at.empty()) continue;
+        cairo_save(cr);
+        clipTo(cr, at);
+        cairo_mask_surface(cr, p.a8, ox + p.at.x0, oy + p.at.y0);
+        cairo_restore(cr);
+    }
+}
+
 bool sameLinearPart(const Affine& p, const Affine& q) {
     return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d;
 }
@@ -725,7 +738,7 @@ void Renderer::Impl::clearFrame(const DeviceRect* except) {
 
 void Renderer::Impl::drawMasked(cairo_t* cr, const Node& n, const Affine& m, double alpha,
                                 const DeviceRect& clip) {
-    ImageCache::Entry& mask = images.get(n.mask()->path());
+    ImageCache::Entry& mask = images.maskEntry(n.mask()->path());
     // An unreadable mask hides its object, as a mask that shows nothing would.
     if (!mask.surface) return;
     const Affine toLocal = maskToLocal(n, mask.points);
@@ -817,7 +830,7 @@ void Renderer::Impl::drawMasked(cairo_t* cr, const Node& n, const Affine& m, dou
                 if (masked) {
                     cairo_set_source_surface(cr, kept->surface, kept->x, kept->y);
                     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-                    cairo_mask_surface(cr, raster->a8, ox, oy);
+                    maskWith(cr, *raster, ox, oy, r);
                 } else {
                     compositeOver(cr, kept->surface, kept->x, kept->y, kept->opaque, 1);
                 }
@@ -851,7 +864,7 @@ void Renderer::Impl::drawMasked(cairo_t* cr, const Node& n, const Affine& m, dou
         cairo_pattern_t* content = cairo_pop_group(cr);
         cairo_identity_matrix(cr);
         cairo_set_source(cr, content);
-        cairo_mask_surface(cr, raster->a8, ox, oy);
+        maskWith(cr, *raster, ox, oy, band);
         cairo_pattern_destroy(content);
         cairo_restore(cr);
     }
@@ -1216,7 +1229,7 @@ bool Renderer::Impl::coverOf(const Node& n, const Affine& parent, double alpha, 
     const auto& img = static_cast<const Image&>(n);
     ImageCache::Entry& e = images.get(img.path());
     if (!e.surface || cairo_image_surface_get_format(e.surface) != CAIRO_FORMAT_RGB24) return false;
-    ImageCache::Entry& mask = images.get(n.mask()->path());
+    ImageCache::Entry& mask = images.maskEntry(n.mask()->path());
     if (!mask.surface || !images.maskOf(mask) || !mask.maskIsRectangle) return false;
     const Size s = img.size();
     const double iw = cairo_image_surface_get_width(e.surface),
@@ -1558,7 +1571,8 @@ TextFitting Renderer::fit(const std::string& text, const TextStyle& style) {
 }
 
 Size Renderer::naturalSize(const std::string& path) {
-    return impl_->images.get(path).points;
+    // The same for a mask-only entry, which need not be decoded whole for it.
+    return impl_->images.maskEntry(path).points;
 }
 
 double Renderer::greyAt(const std::string& path, Point p) {

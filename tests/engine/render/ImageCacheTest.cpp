@@ -148,20 +148,24 @@ TEST(ImageCacheMask, AMaskSentAheadComesWithTheMaskAndRasterMadeOnTheSpot) {
         ahead.setContentScale(scale);
         onTheSpot.setContentScale(scale);
         ahead.aheadAsMask("window.png");
-        ImageCache::Entry& a = ahead.get("window.png");
+        // Taken as a mask, the way a masked object takes it: decoded into its A8 alone.
+        ImageCache::Entry& a = ahead.maskEntry("window.png");
         ASSERT_NE(a.surface, nullptr);
-        const size_t surfaceBytes = size_t(cairo_image_surface_get_stride(a.surface)) *
-                                    size_t(cairo_image_surface_get_height(a.surface));
+        EXPECT_TRUE(a.maskOnly);
         ASSERT_NE(a.alphaMask, nullptr) << "the mask was not made with the decoding";
+        EXPECT_EQ(a.points.width, 60);
+        EXPECT_EQ(a.points.height, 45);
+        const size_t maskBytes = size_t(cairo_image_surface_get_stride(a.alphaMask)) * 90;
         const double k = scale / a.density;
         const int rw = int(std::ceil(120 * k)), rh = int(std::ceil(90 * k));
-        EXPECT_EQ(ahead.bytes(), surfaceBytes + size_t(cairo_image_surface_get_stride(a.alphaMask)) * 90 +
-                                     size_t(rw) * size_t(rh))
-            << "the raster was not made with the decoding";
+        const size_t heldAhead = ahead.bytes();
 
         ImageCache::Entry& b = onTheSpot.get("window.png");
         const ImageCache::Raster* ra = ahead.rasterOf(a, k, k);
-        const size_t heldAhead = ahead.bytes();
+        ASSERT_NE(ra, nullptr);
+        EXPECT_GT(ra->bytes(), 0u);
+        EXPECT_EQ(heldAhead, maskBytes + ra->bytes())
+            << "the raster was not made with the decoding, or the image was made as well";
         const ImageCache::Raster* rb = onTheSpot.rasterOf(b, k, k);
         ASSERT_TRUE(ra && rb);
         EXPECT_EQ(ahead.bytes(), heldAhead) << "the raster made ahead was made again";
@@ -169,11 +173,51 @@ TEST(ImageCacheMask, AMaskSentAheadComesWithTheMaskAndRasterMadeOnTheSpot) {
         EXPECT_EQ(a.maskIsRectangle, b.maskIsRectangle);
         EXPECT_EQ(ra->width, rw);
         EXPECT_EQ(ra->height, rh);
-        EXPECT_TRUE(sameBytes(ra->a8, rb->a8));
+        cairo_surface_t* wholeA = ra->whole();
+        cairo_surface_t* wholeB = rb->whole();
+        EXPECT_TRUE(sameBytes(wholeA, wholeB));
+        cairo_surface_destroy(wholeA);
+        cairo_surface_destroy(wholeB);
         EXPECT_TRUE(sameRect(ra->shown, rb->shown));
         EXPECT_TRUE(sameRect(ra->solid, rb->solid));
         EXPECT_FALSE(ra->solid.empty());
+
+        // Asked for as an image after all, it is decoded whole, and its mask stays as it was.
+        cairo_surface_t* maskBefore = a.alphaMask;
+        ImageCache::Entry& image = ahead.get("window.png");
+        EXPECT_EQ(&image, &a);
+        EXPECT_FALSE(a.maskOnly);
+        EXPECT_EQ(a.alphaMask, maskBefore);
+        ASSERT_NE(a.surface, nullptr);
+        EXPECT_TRUE(sameBytes(a.surface, b.surface));
+        EXPECT_EQ(ahead.bytes(), heldAhead + size_t(cairo_image_surface_get_stride(a.surface)) * 90);
+        EXPECT_EQ(ahead.rasterOf(a, k, k), ra);
     }
+}
+
+// Hit tests and the layout check read a mask's grey against one half. A mask-only entry answers
+// from its levels, each the grey rounded to 1/255: on the same side of one half as the image's
+// grey, for every mix of colours, and never more than half a level off.
+TEST(ImageCacheMask, AMaskOnlyEntrysGreyIsOnTheImagesSideOfOneHalf) {
+    const std::string dir = testFolder();
+    // Every sum of channels near the half, in colours that are not grey.
+    writePicture(dir + "/greys.png", 64, 12, CAIRO_FORMAT_RGB24, [](int x, int y) {
+        const int sum = 350 + x + 64 * (y % 2);
+        const int r = std::min(255, sum / 3 + y), g = std::min(255, std::max(0, sum - r - sum / 3)),
+                  b = std::max(0, sum - r - g);
+        return rgb(r, g, b);
+    });
+    ImageCache maskOnly(dir), whole(dir);
+    maskOnly.aheadAsMask("greys.png");
+    ASSERT_TRUE(maskOnly.maskEntry("greys.png").maskOnly);
+    ASSERT_FALSE(whole.get("greys.png").maskOnly);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const Point p{x + 0.5, y + 0.5};  // a picture without "@2x": a point is a pixel
+            const double level = maskOnly.greyAt("greys.png", p), grey = whole.greyAt("greys.png", p);
+            EXPECT_EQ(level >= 0.5, grey >= 0.5) << x << ", " << y;
+            EXPECT_LE(std::abs(level - grey), 0.5 / 255 + 1e-12) << x << ", " << y;
+        }
 }
 
 // A mask asked for once its image is decoded is made on the spot, as before; one that cannot be

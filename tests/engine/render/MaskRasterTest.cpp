@@ -80,17 +80,45 @@ std::string oddMask() {
     return path;
 }
 
+// Runs of equal rows of every length from one to seven, and a long one broken by a lone row, each
+// run a different grey ramp: the rows next to a run's ends are where a row scaled up from inside
+// one run would be taken for one from the next.
+std::string runsMask() {
+    const std::string path = std::string(FG_BINARY_DIR) + "/runs-mask.png";
+    const int w = 53;
+    std::vector<int> runOf;
+    for (int len = 1; len <= 7; ++len) runOf.insert(runOf.end(), size_t(len), len);
+    runOf.insert(runOf.end(), 30, 8);
+    runOf.push_back(9);
+    runOf.insert(runOf.end(), 30, 8);
+    for (int len = 7; len >= 1; --len) runOf.insert(runOf.end(), size_t(len), 10 + len);
+    const int h = int(runOf.size());
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    unsigned char* d = cairo_image_surface_get_data(s);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int g = (x * 5 + runOf[size_t(y)] * 37) % 256;
+            reinterpret_cast<uint32_t*>(d + y * cairo_image_surface_get_stride(s))[x] =
+                uint32_t(g << 16 | g << 8 | g);
+        }
+    cairo_surface_mark_dirty(s);
+    cairo_surface_write_to_png(s, path.c_str());
+    cairo_surface_destroy(s);
+    return path;
+}
+
 }  // namespace
 
 // The masks a screen is drawn through come out exactly as scaling the A8 mask with cairo does, at
 // the scales the app's screen sizes give and at odd ones, up and down: the app's scroll masks
-// (their fades top and bottom, black borders) and a mask of every grey level.
+// (their fades top and bottom, black borders), a mask of every grey level and one of runs of equal
+// rows of every short length.
 TEST(MaskRaster, AScaledMaskIsWhatCairoPaintsFromItsGreyLevels) {
-    std::vector<std::string> files = {oddMask()};
+    std::vector<std::string> files = {oddMask(), runsMask()};
     for (const char* m :
          {"assets/mask-320x356@2x.png", "assets/mask-320x481@2x.png", "assets/mask-320x681.png"})
         files.push_back(std::string(FG_RESOURCES_DIR) + "/" + m);
-    const double scales[] = {1.0, 1.0125, 1.5, 1.6875, 2.25, 3.375, 1.0 / 3, 0.5, 0.8, 0.9999};
+    const double scales[] = {1.0, 1.0125, 1.5, 1.6875, 2.25, 3.375, 7.3, 1.0 / 3, 0.5, 0.8, 0.9999};
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
         ImageCache cache("/");
@@ -108,7 +136,9 @@ TEST(MaskRaster, AScaledMaskIsWhatCairoPaintsFromItsGreyLevels) {
                 cairo_surface_t* ref = referenceRaster(refA8, k, ky);
                 ASSERT_EQ(r->width, cairo_image_surface_get_width(ref));
                 ASSERT_EQ(r->height, cairo_image_surface_get_height(ref));
-                EXPECT_EQ(differing(r->a8, ref), 0);
+                cairo_surface_t* whole = r->whole();
+                EXPECT_EQ(differing(whole, ref), 0);
+                cairo_surface_destroy(whole);
                 // What it shows is where it is not zero.
                 PixelRect shown{r->width, r->height, 0, 0};
                 for (int y = 0; y < r->height; ++y)
