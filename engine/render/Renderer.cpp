@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -71,6 +72,72 @@ bool chordAt(const std::vector<Point>& poly, double y, double& left, double& rig
         right = std::max(right, at);
     }
     return left <= right;
+}
+
+// The pixels of `box` that lie a pixel or more inside a convex polygon: the columns the polygon
+// holds along every row of the box, which it does between its chords a pixel above and below the
+// box (a convex outline holds what lies between two of its chords), taken a pixel in on each side,
+// past the scan converter's rounding of the outline. Empty when it holds none.
+DeviceRect heldInside(const std::vector<Point>& poly, const DeviceRect& box) {
+    constexpr double kMargin = 1;
+    double l0 = 0, r0 = 0, l1 = 0, r1 = 0;
+    if (box.empty() || !chordAt(poly, box.y0 - kMargin, l0, r0) || !chordAt(poly, box.y1 + kMargin, l1, r1))
+        return {};
+    return box.meet(
+        {std::ceil(std::max(l0, l1) + kMargin), box.y0, std::floor(std::min(r0, r1) - kMargin), box.y1});
+}
+
+// `r` less the rectangles `holes`, as rectangles that do not overlap.
+std::vector<DeviceRect> without(const DeviceRect& r, const std::vector<DeviceRect>& holes) {
+    std::vector<DeviceRect> pieces{r}, next;
+    for (const DeviceRect& h : holes) {
+        next.clear();
+        for (const DeviceRect& p : pieces) {
+            const DeviceRect m = p.meet(h);
+            if (m.empty()) {
+                next.push_back(p);
+                continue;
+            }
+            for (const DeviceRect& q :
+                 {DeviceRect{p.x0, p.y0, p.x1, m.y0}, DeviceRect{p.x0, m.y1, p.x1, p.y1},
+                  DeviceRect{p.x0, m.y0, m.x0, m.y1}, DeviceRect{m.x1, m.y0, p.x1, m.y1}})
+                if (!q.empty()) next.push_back(q);
+        }
+        std::swap(pieces, next);
+    }
+    return pieces;
+}
+
+// The same rectangles, those of the same columns that touch top to bottom joined: fewer paints.
+std::vector<DeviceRect> merged(std::vector<DeviceRect> rs) {
+    std::sort(rs.begin(), rs.end(), [](const DeviceRect& a, const DeviceRect& b) {
+        return std::tie(a.x0, a.x1, a.y0) < std::tie(b.x0, b.x1, b.y0);
+    });
+    std::vector<DeviceRect> out;
+    for (const DeviceRect& r : rs) {
+        if (!out.empty() && out.back().x0 == r.x0 && out.back().x1 == r.x1 && out.back().y1 == r.y0) {
+            out.back().y1 = r.y1;
+        } else {
+            out.push_back(r);
+        }
+    }
+    return out;
+}
+
+double areaOf(const DeviceRect& r) {
+    return r.empty() ? 0 : (r.x1 - r.x0) * (r.y1 - r.y0);
+}
+
+double areaOf(const std::vector<DeviceRect>& rs) {
+    double a = 0;
+    for (const DeviceRect& r : rs) a += areaOf(r);
+    return a;
+}
+
+// A rectangle's outline through `m`, corner by corner.
+std::vector<Point> outline(const Affine& m, const Bounds& r) {
+    return {m.apply({r.x, r.y}), m.apply({r.x + r.width, r.y}), m.apply({r.x + r.width, r.y + r.height}),
+            m.apply({r.x, r.y + r.height})};
 }
 
 bool axisAligned(const Affine& m) {
@@ -315,6 +382,39 @@ struct Renderer::Impl {
     std::vector<const Node*> occluderPath;
     DeviceRect occluded;
 
+    // Where an opaque picture or kept drawing, later in the frame, will certainly leave its own
+    // pixels whatever lies under them: what is drawn into the frame before it is not copied there.
+    // Found before the frame is drawn; each counts only until its object is reached.
+    struct Cover {
+        const Node* node;
+        std::vector<const Node*> within;  // the groups it lies in
+        DeviceRect at;
+        bool ahead;
+    };
+    std::vector<Cover> covers;
+    std::vector<const Node*> coverPath;
+    bool leavesToCovers = true;
+    // Pixels of copies and of the clear left to covers, in this frame and in the last one.
+    double leftToCovers = 0, leftToCoversLast = 0;
+    // The turned rectangle mask an object found is cut by, as drawMasked will clip it.
+    struct TurnedCut {
+        std::vector<Point> outline;
+        DeviceRect box;
+    };
+    void findCovers(const Node& root, const Affine& toDevice, const DeviceRect& frameRect);
+    void findCoversIn(const Node& n, const Affine& parent, double parentAlpha, const DeviceRect& clip,
+                      bool behind, const TurnedCut* cut, double least, int depth);
+    void keptCover(const Node& n, const Affine& m, double alpha, const DeviceRect& clip,
+                   const ImageCache::Raster& raster, double ox, double oy, double least);
+    struct Placed {
+        cairo_surface_t* surface;
+        double x, y;
+        PixelRect opaque;
+    };
+    std::optional<Placed> restingPicture(const Image& img, ImageCache::Entry& e, const Affine& toDevice);
+    std::vector<DeviceRect> uncovered(cairo_t* cr, const DeviceRect& r);
+    DeviceRect turnedMaskBox(const Node& n, const Affine& m, const Affine& toDevicePts, const Bounds& r,
+                             const DeviceRect& clip) const;
     void findOccluder(const Node& root, const Affine& toDevice, const DeviceRect& frameRect);
     bool findOccluderIn(const Node& n, const Affine& parent, double area, int depth);
     void draw(cairo_t* cr, const Node& n, const Affine& parent, double alpha, const DeviceRect& clip,
@@ -326,6 +426,8 @@ struct Renderer::Impl {
         const std::vector<PixelRect>* inked;
         PixelRect opaque;
     };
+    std::optional<KeptGroup::Key> keptKeyOf(const Node& n, const Affine& m, double alpha, double ox,
+                                            double oy, const ImageCache::Raster& raster, DeviceRect& whole);
     std::optional<KeptPlace> keptDrawingOf(const Node& n, const Affine& m, double alpha, double ox, double oy,
                                            const ImageCache::Raster& raster);
     bool makeRoomFor(size_t bytes);
@@ -401,8 +503,164 @@ void Renderer::Impl::findOccluder(const Node& root, const Affine& toDevice, cons
     if (!findOccluderIn(root, toDevice, half, 5)) occluderPath.clear();
 }
 
+// Covers are looked for among large objects only, down a few groups: a walk that costs next to
+// nothing beside the frame.
+void Renderer::Impl::findCovers(const Node& root, const Affine& toDevice, const DeviceRect& frameRect) {
+    covers.clear();
+    coverPath.clear();
+    const double least = (frameRect.x1 - frameRect.x0) * (frameRect.y1 - frameRect.y0) / 16;
+    if (leavesToCovers) findCoversIn(root, toDevice, 1, frameRect, false, nullptr, least, 6);
+}
+
+// Walks the tree as draw() will, taking only the ways whose drawing is certain beforehand: groups
+// unclipped (or cut by one turned rectangle mask), at alpha 1, not behind the front-most opaque
+// rectangle (whose culling could pass them over).
+void Renderer::Impl::findCoversIn(const Node& n, const Affine& parent, double parentAlpha,
+                                  const DeviceRect& clip, bool behind, const TurnedCut* cut, double least,
+                                  int depth) {
+    if (!n.isShown() || behind) return;
+    const double alpha = parentAlpha * n.alpha();
+    if (alpha < 1) return;
+    const Affine m = parent * n.localToParent();
+    if (!m.invertible()) return;
+    auto large = [&](const DeviceRect& r) { return !r.empty() && (r.x1 - r.x0) * (r.y1 - r.y0) >= least; };
+    if (n.kind() == Node::Kind::group) {
+        const auto& g = static_cast<const Group&>(n);
+        const DeviceRect d = DeviceRect::of(grown(mapBounds(m, subtreeInk(g).all), 1));
+        if (depth == 0 || g.clipRect() || !large(d.meet(clip))) return;
+        const TurnedCut* inner = cut;
+        DeviceRect within = clip;
+        TurnedCut turned;
+        if (n.mask()) {
+            if (cut) return;
+            ImageCache::Entry& mask = images.get(n.mask()->path());
+            if (!mask.surface) return;
+            const Affine toLocal = maskToLocal(n, mask.points);
+            const Affine toDevice = m * toLocal * Affine::scale(1 / mask.density, 1 / mask.density);
+            if (axisAligned(toDevice) && toDevice.a > 0 && toDevice.d > 0) {
+                if (const ImageCache::Raster* raster = images.rasterOf(mask, toDevice.a, toDevice.d))
+                    keptCover(n, m, alpha, clip, *raster, std::round(toDevice.tx), std::round(toDevice.ty),
+                              least);
+                return;
+            }
+            if (!images.maskOf(mask) || !mask.maskIsRectangle) return;
+            const Affine toDevicePts = m * toLocal;
+            turned.box = turnedMaskBox(n, m, toDevicePts, mask.maskRectangle, clip);
+            if (turned.box.empty()) return;
+            turned.outline = outline(toDevicePts, mask.maskRectangle);
+            inner = &turned;
+            within = turned.box;
+            behind = false;  // as drawMasked draws its content
+        }
+        // On the way down to the occluder, the children before the next step of the way are behind it.
+        const Node* next = nullptr;
+        for (size_t k = 0; k + 1 < occluderPath.size(); ++k)
+            if (occluderPath[k] == &g) next = occluderPath[k + 1];
+        const size_t nextIndex = next ? g.indexOf(*next) : 0;
+        coverPath.push_back(&g);
+        for (size_t i = 0; i < g.numChildren(); ++i)
+            findCoversIn(g.child(i), m, alpha, within, behind || i < nextIndex, inner, least, depth - 1);
+        coverPath.pop_back();
+        return;
+    }
+    if (n.kind() != Node::Kind::image || n.mask()) return;
+    if (!DeviceRect::of(mapBounds(m, inkBounds(n))).overlaps(clip)) return;
+    const auto& img = static_cast<const Image&>(n);
+    ImageCache::Entry& e = images.get(img.path());
+    if (!e.surface) return;
+    const Size s = img.size();
+    const double iw = cairo_image_surface_get_width(e.surface),
+                 ih = cairo_image_surface_get_height(e.surface);
+    const Affine toDevice =
+        m * Affine::translate(-s.width / 2, -s.height / 2) * Affine::scale(s.width / iw, s.height / ih);
+    const std::optional<Placed> p = restingPicture(img, e, toDevice);
+    if (!p || p->opaque.empty()) return;
+    // Whole pixels the clip lets through whole: within the box, and inside any turned edge.
+    DeviceRect at =
+        DeviceRect{p->x + p->opaque.x0, p->y + p->opaque.y0, p->x + p->opaque.x1, p->y + p->opaque.y1}.meet(
+            clip);
+    at = {std::ceil(at.x0), std::ceil(at.y0), std::floor(at.x1), std::floor(at.y1)};
+    if (cut) at = heldInside(cut->outline, at.meet(cut->box));
+    if (large(at)) covers.push_back({&n, coverPath, at, true});
+}
+
+// A masked group whose kept drawing this frame will composite, found as keptDrawingOf finds it:
+// where its mask is fully on and the drawing opaque, the frame shows the drawing.
+void Renderer::Impl::keptCover(const Node& n, const Affine& m, double alpha, const DeviceRect& clip,
+                               const ImageCache::Raster& raster, double ox, double oy, double least) {
+    DeviceRect whole;
+    const std::optional<KeptGroup::Key> key = keptKeyOf(n, m, alpha, ox, oy, raster, whole);
+    if (!key) return;
+    const auto it = keptGroups.find(&n);
+    if (it == keptGroups.end()) return;
+    KeptGroup& kept = it->second;
+    if (kept.owner.get() != &n || !kept.seen || !kept.key.sameAs(*key) || !kept.valid || !kept.surface ||
+        kept.opaque.empty())
+        return;
+    // Drawn in this frame: nothing drawn before it may free it to make room.
+    kept.usedInFrame = frame;
+    auto onScreen = [&](const PixelRect& r) {
+        return DeviceRect{ox + r.x0, oy + r.y0, ox + r.x1, oy + r.y1}.meet(clip);
+    };
+    const DeviceRect solid = onScreen(raster.solid).meet(onScreen(raster.shown).meet(contentArea));
+    DeviceRect at = solid.meet({whole.x0 + kept.opaque.x0, whole.y0 + kept.opaque.y0,
+                                whole.x0 + kept.opaque.x1, whole.y0 + kept.opaque.y1});
+    at = {std::ceil(at.x0), std::ceil(at.y0), std::floor(at.x1), std::floor(at.y1)};
+    if (!at.empty() && (at.x1 - at.x0) * (at.y1 - at.y0) >= least)
+        covers.push_back({&n, coverPath, at, true});
+}
+
+// An image at rest where it lay when last drawn, and what paintPicture will composite of it: the
+// picture kept for that place (or its own pixels, on whole pixels). None when that is not certain.
+std::optional<Renderer::Impl::Placed> Renderer::Impl::restingPicture(const Image& img, ImageCache::Entry& e,
+                                                                     const Affine& toDevice) {
+    const auto it = imagePlacements.find(&img);
+    if (it == imagePlacements.end()) return std::nullopt;
+    const ImagePlacement& last = it->second;
+    if (last.owner.get() != &img || last.usedInFrame <= 0 || !sameLinearPart(last.device, toDevice) ||
+        last.device.tx != toDevice.tx || last.device.ty != toDevice.ty)
+        return std::nullopt;
+    const ImageCache::PictureKey key = ImageCache::pictureKey(e, toDevice);
+    const bool identity = toDevice.a == 1 && toDevice.b == 0 && toDevice.c == 0 && toDevice.d == 1;
+    const bool onPixels =
+        key.phaseX % ImageCache::kPhaseSteps == 0 && key.phaseY % ImageCache::kPhaseSteps == 0;
+    if (identity && onPixels) {
+        if (!e.opaque) return std::nullopt;
+        return Placed{e.surface, std::round(toDevice.tx), std::round(toDevice.ty), *e.opaque};
+    }
+    // Kept for this frame once looked up: nothing made before it is drawn may free it.
+    const ImageCache::Picture* p = images.keptPicture(key);
+    if (!p || p->madeAhead) return std::nullopt;
+    return Placed{p->surface, std::round(toDevice.tx - p->phaseX) + p->left,
+                  std::round(toDevice.ty - p->phaseY) + p->top, p->opaque};
+}
+
+// `r` less what the covers still ahead will paint over, while drawing into the frame itself.
+std::vector<DeviceRect> Renderer::Impl::uncovered(cairo_t* cr, const DeviceRect& r) {
+    if (cr != frameCr || cairo_get_group_target(cr) != frameSurface) return {r};
+    std::vector<DeviceRect> holes;
+    for (const Cover& c : covers)
+        if (c.ahead) holes.push_back(c.at);
+    std::vector<DeviceRect> pieces = without(r, holes);
+    leftToCovers += areaOf(r) - areaOf(pieces);
+    return pieces;
+}
+
+// Where an object cut by a turned rectangle mask (`r`, through `toDevicePts` to device pixels) is
+// drawn: where the rectangle and the object's ink meet, outward to whole pixels so that the edge
+// pixels the clip shares are drawn, within the clip and the content area.
+DeviceRect Renderer::Impl::turnedMaskBox(const Node& n, const Affine& m, const Affine& toDevicePts,
+                                         const Bounds& r, const DeviceRect& clip) const {
+    const DeviceRect reach =
+        DeviceRect::of(mapBounds(toDevicePts, r)).meet(DeviceRect::of(mapBounds(m, inkBounds(n))));
+    return DeviceRect{std::floor(reach.x0), std::floor(reach.y0), std::ceil(reach.x1), std::ceil(reach.y1)}
+        .meet(clip.meet(contentArea));
+}
+
 void Renderer::Impl::draw(cairo_t* cr, const Node& n, const Affine& parent, double parentAlpha,
                           const DeviceRect& clip, bool behind) {
+    for (Cover& c : covers)
+        if (c.node == &n) c.ahead = false;
     if (!n.isShown()) return;
     const double alpha = parentAlpha * n.alpha();
     const Affine m = parent * n.localToParent();
@@ -459,18 +717,21 @@ void Renderer::Impl::clearFrame(const DeviceRect* except) {
     cairo_identity_matrix(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     setColor(cr, clearColor, 1);
-    if (!except) {
+    // What covers ahead will paint over need not be cleared either.
+    std::vector<DeviceRect> holes;
+    if (except) holes.push_back(*except);
+    for (const Cover& c : covers)
+        if (c.ahead) holes.push_back(c.at);
+    if (holes.empty()) {
         cairo_paint(cr);
     } else {
-        const double w = cairo_image_surface_get_width(frameSurface),
-                     h = cairo_image_surface_get_height(frameSurface);
-        const DeviceRect& e = *except;
-        for (const DeviceRect& r : {DeviceRect{0, 0, w, e.y0}, DeviceRect{0, e.y1, w, h},
-                                    DeviceRect{0, e.y0, e.x0, e.y1}, DeviceRect{e.x1, e.y0, w, e.y1}}) {
-            if (r.empty()) continue;
-            cairo_rectangle(cr, r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
-        }
+        const DeviceRect all{0, 0, double(cairo_image_surface_get_width(frameSurface)),
+                             double(cairo_image_surface_get_height(frameSurface))};
+        const std::vector<DeviceRect> pieces = without(all, holes);
+        for (const DeviceRect& r : pieces) cairo_rectangle(cr, r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
         cairo_fill(cr);
+        leftToCovers +=
+            areaOf(except ? without(all, {*except}) : std::vector<DeviceRect>{all}) - areaOf(pieces);
     }
     cairo_restore(cr);
 }
@@ -495,12 +756,7 @@ void Renderer::Impl::drawMasked(cairo_t* cr, const Node& n, const Affine& m, dou
             // exactly what the mask would, drawn straight into the frame and only where the
             // object and the rectangle meet.
             const Bounds& r = mask.maskRectangle;
-            const DeviceRect reach =
-                DeviceRect::of(mapBounds(m * toLocal, r)).meet(DeviceRect::of(mapBounds(m, inkBounds(n))));
-            // Outward to whole pixels, so that the edge pixels the clip shares are drawn.
-            const DeviceRect inner = DeviceRect{std::floor(reach.x0), std::floor(reach.y0),
-                                                std::ceil(reach.x1), std::ceil(reach.y1)}
-                                         .meet(clip.meet(contentArea));
+            const DeviceRect inner = turnedMaskBox(n, m, m * toLocal, r, clip);
             if (inner.empty()) return;
             cairo_save(cr);
             clipTo(cr, inner);
@@ -512,9 +768,7 @@ void Renderer::Impl::drawMasked(cairo_t* cr, const Node& n, const Affine& m, dou
             const DeviceRect outerBox = turnedClipBox;
             const Affine outerMatrix = turnedClipMatrix;
             const Bounds outerRect = turnedClipRect;
-            turnedClip = {toDevicePts.apply({r.x, r.y}), toDevicePts.apply({r.x + r.width, r.y}),
-                          toDevicePts.apply({r.x + r.width, r.y + r.height}),
-                          toDevicePts.apply({r.x, r.y + r.height})};
+            turnedClip = outline(toDevicePts, r);
             turnedClipBox = inner;
             turnedClipMatrix = toDevicePts;
             turnedClipRect = r;
@@ -616,6 +870,30 @@ void Renderer::Impl::drawMasked(cairo_t* cr, const Node& n, const Affine& m, dou
     }
 }
 
+// What a masked group's kept drawing is keyed by in this frame, and the device rectangle it spans:
+// all of the mask that can show, not only what this frame's clip lets through, so that a clip that
+// moves over a group at rest finds it whole. None when none of it lies on the content area.
+std::optional<KeptGroup::Key> Renderer::Impl::keptKeyOf(const Node& n, const Affine& m, double alpha,
+                                                        double ox, double oy,
+                                                        const ImageCache::Raster& raster, DeviceRect& whole) {
+    whole = DeviceRect{ox + raster.shown.x0, oy + raster.shown.y0, ox + raster.shown.x1, oy + raster.shown.y1}
+                .meet(contentArea);
+    if (whole.empty()) return std::nullopt;
+    return KeptGroup::Key{n.contentVersion(),
+                          m.a,
+                          m.b,
+                          m.c,
+                          m.d,
+                          m.tx - ox,
+                          m.ty - oy,
+                          alpha,
+                          images.contentScale(),
+                          int(whole.x0 - ox),
+                          int(whole.y0 - oy),
+                          int(whole.x1 - ox),
+                          int(whole.y1 - oy)};
+}
+
 // The group's content as kept for this frame, drawn now when it changed; none when it is to be
 // drawn straight. A group whose content changed in the frame before as well is drawn straight:
 // motion (a scroll, a slide, an animation inside) would otherwise draw it aside in every frame
@@ -623,25 +901,10 @@ void Renderer::Impl::drawMasked(cairo_t* cr, const Node& n, const Affine& m, dou
 std::optional<Renderer::Impl::KeptPlace> Renderer::Impl::keptDrawingOf(const Node& n, const Affine& m,
                                                                        double alpha, double ox, double oy,
                                                                        const ImageCache::Raster& raster) {
-    // All of the mask that can show, not only what this frame's clip lets through: a clip that
-    // moves over a group at rest finds it whole.
-    const DeviceRect whole =
-        DeviceRect{ox + raster.shown.x0, oy + raster.shown.y0, ox + raster.shown.x1, oy + raster.shown.y1}
-            .meet(contentArea);
-    if (whole.empty()) return std::nullopt;
-    KeptGroup::Key key{n.contentVersion(),
-                       m.a,
-                       m.b,
-                       m.c,
-                       m.d,
-                       m.tx - ox,
-                       m.ty - oy,
-                       alpha,
-                       images.contentScale(),
-                       int(whole.x0 - ox),
-                       int(whole.y0 - oy),
-                       int(whole.x1 - ox),
-                       int(whole.y1 - oy)};
+    DeviceRect whole;
+    const std::optional<KeptGroup::Key> wholeKey = keptKeyOf(n, m, alpha, ox, oy, raster, whole);
+    if (!wholeKey) return std::nullopt;
+    const KeptGroup::Key& key = *wholeKey;
     KeptGroup& kept = keptGroups[&n];
     if (kept.owner.get() != &n) {
         // A freed group's drawing, not this one's: this group is seen for the first time.
@@ -757,6 +1020,9 @@ void Renderer::Impl::drawChildren(cairo_t* cr, const Group& g, const Affine& m, 
         draw(cr, c, m, alpha, clip, behind || i < nextIndex);
         hiding = false;
     }
+    // Past the group, whatever it holds lies under what comes next.
+    for (Cover& c : covers)
+        if (c.ahead && std::find(c.within.begin(), c.within.end(), &g) != c.within.end()) c.ahead = false;
 }
 
 const SubtreeInk& Renderer::Impl::subtreeInk(const Group& g) {
@@ -1119,22 +1385,29 @@ void Renderer::Impl::compositeOver(cairo_t* cr, cairo_surface_t* s, double x, do
     double cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
     cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
     DeviceRect shown{std::ceil(cx0), std::ceil(cy0), std::floor(cx1), std::floor(cy1)};
-    if (!turnedClip.empty()) {
-        // The columns the turned rectangle holds along every row of the box: a convex polygon
-        // holds the rectangle between its chords at the box's top and bottom.
-        // Taken a pixel in on every side, past the scan converter's rounding of the outline.
-        constexpr double kMargin = 1;
-        shown = shown.meet(turnedClipBox);
-        double l0 = 0, r0 = 0, l1 = 0, r1 = 0;
-        if (shown.empty() || !chordAt(turnedClip, shown.y0 - kMargin, l0, r0) ||
-            !chordAt(turnedClip, shown.y1 + kMargin, l1, r1)) {
+    const DeviceRect opaqueAt{x + opaque.x0, y + opaque.y0, x + opaque.x1, y + opaque.y1};
+    // What is copied: one box, or under a turned edge one box a band of rows, each band as wide as
+    // the turned rectangle holds it whole, so that only a sliver along the edge goes through the
+    // edge's coverage.
+    std::vector<DeviceRect> copies;
+    DeviceRect copy;
+    if (turnedClip.empty()) {
+        copy = shown.meet(opaqueAt);
+        copies.push_back(copy);
+    } else {
+        shown = shown.meet(turnedClipBox).meet(opaqueAt);
+        if (shown.empty()) {
             blend();
             return;
         }
-        shown = shown.meet({std::ceil(std::max(l0, l1) + kMargin), shown.y0,
-                            std::floor(std::min(r0, r1) - kMargin), shown.y1});
+        copy = heldInside(turnedClip, shown);
+        constexpr double kBandRows = 64;
+        for (double y0 = shown.y0; y0 < shown.y1; y0 += kBandRows) {
+            const DeviceRect band =
+                heldInside(turnedClip, {shown.x0, y0, shown.x1, std::min(y0 + kBandRows, shown.y1)});
+            if (!band.empty()) copies.push_back(band);
+        }
     }
-    const DeviceRect copy = shown.meet({x + opaque.x0, y + opaque.y0, x + opaque.x1, y + opaque.y1});
     // A small copy saves less than the paints around it cost.
     constexpr double kLeastCopied = 64 * 64;
     if (copy.empty() || (copy.x1 - copy.x0) * (copy.y1 - copy.y0) < kLeastCopied) {
@@ -1149,23 +1422,30 @@ void Renderer::Impl::compositeOver(cairo_t* cr, cairo_surface_t* s, double x, do
             clearFrame(nullptr);
         }
     }
+    // The boxes lie within every clip in force, whole pixels inside any turned edge: they alone are
+    // the clip of the copy. What a cover ahead will paint over is left out.
     cairo_save(cr);
-    // The box lies within every clip in force, whole pixels inside any turned edge: it alone is
-    // the clip of the copy.
     cairo_reset_clip(cr);
-    clipTo(cr, copy);
-    cairo_set_source_surface(cr, s, x, y);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
+    bool any = false;
+    for (const DeviceRect& c : copies)
+        for (const DeviceRect& piece : uncovered(cr, c)) {
+            cairo_rectangle(cr, piece.x0, piece.y0, piece.x1 - piece.x0, piece.y1 - piece.y0);
+            any = true;
+        }
+    if (any) {
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, s, x, y);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+    } else {
+        cairo_new_path(cr);
+    }
     cairo_restore(cr);
+    // The rest of the picture is blended, within the clips in force.
     const DeviceRect all{x, y, x + cairo_image_surface_get_width(s), y + cairo_image_surface_get_height(s)};
-    const DeviceRect around[] = {{all.x0, all.y0, all.x1, copy.y0},
-                                 {all.x0, copy.y1, all.x1, all.y1},
-                                 {all.x0, copy.y0, copy.x0, copy.y1},
-                                 {copy.x1, copy.y0, all.x1, copy.y1}};
     const DeviceRect clipped{cx0, cy0, cx1, cy1};
-    for (const DeviceRect& r : around) {
+    for (const DeviceRect& r : merged(without(all, copies))) {
         if (r.meet(clipped).empty()) continue;
         cairo_save(cr);
         clipTo(cr, r);
@@ -1267,11 +1547,15 @@ void Renderer::render(const Node& root, const Letterbox& screen, PixelBuffer& in
     const Affine toDevice = Affine::translate(screen.offsetX(), screen.offsetY()) * Affine::scale(k, k);
     impl_->rootToDevice = toDevice;
     impl_->findOccluder(root, toDevice, frameRect);
+    impl_->findCovers(root, toDevice, frameRect);
     // An eighth of the frame: one full-screen background, or the icons of a list.
     impl_->drewInterim = false;
     impl_->pictureRoom = std::max(double(into.width()) * into.height() / 8, 320.0 * 480 * k * k / 4);
     impl_->draw(cr, root, toDevice, 1, frameRect, false);
     if (!impl_->cleared) impl_->clearFrame(nullptr);
+    impl_->covers.clear();
+    impl_->leftToCoversLast = impl_->leftToCovers;
+    impl_->leftToCovers = 0;
     ++impl_->frame;
     impl_->forgetOldLayouts();
     impl_->images.trim();
@@ -1340,6 +1624,14 @@ bool Renderer::drewInterim() const {
 
 Renderer::KeptGroupCounts Renderer::keptGroupCounts() const {
     return impl_->keptCounts;
+}
+
+void Renderer::setLeavesToCovers(bool on) {
+    impl_->leavesToCovers = on;
+}
+
+long Renderer::pixelsLeftToCovers() const {
+    return long(impl_->leftToCoversLast);
 }
 
 bool Renderer::usesAppFontConfig() const {

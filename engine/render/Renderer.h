@@ -47,6 +47,12 @@ class Renderer final : public TextMeasurer, public ImageSource {
     };
     KeptGroupCounts keptGroupCounts() const;
 
+    // Whether a frame leaves what an opaque picture or kept drawing drawn later will certainly
+    // cover to it, neither copying a picture there nor clearing it (on unless turned off, to
+    // compare with drawing every layer whole); and how many pixels the last frame left so.
+    void setLeavesToCovers(bool on);
+    long pixelsLeftToCovers() const;
+
     // Whether the app's own font file was loaded, or the built-in names were used instead.
     bool usesAppFontConfig() const;
 

@@ -1426,3 +1426,86 @@ TEST(RendererFastPath, AKeptDrawingShowsWhatDrawingItStraightShows) {
         }
     }
 }
+
+// Layers as the notebook lays them: a bar, an opaque background, a page at rest under a mask (kept
+// as drawn), and a page on top cut along a turned fold, each with writing, a see-through panel over
+// them. What lies under an opaque layer drawn later is neither copied nor cleared there, and every
+// pixel ends as drawing every layer whole leaves it, whatever the frame held before: as the fold
+// turns, the page beneath changes, the page on top moves within a pixel and comes to rest.
+TEST(RendererFastPath, WhatAnOpaqueLayerDrawnLaterCoversIsLeftToItAndTheFrameIsTheSame) {
+    auto paper = [](const char* name, int tint) {
+        return twinPicture(name, 80, 120, CAIRO_FORMAT_RGB24, [tint](int x, int y, int, int, int k) {
+            return uint32_t(((x / k) * 3 + tint) % 256 << 16 | ((y / k) * 2 % 256) << 8 |
+                            (x * y + tint) % 256);
+        });
+    };
+    const std::string back = paper("layer-back", 0), under = paper("layer-under", 90),
+                      top = paper("layer-top", 170);
+    // White left of its middle: what it masks shows up to the fold there.
+    const std::string mask =
+        twinPicture("fold-mask", 400, 500, CAIRO_FORMAT_RGB24, [](int x, int y, int w, int h, int k) {
+            return grey(x >= 4 * k && x < w / 2 && y >= 4 * k && y < h - 4 * k ? 255 : 0);
+        });
+    struct Layers {
+        Group* beneath;
+        Text* writing;
+        Group* page;
+    };
+    auto build = [&](Canvas& c) {
+        c.root.add<Rect>(320, 60, Color::rgb255(245, 245, 245)).setPosition(160, 30);
+        c.root.add<Image>(back, 320, 572).setPosition(160, 240);
+        Layers l{};
+        l.beneath = &c.root.add<Group>();
+        l.beneath->setPosition(150, 240);
+        l.beneath->add<Image>(under, 240, 360);
+        l.writing = &l.beneath->add<Text>("Beneath", "Bariol", 18, Color::black());
+        l.beneath->setMask(makeMask(mask));
+        l.beneath->setMaskX(110);
+        l.page = &c.root.add<Group>();
+        l.page->setPosition(150, 240);
+        l.page->add<Image>(top, 240, 360);
+        l.page->add<Text>("On top", "Bariol", 18, Color::black()).setPosition(-40, -100);
+        l.page->setMask(makeMask(mask));
+        l.page->setMaskX(40);
+        l.page->setMaskRotation(-9);
+        c.root.add<Rect>(120, 80, Color{0.2, 0.4, 0.9, 0.5}).setPosition(200, 300);
+        return l;
+    };
+    struct Step {
+        const char* what;
+        void (*change)(Layers&);
+        bool covers;  // whether a later layer certainly covers some of what lies under it
+    };
+    const Step steps[] = {
+        {"first frame", [](Layers&) {}, false},
+        {"the page beneath kept", [](Layers&) {}, true},
+        {"at rest", [](Layers&) {}, true},
+        {"the fold turns", [](Layers& l) { l.page->setMaskRotation(-14); }, true},
+        {"the fold moves", [](Layers& l) { l.page->setMaskX(25.3); }, true},
+        {"the page beneath changes", [](Layers& l) { l.writing->setText("Changed"); }, true},
+        {"the page on top moves", [](Layers& l) { l.page->setX(150.37); }, true},
+        {"and rests", [](Layers&) {}, true},
+    };
+    for (auto [w, h] : {std::pair{640, 960}, {648, 972}, {1080, 1920}}) {
+        Canvas fast(w, h), plain(w, h);
+        Layers a = build(fast), b = build(plain);
+        plain.renderer.setLeavesToCovers(false);
+        for (const Step& s : steps) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + ": " + s.what);
+            s.change(a);
+            s.change(b);
+            for (Canvas* c : {&fast, &plain}) {
+                std::fill_n(c->frame.data(), size_t(w) * size_t(h), 0x80123456u);
+                c->draw();
+            }
+            EXPECT_EQ(compare(fast.frame, plain.frame).max, 0);
+            EXPECT_EQ(plain.renderer.pixelsLeftToCovers(), 0);
+            if (s.covers) EXPECT_GT(fast.renderer.pixelsLeftToCovers(), long(w) * h / 8);
+            // The page beneath shows beyond the fold, and the page on top before it.
+            const Point beyond = fast.screen.contentToPixel({250, 240}),
+                        before = fast.screen.contentToPixel({60, 240});
+            EXPECT_NE(fast.frame.colorAt(int(beyond.x), int(beyond.y)),
+                      fast.frame.colorAt(int(before.x), int(before.y)));
+        }
+    }
+}
