@@ -721,6 +721,11 @@ ImageCache::Entry& ImageCache::get(const std::string& path) {
     return e;
 }
 
+ImageCache::Entry* ImageCache::decodedEntry(const std::string& path) {
+    auto f = files_.find(variantOf(path).file);
+    return f == files_.end() ? nullptr : &f->second;
+}
+
 ImageCache::Entry& ImageCache::maskEntry(const std::string& path) {
     const ImageVariant& v = variantOf(path);
     if (auto f = files_.find(v.file); f != files_.end()) return f->second;
@@ -793,9 +798,11 @@ void ImageCache::aheadAsPicture(const std::string& path, const Affine& cornerToD
         });
         return;
     }
-    // Not decoded yet: the picture is made on the worker that decodes it, right after, unless
-    // its decoding has begun already (the frame then makes it).
-    {
+    // Not decoded yet. Turned, its picture is made on the worker that decodes it, right after
+    // (unless its decoding has begun already: the frame then makes it), since drawing it turned
+    // costs a first frame dearly. Scaled, only its decoding is begun: the frame waits for what
+    // the workers make, and a scaled image is quickly drawn without its picture.
+    if (cornerToDevice.b != 0 || cornerToDevice.c != 0) {
         std::lock_guard lock(maskScalesMutex_);
         pictureWishes_[v.file].emplace_back(cornerToDevice, size);
     }

@@ -108,6 +108,8 @@ class ImageCache {
     // The entry as a mask needs it: its size, density, A8 and raster, its surface perhaps only
     // the A8.
     Entry& maskEntry(const std::string& path);
+    // The entry when its file is decoded and taken already, else none: never decodes nor waits.
+    Entry* decodedEntry(const std::string& path);
     // Begins decoding an image on a worker, for a get() to come; returns at once.
     void ahead(const std::string& path);
     // The same for an image that masks: the worker also makes its mask and the mask's raster at

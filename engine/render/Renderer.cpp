@@ -533,8 +533,10 @@ void Renderer::Impl::findCoversIn(const Node& n, const Affine& parent, double pa
         TurnedCut turned;
         if (n.mask()) {
             if (cut) return;
-            ImageCache::Entry& mask = images.get(n.mask()->path());
-            if (!mask.surface) return;
+            // Only a mask decoded already: looking for covers must neither decode nor wait.
+            ImageCache::Entry* decoded = images.decodedEntry(n.mask()->path());
+            if (!decoded || !decoded->surface) return;
+            ImageCache::Entry& mask = *decoded;
             const Affine toLocal = maskToLocal(n, mask.points);
             const Affine toDevice = m * toLocal * Affine::scale(1 / mask.density, 1 / mask.density);
             if (axisAligned(toDevice) && toDevice.a > 0 && toDevice.d > 0) {
@@ -566,8 +568,14 @@ void Renderer::Impl::findCoversIn(const Node& n, const Affine& parent, double pa
     if (n.kind() != Node::Kind::image || n.mask()) return;
     if (!DeviceRect::of(mapBounds(m, inkBounds(n))).overlaps(clip)) return;
     const auto& img = static_cast<const Image&>(n);
-    ImageCache::Entry& e = images.get(img.path());
-    if (!e.surface) return;
+    // Only one drawn in the last frame, from a file decoded already: a screen's first frame finds
+    // none, and never decodes or waits for a file here.
+    if (const auto placed = imagePlacements.find(&img);
+        placed == imagePlacements.end() || placed->second.usedInFrame <= 0)
+        return;
+    ImageCache::Entry* decoded = images.decodedEntry(img.path());
+    if (!decoded || !decoded->surface || decoded->maskOnly) return;
+    ImageCache::Entry& e = *decoded;
     const Size s = img.size();
     const double iw = cairo_image_surface_get_width(e.surface),
                  ih = cairo_image_surface_get_height(e.surface);
@@ -1632,6 +1640,10 @@ void Renderer::setLeavesToCovers(bool on) {
 
 long Renderer::pixelsLeftToCovers() const {
     return long(impl_->leftToCoversLast);
+}
+
+size_t Renderer::imageBytes() const {
+    return impl_->images.bytes();
 }
 
 bool Renderer::usesAppFontConfig() const {

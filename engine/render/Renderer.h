@@ -52,6 +52,8 @@ class Renderer final : public TextMeasurer, public ImageSource {
     // compare with drawing every layer whole); and how many pixels the last frame left so.
     void setLeavesToCovers(bool on);
     long pixelsLeftToCovers() const;
+    // Bytes of decoded images, masks and their rasters held.
+    size_t imageBytes() const;
 
     // Whether the app's own font file was loaded, or the built-in names were used instead.
     bool usesAppFontConfig() const;

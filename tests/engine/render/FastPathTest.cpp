@@ -1499,6 +1499,9 @@ TEST(RendererFastPath, WhatAnOpaqueLayerDrawnLaterCoversIsLeftToItAndTheFrameIsT
                 c->draw();
             }
             EXPECT_EQ(compare(fast.frame, plain.frame).max, 0);
+            // Looking for covers decodes nothing the drawing does not (the masks, sent ahead as
+            // masks, stay their A8 alone).
+            EXPECT_EQ(fast.renderer.imageBytes(), plain.renderer.imageBytes());
             EXPECT_EQ(plain.renderer.pixelsLeftToCovers(), 0);
             if (s.covers) EXPECT_GT(fast.renderer.pixelsLeftToCovers(), long(w) * h / 8);
             // The page beneath shows beyond the fold, and the page on top before it.

@@ -256,9 +256,9 @@ bool samePixels(cairo_surface_t* a, cairo_surface_t* b) {
 
 }  // namespace
 
-// A picture sent ahead for the place of an image (made on a worker, from the decoded pixels or
-// right after decoding them) is the very picture the frame makes on the spot for that place: the
-// same key, pixels, offset and opaque part, scaled or turned.
+// A picture sent ahead for the place of an image (made on a worker, from the decoded pixels or,
+// turned, right after decoding them) is the very picture the frame makes on the spot for that
+// place: the same key, pixels, offset and opaque part, scaled or turned.
 TEST(ImageCachePicture, APictureMadeAheadIsThePictureMadeOnTheSpot) {
     const std::string dir = testFolder();
     // A soft-edged bubble with colour and see-through parts, and an opaque photo.
@@ -307,9 +307,13 @@ TEST(ImageCachePicture, APictureMadeAheadIsThePictureMadeOnTheSpot) {
             const double iw = cairo_image_surface_get_width(a.surface),
                          ih = cairo_image_surface_get_height(a.surface);
             const Affine toDevice = corner * Affine::scale(c.size.width / iw, c.size.height / ih);
-            // Decoded already, a worker made it from the decoded pixels; not yet, the worker that
-            // decoded it made it right after.
+            // Decoded already, a worker made it from the decoded pixels. Not yet, the worker that
+            // decoded it made it right after when it is turned; scaled, only the decoding was begun.
             const ImageCache::Picture* pa = ahead.keptPicture(ImageCache::pictureKey(a, toDevice));
+            if (!decodedFirst && c.turn == 0) {
+                EXPECT_EQ(pa, nullptr) << "a scaled picture was made with the decoding";
+                continue;
+            }
             if (!c.wanted) {
                 EXPECT_EQ(pa, nullptr);
                 EXPECT_EQ(ahead.pictureBytes(), 0u);
