@@ -23,20 +23,14 @@ class Group : public Node {
     // Builds a child at a stacking index (0 is the back); an index past the end puts it in front.
     template <class T, class... Args>
     T& insertAt(size_t index, Args&&... args) {
-        auto node = std::make_unique<T>(std::forward<Args>(args)...);
-        T& ref = *node;
-        insertNode(index, std::move(node));
-        return ref;
+        return insertSetUp<T>(
+            index, [](T&) {}, std::forward<Args>(args)...);
     }
     // Builds a child in front, set up by `setUp` before it joins: what it prepares as it joins
     // (an image's picture for where it lies) is for its place as set up, not as built.
     template <class T, class SetUp, class... Args>
     T& addSetUp(SetUp&& setUp, Args&&... args) {
-        auto node = std::make_unique<T>(std::forward<Args>(args)...);
-        T& ref = *node;
-        setUp(ref);
-        insertNode(children_.size(), std::move(node));
-        return ref;
+        return insertSetUp<T>(children_.size(), std::forward<SetUp>(setUp), std::forward<Args>(args)...);
     }
     // Moves an object from wherever it is to this group at an index (0 is the back).
     void adopt(Node& child, size_t index);
@@ -58,6 +52,14 @@ class Group : public Node {
     void setClipRect(std::optional<Bounds> r);
 
   private:
+    template <class T, class SetUp, class... Args>
+    T& insertSetUp(size_t index, SetUp&& setUp, Args&&... args) {
+        auto node = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *node;
+        setUp(ref);
+        insertNode(index, std::move(node));
+        return ref;
+    }
     friend class Node;
     void insertNode(size_t index, std::unique_ptr<Node> node);
     std::unique_ptr<Node> detach(Node& child);

@@ -461,16 +461,48 @@ struct MaskAhead {
 };
 const cairo_user_data_key_t kMaskAheadKey{};
 
+// Lets `mask` and its raster at `scale` ride on `surface`, the decoded file (or, mask only, the
+// mask's own A8); false, and the mask freed unless it is the surface, when they cannot.
+bool attachMask(cairo_surface_t* surface, const AlphaMask& mask, bool maskOnly, double scale) {
+    auto* ahead = new MaskAhead;
+    ahead->mask = mask;
+    ahead->maskOnly = maskOnly;
+    ahead->scale = scale;
+    ahead->raster = makeRaster(mask.a8, scale, scale);
+    if (cairo_surface_set_user_data(surface, &kMaskAheadKey, ahead, [](void* p) {
+            delete static_cast<MaskAhead*>(p);
+        }) == CAIRO_STATUS_SUCCESS)
+        return true;
+    delete ahead;
+    return false;
+}
+
 // What is known of a picture made alone on a worker, on its surface.
 const cairo_user_data_key_t kPictureFactsKey{};
 
+// A picture made on a worker, as the surface installPicture takes: its facts ride on it. Null when
+// none was made.
+cairo_surface_t* withFacts(const ImageCache::Picture& p) {
+    if (!p.surface) return nullptr;
+    auto* facts = new ImageCache::Picture(p);
+    if (cairo_surface_set_user_data(p.surface, &kPictureFactsKey, facts, [](void* q) {
+            delete static_cast<ImageCache::Picture*>(q);
+        }) != CAIRO_STATUS_SUCCESS) {
+        delete facts;
+        cairo_surface_destroy(p.surface);
+        return nullptr;
+    }
+    return p.surface;
+}
+
 // Pictures a worker made right after decoding their file, for places asked for before it was
-// decoded; they ride on the decoded surface until the cache takes it.
+// decoded (each with its facts, by its key without the entry); they ride on the decoded surface
+// until the cache takes it.
 struct PicturesAhead {
-    std::vector<std::pair<ImageCache::PictureKey, ImageCache::Picture>> made;
+    std::vector<std::pair<ImageCache::PictureKey, cairo_surface_t*>> made;
     ~PicturesAhead() {
-        for (auto& [_, p] : made)
-            if (p.surface) cairo_surface_destroy(p.surface);
+        for (auto& [_, surface] : made)
+            if (surface) cairo_surface_destroy(surface);
     }
 };
 const cairo_user_data_key_t kPicturesAheadKey{};
@@ -582,7 +614,7 @@ ImageCache::Entry& ImageCache::install(const ImageVariant& v, cairo_surface_t* s
     }
     Entry& kept = files_[v.file] = e;
     {
-        std::lock_guard lock(maskScalesMutex_);
+        std::lock_guard lock(workerMapsMutex_);
         maskScales_.erase(v.file);
         pictureWishes_.erase(v.file);  // asked for after its decoding began
     }
@@ -605,15 +637,10 @@ ImageCache::Entry& ImageCache::install(const ImageVariant& v, cairo_surface_t* s
     if (auto* pictures =
             surface ? static_cast<PicturesAhead*>(cairo_surface_get_user_data(surface, &kPicturesAheadKey))
                     : nullptr) {
-        for (auto& [bare, p] : pictures->made) {
+        for (auto& [bare, made] : pictures->made) {
             PictureKey key = bare;
             key.entry = &kept;
-            p.madeAhead = true;
-            if (!pictures_.count(key))
-                keepPicture(key, p, false);  // frees it when it does not fit
-            else
-                cairo_surface_destroy(p.surface);
-            p.surface = nullptr;
+            installPicture(key, std::exchange(made, nullptr), false);
         }
         cairo_surface_set_user_data(surface, &kPicturesAheadKey, nullptr, nullptr);
     }
@@ -621,7 +648,7 @@ ImageCache::Entry& ImageCache::install(const ImageVariant& v, cairo_surface_t* s
 }
 
 double ImageCache::maskScaleOf(const std::string& file) {
-    std::lock_guard lock(maskScalesMutex_);
+    std::lock_guard lock(workerMapsMutex_);
     auto it = maskScales_.find(file);
     return it == maskScales_.end() ? 0 : it->second;
 }
@@ -629,20 +656,14 @@ double ImageCache::maskScaleOf(const std::string& file) {
 void ImageCache::makeMaskAhead(const std::string& file, cairo_surface_t* surface) {
     const double scale = maskScaleOf(file);
     if (scale <= 0) return;
-    auto* ahead = new MaskAhead;
-    ahead->mask = makeAlphaMask(surface);
-    ahead->scale = scale;
-    ahead->raster = makeRaster(ahead->mask.a8, scale, scale);
-    if (cairo_surface_set_user_data(surface, &kMaskAheadKey, ahead, [](void* p) {
-            delete static_cast<MaskAhead*>(p);
-        }) != CAIRO_STATUS_SUCCESS)
-        delete ahead;  // the cache makes them when they are first drawn
+    // When they cannot ride on it, the cache makes them when they are first drawn.
+    (void)attachMask(surface, makeAlphaMask(surface), false, scale);
 }
 
 void ImageCache::makePicturesAhead(const std::string& file, cairo_surface_t* surface) {
     std::vector<std::pair<Affine, Size>> places;
     {
-        std::lock_guard lock(maskScalesMutex_);
+        std::lock_guard lock(workerMapsMutex_);
         auto it = pictureWishes_.find(file);
         if (it == pictureWishes_.end()) return;
         places = std::move(it->second);
@@ -652,8 +673,8 @@ void ImageCache::makePicturesAhead(const std::string& file, cairo_surface_t* sur
     for (const auto& [corner, size] : places) {
         const PictureKey key = keyOfPlace(corner, size, surface);
         if (isOwnPixels(key)) continue;
-        Picture p = makePicture(surface, key);
-        if (p.surface) pictures->made.emplace_back(key, p);
+        if (cairo_surface_t* made = withFacts(makePicture(surface, key)))
+            pictures->made.emplace_back(key, made);
     }
     if (cairo_surface_set_user_data(surface, &kPicturesAheadKey, pictures, [](void* p) {
             delete static_cast<PicturesAhead*>(p);
@@ -666,16 +687,8 @@ cairo_surface_t* ImageCache::decodeMaskOnly(const std::string& file, const std::
     if (scale <= 0 || !endsWithPng(full)) return nullptr;
     std::optional<AlphaMask> m = decodeAlphaMask(full);
     if (!m) return nullptr;
-    auto* ahead = new MaskAhead;
-    ahead->mask = *m;
-    ahead->maskOnly = true;
-    ahead->scale = scale;
-    ahead->raster = makeRaster(m->a8, scale, scale);
-    if (cairo_surface_set_user_data(m->a8, &kMaskAheadKey, ahead, [](void* p) {
-            delete static_cast<MaskAhead*>(p);
-        }) != CAIRO_STATUS_SUCCESS) {
+    if (!attachMask(m->a8, *m, true, scale)) {
         // Without its facts the A8 could be taken for an image: the file is decoded whole instead.
-        delete ahead;
         cairo_surface_destroy(m->a8);
         return nullptr;
     }
@@ -750,7 +763,7 @@ void ImageCache::aheadAsMask(const std::string& path) {
         return;
     }
     {
-        std::lock_guard lock(maskScalesMutex_);
+        std::lock_guard lock(workerMapsMutex_);
         maskScales_.emplace(v.file, k);
     }
     sentAhead_.emplace(v.file, v.density);
@@ -785,16 +798,7 @@ void ImageCache::aheadAsPicture(const std::string& path, const Affine& cornerToD
                 cairo_image_surface_get_stride(source.get()));
             Picture p = makePicture(own, bare);
             cairo_surface_destroy(own);
-            if (!p.surface) return nullptr;
-            auto* facts = new Picture(p);
-            if (cairo_surface_set_user_data(p.surface, &kPictureFactsKey, facts, [](void* q) {
-                    delete static_cast<Picture*>(q);
-                }) != CAIRO_STATUS_SUCCESS) {
-                delete facts;
-                cairo_surface_destroy(p.surface);
-                return nullptr;
-            }
-            return p.surface;
+            return withFacts(p);
         });
         return;
     }
@@ -803,7 +807,7 @@ void ImageCache::aheadAsPicture(const std::string& path, const Affine& cornerToD
     // costs a first frame dearly. Scaled, only its decoding is begun: the frame waits for what
     // the workers make, and a scaled image is quickly drawn without its picture.
     if (cornerToDevice.b != 0 || cornerToDevice.c != 0) {
-        std::lock_guard lock(maskScalesMutex_);
+        std::lock_guard lock(workerMapsMutex_);
         pictureWishes_[v.file].emplace_back(cornerToDevice, size);
     }
     ahead(path);
@@ -993,7 +997,7 @@ void ImageCache::trim() {
     picturesAhead_.clear();
     pictureJobs_.clear();
     {
-        std::lock_guard lock(maskScalesMutex_);
+        std::lock_guard lock(workerMapsMutex_);
         maskScales_.clear();
         pictureWishes_.clear();
     }

@@ -174,8 +174,9 @@ class ImageCache {
     size_t pictureBytes_ = 0;
     long frame_ = 0;                           // counted by trim(), once a frame
     std::map<std::string, double> sentAhead_;  // file -> density, for those not taken yet
-    // File -> the scale of its raster, for files sent ahead as masks; the workers read it.
-    std::mutex maskScalesMutex_;
+    // File -> the scale of its raster, for files sent ahead as masks; the workers read it, and
+    // pictureWishes_, under this lock.
+    std::mutex workerMapsMutex_;
     std::map<std::string, double> maskScales_;
     // Pictures of decoded images being made on a worker: by key, the job's name, and back.
     std::map<PictureKey, std::string> picturesAhead_;
@@ -188,7 +189,7 @@ class ImageCache {
     // On the thread that decodes `file`: the pictures asked for it before it was decoded.
     void makePicturesAhead(const std::string& file, cairo_surface_t* surface);
     // File -> the places (corner to device, size) pictures of it were asked for at before it was
-    // decoded; the workers read it, under the same lock as maskScales_.
+    // decoded; the workers read it, under workerMapsMutex_.
     std::map<std::string, std::vector<std::pair<Affine, Size>>> pictureWishes_;
     // Takes a picture a worker made into the cache.
     void installPicture(const PictureKey& key, cairo_surface_t* surface, bool evenPastRoom);

@@ -55,25 +55,6 @@ struct DeviceRect {
     DeviceRect snapped() const { return {std::round(x0), std::round(y0), std::round(x1), std::round(y1)}; }
 };
 
-// The x range a convex polygon covers along the line at height y. False when the line misses it.
-bool chordAt(const std::vector<Point>& poly, double y, double& left, double& right) {
-    left = INFINITY;
-    right = -INFINITY;
-    for (size_t i = 0; i < poly.size(); ++i) {
-        const Point a = poly[i], b = poly[i + 1 == poly.size() ? 0 : i + 1];
-        if (std::min(a.y, b.y) > y || std::max(a.y, b.y) < y) continue;
-        if (a.y == b.y) {
-            left = std::min({left, a.x, b.x});
-            right = std::max({right, a.x, b.x});
-            continue;
-        }
-        const double at = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
-        left = std::min(left, at);
-        right = std::max(right, at);
-    }
-    return left <= right;
-}
-
 // The pixels of `box` that lie a pixel or more inside a convex polygon: the columns the polygon
 // holds along every row of the box, which it does between its chords a pixel above and below the
 // box (a convex outline holds what lies between two of its chords), taken a pixel in on each side,
@@ -81,7 +62,7 @@ bool chordAt(const std::vector<Point>& poly, double y, double& left, double& rig
 DeviceRect heldInside(const std::vector<Point>& poly, const DeviceRect& box) {
     constexpr double kMargin = 1;
     double l0 = 0, r0 = 0, l1 = 0, r1 = 0;
-    if (box.empty() || !chordAt(poly, box.y0 - kMargin, l0, r0) || !chordAt(poly, box.y1 + kMargin, l1, r1))
+    if (box.empty() || !spanAt(poly, box.y0 - kMargin, l0, r0) || !spanAt(poly, box.y1 + kMargin, l1, r1))
         return {};
     return box.meet(
         {std::ceil(std::max(l0, l1) + kMargin), box.y0, std::floor(std::min(r0, r1) - kMargin), box.y1});

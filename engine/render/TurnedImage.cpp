@@ -8,6 +8,24 @@
 
 namespace eng {
 
+bool spanAt(const std::vector<Point>& poly, double y, double& left, double& right) {
+    left = INFINITY;
+    right = -INFINITY;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        const Point a = poly[i], b = poly[(i + 1) % poly.size()];
+        if (std::min(a.y, b.y) > y || std::max(a.y, b.y) < y) continue;
+        if (a.y == b.y) {
+            left = std::min({left, a.x, b.x});
+            right = std::max({right, a.x, b.x});
+            continue;
+        }
+        const double xy = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+        left = std::min(left, xy);
+        right = std::max(right, xy);
+    }
+    return left <= right;
+}
+
 namespace {
 
 // The x range a convex polygon covers within the band of rows [y0, y1): the band meets the
@@ -148,25 +166,6 @@ void stepsWithin(int64_t a, int64_t d, int64_t lo, int64_t hi, int64_t& k0, int6
     }
     k0 = std::max(k0, -floorDiv(a - lo, d));  // the smallest k with a + k * d past lo
     k1 = std::min(k1, floorDiv(hi - a, d));
-}
-
-// The x range of a convex polygon along the line at height y. False when the line misses it.
-bool spanAt(const std::vector<Point>& poly, double y, double& left, double& right) {
-    left = INFINITY;
-    right = -INFINITY;
-    for (size_t i = 0; i < poly.size(); ++i) {
-        const Point a = poly[i], b = poly[(i + 1) % poly.size()];
-        if (std::min(a.y, b.y) > y || std::max(a.y, b.y) < y) continue;
-        if (a.y == b.y) {
-            left = std::min({left, a.x, b.x});
-            right = std::max({right, a.x, b.x});
-            continue;
-        }
-        const double xy = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
-        left = std::min(left, xy);
-        right = std::max(right, xy);
-    }
-    return left <= right;
 }
 
 // The pixels [hideFrom, hideTo) of the row [top, bottom) (indices from column x) lying within

@@ -7,6 +7,10 @@
 
 namespace eng {
 
+// The x range of a convex polygon (device pixels) along the line at height y. False when the line
+// misses it.
+bool spanAt(const std::vector<Point>& poly, double y, double& left, double& right);
+
 // A turned (or otherwise transformed) image resampled into a scratch buffer of device pixels,
 // bilinearly and with the same 7-bit weights and rounding pixman uses, but only along the spans
 // of each row that the image and an optional convex clip polygon cover. Pixman's own affine path

@@ -46,13 +46,18 @@ unsigned char expectedGrey(uint32_t p) {
     return static_cast<unsigned char>((r + g + b) / (3 * 255.0) * 255 + 0.5);
 }
 
+// Two surfaces of the same format and size with the same pixels, A8 or 32-bit.
 bool sameBytes(cairo_surface_t* a, cairo_surface_t* b) {
     const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
-    if (w != cairo_image_surface_get_width(b) || h != cairo_image_surface_get_height(b)) return false;
+    const cairo_format_t format = cairo_image_surface_get_format(a);
+    if (w != cairo_image_surface_get_width(b) || h != cairo_image_surface_get_height(b) ||
+        format != cairo_image_surface_get_format(b))
+        return false;
+    const size_t rowBytes = size_t(w) * (format == CAIRO_FORMAT_A8 ? 1 : 4);
     for (int y = 0; y < h; ++y)
         if (std::memcmp(cairo_image_surface_get_data(a) + y * cairo_image_surface_get_stride(a),
                         cairo_image_surface_get_data(b) + y * cairo_image_surface_get_stride(b),
-                        size_t(w)) != 0)
+                        rowBytes) != 0)
             return false;
     return true;
 }
@@ -241,20 +246,7 @@ TEST(ImageCacheMask, AMaskOfADecodedImageIsMadeAtOnceAndAMissingOneIsNone) {
     EXPECT_EQ(cache.rasterOf(missing, 1, 1), nullptr);
 }
 
-namespace {
-
-bool samePixels(cairo_surface_t* a, cairo_surface_t* b) {
-    const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
-    if (w != cairo_image_surface_get_width(b) || h != cairo_image_surface_get_height(b)) return false;
-    for (int y = 0; y < h; ++y)
-        if (std::memcmp(cairo_image_surface_get_data(a) + y * cairo_image_surface_get_stride(a),
-                        cairo_image_surface_get_data(b) + y * cairo_image_surface_get_stride(b),
-                        size_t(w) * 4) != 0)
-            return false;
-    return true;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // A picture sent ahead for the place of an image (made on a worker, from the decoded pixels or,
 // turned, right after decoding them) is the very picture the frame makes on the spot for that
@@ -332,7 +324,7 @@ TEST(ImageCachePicture, APictureMadeAheadIsThePictureMadeOnTheSpot) {
             EXPECT_EQ(pa->phaseY, pb->phaseY);
             EXPECT_EQ(pa->bytes, pb->bytes);
             EXPECT_TRUE(sameRect(pa->opaque, pb->opaque));
-            EXPECT_TRUE(samePixels(pa->surface, pb->surface));
+            EXPECT_TRUE(sameBytes(pa->surface, pb->surface));
             // Asked for there, the cache hands out the one made ahead rather than making another.
             const size_t held = ahead.pictureBytes();
             EXPECT_EQ(ahead.pictureOf(a, toDevice), pa);

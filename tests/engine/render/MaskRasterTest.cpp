@@ -60,51 +60,46 @@ long differing(cairo_surface_t* a, cairo_surface_t* b) {
     return n;
 }
 
-// A grey ramp with a hole and a lone dot: grey levels of every kind, an edge at every phase.
-std::string oddMask() {
-    const std::string path = std::string(FG_BINARY_DIR) + "/odd-mask.png";
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 97, 61);
+// An RGB24 picture of `w` x `h` pixels, each `pixel(x, y)`, written as a PNG in the build folder.
+template <class Pixel>
+std::string writeMask(const std::string& name, int w, int h, Pixel pixel) {
+    const std::string path = std::string(FG_BINARY_DIR) + "/" + name + ".png";
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
     unsigned char* d = cairo_image_surface_get_data(s);
-    for (int y = 0; y < 61; ++y)
-        for (int x = 0; x < 97; ++x) {
-            int g = std::min(255, (x * 7 + y * 3) % 300);
-            if (x > 40 && x < 55 && y > 20 && y < 30) g = 0;
-            if (x == 80 && y == 10) g = 255;
-            const int r = std::min(255, g + x % 3), b = std::max(0, g - y % 2);
-            reinterpret_cast<uint32_t*>(d + y * cairo_image_surface_get_stride(s))[x] =
-                uint32_t(r << 16 | g << 8 | b);
-        }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            reinterpret_cast<uint32_t*>(d + y * cairo_image_surface_get_stride(s))[x] = pixel(x, y);
     cairo_surface_mark_dirty(s);
     cairo_surface_write_to_png(s, path.c_str());
     cairo_surface_destroy(s);
     return path;
 }
 
+// A grey ramp with a hole and a lone dot: grey levels of every kind, an edge at every phase.
+std::string oddMask() {
+    return writeMask("odd-mask", 97, 61, [](int x, int y) {
+        int g = std::min(255, (x * 7 + y * 3) % 300);
+        if (x > 40 && x < 55 && y > 20 && y < 30) g = 0;
+        if (x == 80 && y == 10) g = 255;
+        const int r = std::min(255, g + x % 3), b = std::max(0, g - y % 2);
+        return uint32_t(r << 16 | g << 8 | b);
+    });
+}
+
 // Runs of equal rows of every length from one to seven, and a long one broken by a lone row, each
 // run a different grey ramp: the rows next to a run's ends are where a row scaled up from inside
 // one run would be taken for one from the next.
 std::string runsMask() {
-    const std::string path = std::string(FG_BINARY_DIR) + "/runs-mask.png";
-    const int w = 53;
     std::vector<int> runOf;
     for (int len = 1; len <= 7; ++len) runOf.insert(runOf.end(), size_t(len), len);
     runOf.insert(runOf.end(), 30, 8);
     runOf.push_back(9);
     runOf.insert(runOf.end(), 30, 8);
     for (int len = 7; len >= 1; --len) runOf.insert(runOf.end(), size_t(len), 10 + len);
-    const int h = int(runOf.size());
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-    unsigned char* d = cairo_image_surface_get_data(s);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const int g = (x * 5 + runOf[size_t(y)] * 37) % 256;
-            reinterpret_cast<uint32_t*>(d + y * cairo_image_surface_get_stride(s))[x] =
-                uint32_t(g << 16 | g << 8 | g);
-        }
-    cairo_surface_mark_dirty(s);
-    cairo_surface_write_to_png(s, path.c_str());
-    cairo_surface_destroy(s);
-    return path;
+    return writeMask("runs-mask", 53, int(runOf.size()), [&](int x, int y) {
+        const int g = (x * 5 + runOf[size_t(y)] * 37) % 256;
+        return uint32_t(g << 16 | g << 8 | g);
+    });
 }
 
 }  // namespace
