@@ -168,14 +168,29 @@ TEST_F(SoakTest, ALongDiaryTakesTapsAndKeysWhileItSlidesInAndOut) {
     ASSERT_TRUE(h.app().db->sql.exec("COMMIT"));
     fgtest::RandomInput in{h, std::mt19937_64(seed), {}};
     size_t mostRows = 0;
+    auto checkRows = [&] {
+        if (auto* s = h.engine().scenes().currentScene(); s && s->name() == "diaryView") {
+            double lastY = -1e9;
+            std::set<std::string> seen;
+            expectRowsInPageOrder(s->view(), lastY, seen);
+            mostRows = std::max(mostRows, seen.size());
+        }
+    };
     for (int visit = 0; visit < 12; ++visit) {
         h.app().gotoScene("homeView");
         h.wait(500);
         h.app().gotoScene("diaryView", eng::SceneEffect::slideLeft, 400);
-        // Into the slide: taps, a key, or a drag while it moves.
-        h.wait(int(in.uniform(0, 420)));
-        in.burst(int(in.uniform(1, 8)));
-        if (in.roll() < 30) in.run("key back\n");
+        if (visit == 0) {
+            // One visit lets it come to rest first, so that some rows are certainly drawn: the taps
+            // of a burst may take it away again every time.
+            h.wait(900);
+            checkRows();
+        } else {
+            // Into the slide: taps, a key, or a drag while it moves.
+            h.wait(int(in.uniform(0, 420)));
+            in.burst(int(in.uniform(1, 8)));
+            if (in.roll() < 30) in.run("key back\n");
+        }
         for (int i = 0; i < 10 && h.scene() == "diaryView"; ++i) {
             const int r = in.roll();
             if (r <= 25) {
@@ -188,12 +203,7 @@ TEST_F(SoakTest, ALongDiaryTakesTapsAndKeysWhileItSlidesInAndOut) {
             } else {
                 in.step();
             }
-            if (auto* s = h.engine().scenes().currentScene(); s && s->name() == "diaryView") {
-                double lastY = -1e9;
-                std::set<std::string> seen;
-                expectRowsInPageOrder(s->view(), lastY, seen);
-                mostRows = std::max(mostRows, seen.size());
-            }
+            checkRows();
         }
         // Out of the diary while it may still be moving, with taps in the slide.
         h.app().gotoScene("homeView", eng::SceneEffect::slideRight, 400);
