@@ -128,18 +128,17 @@ inline void bilinear4(const unsigned char* base, int stride, const Steps4& st, i
 }
 
 // bilinear4() for pixels whose two source rows are equal: lerping a row with itself leaves it as
-// it is, so the one row, lerped across, is the same result.
-inline void across4(const unsigned char* base, const Steps4& st, int64_t u, int64_t v, uint32_t* out) {
+// it is, so the one row, lerped across, is the same result. `row` is that row, whichever of a run of
+// equal rows the pixels fall on: only u steps.
+inline void across4(const unsigned char* row, const Steps4& st, int64_t u, uint32_t* out) {
     const __m128i uu = _mm_add_epi32(_mm_set1_epi32(int(u)), st.du);
-    const __m128i vv = _mm_add_epi32(_mm_set1_epi32(int(v)), st.dv);
-    const __m128i uv = _mm_or_si128(_mm_srli_epi32(uu, 16), _mm_andnot_si128(_mm_set1_epi32(0xffff), vv));
     alignas(16) int32_t offset[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(offset), _mm_madd_epi16(uv, st.toOffset));
+    _mm_store_si128(reinterpret_cast<__m128i*>(offset), _mm_slli_epi32(_mm_srli_epi32(uu, 16), 2));
     const __m128i w =
         _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(uu, 8), _mm_set1_epi32(0xfe)), _mm_setzero_si128());
     const __m128i wxx = _mm_unpacklo_epi16(w, w);
     const __m128i f = _mm_set1_epi32(int(st.fill));
-    auto pair = [&](int k) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(base + offset[k])); };
+    auto pair = [&](int k) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + offset[k])); };
     auto two = [&](int k, __m128i wx) {
         __m128i l, r;
         splitPairs(_mm_or_si128(_mm_unpacklo_epi64(pair(k), pair(k + 1)), f), l, r);
@@ -263,46 +262,40 @@ void sampleRun(const unsigned char* base, int stride, const Steps4& st, int64_t 
     }
 }
 
-void acrossRun4(const unsigned char* base, const Steps4& st, int64_t u, int64_t v, int n, uint32_t* out) {
+void acrossRun4(const unsigned char* row, const Steps4& st, int64_t u, int n, uint32_t* out) {
     const int64_t du = int64_t(_mm_cvtsi128_si32(_mm_srli_si128(st.du, 4)));
-    const int64_t dv = int64_t(_mm_cvtsi128_si32(_mm_srli_si128(st.dv, 4)));
-    for (int i = 0; i < n; i += 4, u += 4 * du, v += 4 * dv) across4(base, st, u, v, out + i);
+    for (int i = 0; i < n; i += 4, u += 4 * du) across4(row, st, u, out + i);
 }
 
 // across4() eight pixels at once, laid out as in sampleRun8().
-__attribute__((target("avx2"))) void acrossRun8(const unsigned char* base, const Steps4& st, int64_t u,
-                                                int64_t v, int n, uint32_t* out) {
+__attribute__((target("avx2"))) void acrossRun8(const unsigned char* row, const Steps4& st, int64_t u, int n,
+                                                uint32_t* out) {
     const int64_t du = int64_t(_mm_cvtsi128_si32(_mm_srli_si128(st.du, 4)));
-    const int64_t dv = int64_t(_mm_cvtsi128_si32(_mm_srli_si128(st.dv, 4)));
     const __m256i du8 = _mm256_setr_epi32(0, int(du), int(2 * du), int(3 * du), int(4 * du), int(5 * du),
                                           int(6 * du), int(7 * du));
-    const __m256i dv8 = _mm256_setr_epi32(0, int(dv), int(2 * dv), int(3 * dv), int(4 * dv), int(5 * dv),
-                                          int(6 * dv), int(7 * dv));
-    const __m256i low16 = _mm256_set1_epi32(0xffff), fe = _mm256_set1_epi32(0xfe);
+    const __m256i fe = _mm256_set1_epi32(0xfe);
     const __m256i f = _mm256_set1_epi32(int(st.fill)), zero = _mm256_setzero_si256(),
                   w256 = _mm256_set1_epi16(256);
-    const __m256i toOff = _mm256_broadcastsi128_si256(st.toOffset);
     int i = 0;
-    for (; i + 8 <= n; i += 8, u += 8 * du, v += 8 * dv) {
+    for (; i + 8 <= n; i += 8, u += 8 * du) {
         const __m256i uu = _mm256_add_epi32(_mm256_set1_epi32(int(u)), du8);
-        const __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(int(v)), dv8);
-        const __m256i uv = _mm256_or_si256(_mm256_srli_epi32(uu, 16), _mm256_andnot_si256(low16, vv));
         alignas(32) int32_t offset[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(offset), _mm256_madd_epi16(uv, toOff));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(offset),
+                           _mm256_slli_epi32(_mm256_srli_epi32(uu, 16), 2));
         const __m256i w = _mm256_packs_epi32(_mm256_and_si256(_mm256_srli_epi32(uu, 8), fe), zero);
         const __m256i wxx = _mm256_unpacklo_epi16(w, w);
         __m256i half[2];
         for (int h = 0; h < 2; ++h) {
             const int k = 2 * h;
             auto pair = [&](int p) {
-                return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(base + offset[p]));
+                return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + offset[p]));
             };
             const __m128i lo = _mm_unpacklo_epi64(pair(k), pair(k + 1));
             const __m128i hi = _mm_unpacklo_epi64(pair(k + 4), pair(k + 5));
-            const __m256i row =
+            const __m256i both =
                 _mm256_or_si256(_mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1), f);
             const __m256i wx = h == 0 ? _mm256_unpacklo_epi32(wxx, wxx) : _mm256_unpackhi_epi32(wxx, wxx);
-            const __m256i lr = _mm256_shuffle_epi32(row, _MM_SHUFFLE(3, 1, 2, 0));
+            const __m256i lr = _mm256_shuffle_epi32(both, _MM_SHUFFLE(3, 1, 2, 0));
             const __m256i left = _mm256_unpacklo_epi8(lr, zero), right = _mm256_unpackhi_epi8(lr, zero);
             half[h] = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(left, _mm256_sub_epi16(w256, wx)),
                                                          _mm256_mullo_epi16(right, wx)),
@@ -310,14 +303,14 @@ __attribute__((target("avx2"))) void acrossRun8(const unsigned char* base, const
         }
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(half[0], half[1]));
     }
-    if (i < n) acrossRun4(base, st, u, v, n - i, out + i);
+    if (i < n) acrossRun4(row, st, u, n - i, out + i);
 }
 
-void acrossRun(const unsigned char* base, const Steps4& st, int64_t u, int64_t v, int n, uint32_t* out) {
+void acrossRun(const unsigned char* row, const Steps4& st, int64_t u, int n, uint32_t* out) {
     if (kWide) {
-        acrossRun8(base, st, u, v, n, out);
+        acrossRun8(row, st, u, n, out);
     } else {
-        acrossRun4(base, st, u, v, n, out);
+        acrossRun4(row, st, u, n, out);
     }
 }
 
@@ -363,7 +356,9 @@ void sampleSpan(const unsigned char* base, int stride, const Steps4& st, int64_t
         int m;
         if (one >= kLeastAcross) {
             m = int(one) & ~3;
-            acrossRun(base, st, u, v, m, out + i);
+            // Every pixel of the piece lies on the run: its first row serves them all, so a run
+            // of many rows is read as one.
+            acrossRun(base + size_t(runs->first[size_t(v >> 16)]) * size_t(stride), st, u, m, out + i);
         } else {
             // Both rows, on to where a piece long enough to read from one row begins.
             int64_t k = 0;
@@ -433,6 +428,103 @@ inline void over4(const uint32_t* s, uint32_t* d) {
     const __m128i hi = mul(_mm_unpackhi_epi8(dst, zero), iaHi);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_adds_epu8(src, _mm_packus_epi16(lo, hi)));
 }
+
+// x * m / 255 in each 16-bit lane, rounded as mulUn8() rounds it: (t + t / 256) / 256 with
+// t = x * m + 128 is t * 257 / 65536 for t below 2^16.
+__attribute__((target("avx2"))) inline __m256i mulUn8x16(__m256i x, __m256i m) {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(x, m), _mm256_set1_epi16(0x80)),
+                              _mm256_set1_epi16(0x101));
+}
+
+// a * b / 255 in each 16-bit lane as mul8() (cairo's span compositor) rounds it: t = a * b + 127,
+// then (t + t / 256) / 256.
+__attribute__((target("avx2"))) inline __m256i mul8x16(__m256i a, __m256i b) {
+    const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(a, b), _mm256_set1_epi16(0x7f));
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+// Each pixel's byte 3 (its alpha) in all four of its bytes.
+__attribute__((target("avx2"))) inline __m256i alphaBytes(__m256i p) {
+    return _mm256_shuffle_epi8(p, _mm256_setr_epi8(3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15, 3,
+                                                   3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15));
+}
+
+// Eight pixels s, each first faded by its byte in `m` (every byte of a pixel holding it), then
+// OVER d: what mulUn8() and over() give one pixel at a time. Lanes of 0 leave d as it is
+// (0 OVER d is d), lanes of 255 take s whole (s * 255 / 255 is s).
+__attribute__((target("avx2"))) inline __m256i fadeOver8(__m256i s, __m256i m, __m256i d) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lo = mulUn8x16(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(m, zero));
+    const __m256i hi = mulUn8x16(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(m, zero));
+    const __m256i faded = _mm256_packus_epi16(lo, hi);
+    const __m256i ia = _mm256_xor_si256(alphaBytes(faded), _mm256_set1_epi8(char(0xff)));
+    const __m256i dlo = mulUn8x16(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi8(ia, zero));
+    const __m256i dhi = mulUn8x16(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi8(ia, zero));
+    return _mm256_adds_epu8(faded, _mm256_packus_epi16(dlo, dhi));
+}
+
+// s OVER d for eight pixels at once, as over4() computes four.
+__attribute__((target("avx2"))) inline __m256i over8(__m256i s, __m256i d) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i ia = _mm256_xor_si256(alphaBytes(s), _mm256_set1_epi8(char(0xff)));
+    const __m256i dlo = mulUn8x16(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi8(ia, zero));
+    const __m256i dhi = mulUn8x16(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi8(ia, zero));
+    return _mm256_adds_epu8(s, _mm256_packus_epi16(dlo, dhi));
+}
+
+// n pixels of `s` composited onto `d`: faded by coverage `c` (itself first faded by `op` as
+// cairo fades it, unless op is 255), or with no coverage by `fade`, then OVER. Eight at a time;
+// returns how many it did, the rest being left to the pixel-at-a-time loop.
+__attribute__((target("avx2"))) int compositeRun8(const uint32_t* s, uint32_t* d, const uint8_t* c, int n,
+                                                  uint32_t op, uint32_t fade) {
+    const __m256i allOn = _mm256_set1_epi8(char(0xff));
+    const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5,
+                                            5, 5, 6, 6, 6, 6, 7, 7, 7, 7);
+    const __m256i opx = _mm256_set1_epi16(short(op));
+    const __m256i fadeAll = _mm256_set1_epi8(char(fade));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        if (_mm256_testz_si256(src, src)) continue;  // nothing to add
+        __m256i m;
+        if (c) {
+            uint64_t eight;
+            std::memcpy(&eight, c + i, 8);
+            if (eight == 0) continue;
+            if (op == 255 && eight == ~uint64_t(0)) {
+                m = allOn;
+            } else {
+                // The eight coverage bytes, each in its pixel's four bytes.
+                const __m128i c8 = _mm_cvtsi64_si128(int64_t(eight));
+                m = _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(c8), spread);
+                if (op != 255) {
+                    const __m256i zero = _mm256_setzero_si256();
+                    m = _mm256_packus_epi16(mul8x16(_mm256_unpacklo_epi8(m, zero), opx),
+                                            mul8x16(_mm256_unpackhi_epi8(m, zero), opx));
+                }
+            }
+        } else {
+            m = fade == 255 ? allOn : fadeAll;
+        }
+        __m256i* at = reinterpret_cast<__m256i*>(d + i);
+        const bool whole = _mm256_movemask_epi8(_mm256_cmpeq_epi8(m, allOn)) == -1;
+        if (whole) {
+            // Opaque pixels simply replace d.
+            const __m256i opaque =
+                _mm256_cmpeq_epi8(_mm256_or_si256(src, _mm256_set1_epi32(0x00ffffff)), allOn);
+            if (_mm256_movemask_epi8(opaque) == -1) {
+                _mm256_storeu_si256(at, src);
+                continue;
+            }
+            _mm256_storeu_si256(at, over8(src, _mm256_loadu_si256(at)));
+            continue;
+        }
+        _mm256_storeu_si256(at, fadeOver8(src, m, _mm256_loadu_si256(at)));
+    }
+    return i;
+}
+
+const bool kWideComposite = __builtin_cpu_supports("avx2");
 
 }  // namespace
 
@@ -527,9 +619,12 @@ bool TurnedImage::run(const uint32_t* src, int sw, int sh, int stride, bool opaq
     const auto* base = reinterpret_cast<const unsigned char*>(src);
     // RGB24 leaves the top byte undefined: every pixel inside the image is opaque.
     const uint32_t fill = opaque ? 0xff000000u : 0;
+    // A row of a run of equal rows is read from the run's first row: fewer rows to fetch.
+    const int32_t* firstRow = runs ? runs->first.data() : nullptr;
     auto at = [&](int u, int v) -> uint32_t {
         if (u < 0 || v < 0 || u >= sw || v >= sh) return 0;
-        return reinterpret_cast<const uint32_t*>(base + size_t(v) * size_t(stride))[u] | fill;
+        const size_t r = size_t(firstRow ? firstRow[v] : v);
+        return reinterpret_cast<const uint32_t*>(base + r * size_t(stride))[u] | fill;
     };
     // Whether a pixel's whole neighbourhood lies inside the image. Along a row the pixels that do
     // form one run, so four in a row do when the first and the last do.
@@ -588,6 +683,7 @@ bool TurnedImage::run(const uint32_t* src, int sw, int sh, int stride, bool opaq
             }
             if (!d) return;
             int i = a;
+            if (kWideComposite) i += compositeRun8(out + a, d + a, c ? c + a : nullptr, b - a, op, fade);
             if (c) {
                 // As cairo composites through a clip: the coverage, faded, is the mask of IN and OVER.
                 for (; i < b; ++i) {
