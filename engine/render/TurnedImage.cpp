@@ -6,6 +6,9 @@
 
 #include <immintrin.h>
 
+// Kernels for processors with 256-bit integer registers, chosen at run time.
+#define FG_AVX2 __attribute__((target("avx2")))
+
 namespace eng {
 
 bool spanAt(const std::vector<Point>& poly, double y, double& left, double& right) {
@@ -196,8 +199,8 @@ void sampleRun4(const unsigned char* base, int stride, const Steps4& st, int64_t
 // The same arithmetic as bilinear4(), eight pixels at once in 256-bit registers (where the
 // processor has them), four to a register: pixels 0, 1, 4 and 5 in one, 2, 3, 6 and 7 in the other,
 // so that packing the two leaves the eight in order.
-__attribute__((target("avx2"))) void sampleRun8(const unsigned char* base, int stride, const Steps4& st,
-                                                int64_t u, int64_t v, int n, uint32_t* out) {
+FG_AVX2 void sampleRun8(const unsigned char* base, int stride, const Steps4& st, int64_t u, int64_t v, int n,
+                        uint32_t* out) {
     const int64_t du = int64_t(_mm_cvtsi128_si32(_mm_srli_si128(st.du, 4)));
     const int64_t dv = int64_t(_mm_cvtsi128_si32(_mm_srli_si128(st.dv, 4)));
     const __m256i du8 = _mm256_setr_epi32(0, int(du), int(2 * du), int(3 * du), int(4 * du), int(5 * du),
@@ -208,10 +211,15 @@ __attribute__((target("avx2"))) void sampleRun8(const unsigned char* base, int s
     const __m256i low16 = _mm256_set1_epi32(0xffff), fe = _mm256_set1_epi32(0xfe);
     const __m256i f = _mm256_set1_epi32(int(st.fill)), zero = _mm256_setzero_si256(),
                   w256 = _mm256_set1_epi16(256);
-    int i = 0;
-    for (; i + 8 <= n; i += 8, u += 8 * du, v += 8 * dv) {
-        const __m256i uu = _mm256_add_epi32(_mm256_set1_epi32(int(u)), du8);
-        const __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(int(v)), dv8);
+    if (n < 8) {
+        sampleRun4(base, stride, st, u, v, n, out);
+        return;
+    }
+    // As in acrossRun8(), the last eight may overlap those before them.
+    for (int next = 0; next < n; next += 8) {
+        const int i = std::min(next, n - 8);
+        const __m256i uu = _mm256_add_epi32(_mm256_set1_epi32(int(u + i * du)), du8);
+        const __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(int(v + i * dv)), dv8);
         const __m256i uv = _mm256_or_si256(_mm256_srli_epi32(uu, 16), _mm256_andnot_si256(low16, vv));
         alignas(32) int32_t offset[8];
         _mm256_store_si256(reinterpret_cast<__m256i*>(offset), _mm256_madd_epi16(uv, toOffset));
@@ -248,7 +256,81 @@ __attribute__((target("avx2"))) void sampleRun8(const unsigned char* base, int s
         }
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(half[0], half[1]));
     }
-    if (i < n) sampleRun4(base, stride, st, u, v, n - i, out + i);
+}
+
+// Lanes of x within [0, size).
+FG_AVX2 inline __m256i within(__m256i x, int size) {
+    return _mm256_and_si256(_mm256_cmpgt_epi32(x, _mm256_set1_epi32(-1)),
+                            _mm256_cmpgt_epi32(_mm256_set1_epi32(size), x));
+}
+
+// The pixels at byte offsets `at` from `from` where `mask` is set, with `fill`; 0 elsewhere.
+FG_AVX2 inline __m256i gatherIn(const unsigned char* from, __m256i at, __m256i mask, __m256i fill) {
+    const __m256i p =
+        _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), reinterpret_cast<const int*>(from), at, mask, 1);
+    return _mm256_or_si256(p, _mm256_and_si256(fill, mask));
+}
+
+// (a * (256 - w) + b * w) / 256 in 16-bit lanes, as lerp4().
+FG_AVX2 inline __m256i lerp16(__m256i a, __m256i b, __m256i w) {
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(a, _mm256_sub_epi16(_mm256_set1_epi16(256), w)),
+                         _mm256_mullo_epi16(b, w)),
+        8);
+}
+
+// Half of eight pixels' bilinear result in 16-bit lanes: pixels 0, 1, 4 and 5, or with `high` 2, 3,
+// 6 and 7; wx and wy hold each pixel's weight in both halves of its 32-bit lane.
+FG_AVX2 inline __m256i bilinearHalf(__m256i tl, __m256i tr, __m256i bl, __m256i br, __m256i wx, __m256i wy,
+                                    bool high) {
+    const __m256i zero = _mm256_setzero_si256();
+    auto widen = [&](__m256i p)
+                     FG_AVX2 { return high ? _mm256_unpackhi_epi8(p, zero) : _mm256_unpacklo_epi8(p, zero); };
+    const __m256i x = high ? _mm256_unpackhi_epi32(wx, wx) : _mm256_unpacklo_epi32(wx, wx);
+    const __m256i y = high ? _mm256_unpackhi_epi32(wy, wy) : _mm256_unpacklo_epi32(wy, wy);
+    return lerp16(lerp16(widen(tl), widen(tr), x), lerp16(widen(bl), widen(br), x), y);
+}
+
+// Up to eight pixels whose neighbourhoods may reach past the image, as the pixel-at-a-time loop
+// samples them: a neighbour outside is 0 and one inside has `fill`, rows read through `firstRow`
+// when given. Only the neighbours inside are read (masked gathers).
+FG_AVX2 void sampleEdge8(const unsigned char* base, int stride, int sw, int sh, const int32_t* firstRow,
+                         const Steps4& st, int64_t u, int64_t v, int n, uint32_t* out) {
+    const int64_t du = int64_t(_mm_cvtsi128_si32(_mm_srli_si128(st.du, 4)));
+    const int64_t dv = int64_t(_mm_cvtsi128_si32(_mm_srli_si128(st.dv, 4)));
+    const __m256i k = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i uu =
+        _mm256_add_epi32(_mm256_set1_epi32(int(u)), _mm256_mullo_epi32(k, _mm256_set1_epi32(int(du))));
+    const __m256i vv =
+        _mm256_add_epi32(_mm256_set1_epi32(int(v)), _mm256_mullo_epi32(k, _mm256_set1_epi32(int(dv))));
+    const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n), k);
+    const __m256i one = _mm256_set1_epi32(1), zero = _mm256_setzero_si256();
+    const __m256i iu = _mm256_srai_epi32(uu, 16), iv = _mm256_srai_epi32(vv, 16);
+    const __m256i iv1 = _mm256_add_epi32(iv, one);
+    const __m256i c0 = within(iu, sw), c1 = within(_mm256_add_epi32(iu, one), sw);
+    const __m256i r0 = _mm256_and_si256(within(iv, sh), live), r1 = _mm256_and_si256(within(iv1, sh), live);
+    __m256i row0 = iv, row1 = iv1;
+    if (firstRow) {
+        row0 = _mm256_mask_i32gather_epi32(zero, firstRow, iv, r0, 4);
+        row1 = _mm256_mask_i32gather_epi32(zero, firstRow, iv1, r1, 4);
+    }
+    const __m256i stridex = _mm256_set1_epi32(stride), col = _mm256_slli_epi32(iu, 2);
+    const __m256i at0 = _mm256_add_epi32(_mm256_mullo_epi32(row0, stridex), col);
+    const __m256i at1 = _mm256_add_epi32(_mm256_mullo_epi32(row1, stridex), col);
+    const __m256i f = _mm256_set1_epi32(int(st.fill));
+    const __m256i tl = gatherIn(base, at0, _mm256_and_si256(r0, c0), f);
+    const __m256i tr = gatherIn(base + 4, at0, _mm256_and_si256(r0, c1), f);
+    const __m256i bl = gatherIn(base, at1, _mm256_and_si256(r1, c0), f);
+    const __m256i br = gatherIn(base + 4, at1, _mm256_and_si256(r1, c1), f);
+    // Each pixel's 7-bit weights widened to 8, in both 16-bit halves of its lane.
+    const __m256i fe = _mm256_set1_epi32(0xfe);
+    const __m256i wx0 = _mm256_and_si256(_mm256_srli_epi32(uu, 8), fe),
+                  wy0 = _mm256_and_si256(_mm256_srli_epi32(vv, 8), fe);
+    const __m256i wx = _mm256_or_si256(wx0, _mm256_slli_epi32(wx0, 16)),
+                  wy = _mm256_or_si256(wy0, _mm256_slli_epi32(wy0, 16));
+    const __m256i result = _mm256_packus_epi16(bilinearHalf(tl, tr, bl, br, wx, wy, false),
+                                               bilinearHalf(tl, tr, bl, br, wx, wy, true));
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(out), live, result);
 }
 
 const bool kWide = __builtin_cpu_supports("avx2");
@@ -268,17 +350,22 @@ void acrossRun4(const unsigned char* row, const Steps4& st, int64_t u, int n, ui
 }
 
 // across4() eight pixels at once, laid out as in sampleRun8().
-__attribute__((target("avx2"))) void acrossRun8(const unsigned char* row, const Steps4& st, int64_t u, int n,
-                                                uint32_t* out) {
+FG_AVX2 void acrossRun8(const unsigned char* row, const Steps4& st, int64_t u, int n, uint32_t* out) {
     const int64_t du = int64_t(_mm_cvtsi128_si32(_mm_srli_si128(st.du, 4)));
     const __m256i du8 = _mm256_setr_epi32(0, int(du), int(2 * du), int(3 * du), int(4 * du), int(5 * du),
                                           int(6 * du), int(7 * du));
     const __m256i fe = _mm256_set1_epi32(0xfe);
     const __m256i f = _mm256_set1_epi32(int(st.fill)), zero = _mm256_setzero_si256(),
                   w256 = _mm256_set1_epi16(256);
-    int i = 0;
-    for (; i + 8 <= n; i += 8, u += 8 * du) {
-        const __m256i uu = _mm256_add_epi32(_mm256_set1_epi32(int(u)), du8);
+    if (n < 8) {
+        acrossRun4(row, st, u, n, out);
+        return;
+    }
+    // Eight at a time, the last eight overlapping those before them where n is not a multiple of
+    // eight: they come out the same.
+    for (int next = 0; next < n; next += 8) {
+        const int i = std::min(next, n - 8);
+        const __m256i uu = _mm256_add_epi32(_mm256_set1_epi32(int(u + i * du)), du8);
         alignas(32) int32_t offset[8];
         _mm256_store_si256(reinterpret_cast<__m256i*>(offset),
                            _mm256_slli_epi32(_mm256_srli_epi32(uu, 16), 2));
@@ -303,7 +390,6 @@ __attribute__((target("avx2"))) void acrossRun8(const unsigned char* row, const 
         }
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(half[0], half[1]));
     }
-    if (i < n) acrossRun4(row, st, u, n - i, out + i);
 }
 
 void acrossRun(const unsigned char* row, const Steps4& st, int64_t u, int n, uint32_t* out) {
@@ -431,20 +517,20 @@ inline void over4(const uint32_t* s, uint32_t* d) {
 
 // x * m / 255 in each 16-bit lane, rounded as mulUn8() rounds it: (t + t / 256) / 256 with
 // t = x * m + 128 is t * 257 / 65536 for t below 2^16.
-__attribute__((target("avx2"))) inline __m256i mulUn8x16(__m256i x, __m256i m) {
+FG_AVX2 inline __m256i mulUn8x16(__m256i x, __m256i m) {
     return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(x, m), _mm256_set1_epi16(0x80)),
                               _mm256_set1_epi16(0x101));
 }
 
 // a * b / 255 in each 16-bit lane as mul8() (cairo's span compositor) rounds it: t = a * b + 127,
 // then (t + t / 256) / 256.
-__attribute__((target("avx2"))) inline __m256i mul8x16(__m256i a, __m256i b) {
+FG_AVX2 inline __m256i mul8x16(__m256i a, __m256i b) {
     const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(a, b), _mm256_set1_epi16(0x7f));
     return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
 }
 
 // Each pixel's byte 3 (its alpha) in all four of its bytes.
-__attribute__((target("avx2"))) inline __m256i alphaBytes(__m256i p) {
+FG_AVX2 inline __m256i alphaBytes(__m256i p) {
     return _mm256_shuffle_epi8(p, _mm256_setr_epi8(3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15, 3,
                                                    3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15));
 }
@@ -452,7 +538,7 @@ __attribute__((target("avx2"))) inline __m256i alphaBytes(__m256i p) {
 // Eight pixels s, each first faded by its byte in `m` (every byte of a pixel holding it), then
 // OVER d: what mulUn8() and over() give one pixel at a time. Lanes of 0 leave d as it is
 // (0 OVER d is d), lanes of 255 take s whole (s * 255 / 255 is s).
-__attribute__((target("avx2"))) inline __m256i fadeOver8(__m256i s, __m256i m, __m256i d) {
+FG_AVX2 inline __m256i fadeOver8(__m256i s, __m256i m, __m256i d) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i lo = mulUn8x16(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(m, zero));
     const __m256i hi = mulUn8x16(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(m, zero));
@@ -464,7 +550,7 @@ __attribute__((target("avx2"))) inline __m256i fadeOver8(__m256i s, __m256i m, _
 }
 
 // s OVER d for eight pixels at once, as over4() computes four.
-__attribute__((target("avx2"))) inline __m256i over8(__m256i s, __m256i d) {
+FG_AVX2 inline __m256i over8(__m256i s, __m256i d) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i ia = _mm256_xor_si256(alphaBytes(s), _mm256_set1_epi8(char(0xff)));
     const __m256i dlo = mulUn8x16(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi8(ia, zero));
@@ -475,8 +561,8 @@ __attribute__((target("avx2"))) inline __m256i over8(__m256i s, __m256i d) {
 // n pixels of `s` composited onto `d`: faded by coverage `c` (itself first faded by `op` as
 // cairo fades it, unless op is 255), or with no coverage by `fade`, then OVER. Eight at a time;
 // returns how many it did, the rest being left to the pixel-at-a-time loop.
-__attribute__((target("avx2"))) int compositeRun8(const uint32_t* s, uint32_t* d, const uint8_t* c, int n,
-                                                  uint32_t op, uint32_t fade) {
+FG_AVX2 int compositeRun8(const uint32_t* s, uint32_t* d, const uint8_t* c, int n, uint32_t op,
+                          uint32_t fade) {
     const __m256i allOn = _mm256_set1_epi8(char(0xff));
     const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5,
                                             5, 5, 6, 6, 6, 6, 7, 7, 7, 7);
@@ -672,6 +758,14 @@ bool TurnedImage::run(const uint32_t* src, int sw, int sh, int stride, bool opaq
                     const int n = (std::min(runTo, b) - i) & ~3;
                     sampleSpan(base, stride, steps, u, v, du, dv, n, out + i, runs);
                     i += n, u += n * du, v += n * dv;
+                    continue;
+                }
+                if (kWide && four) {
+                    // The pixels up to where four at a time can take over, eight at a time.
+                    const int upTo = i < runFrom ? std::min(b, runFrom) : b;
+                    const int m = std::min(8, upTo - i);
+                    sampleEdge8(base, stride, sw, sh, firstRow, steps, u, v, m, out + i);
+                    i += m, u += m * du, v += m * dv;
                     continue;
                 }
                 const int iu = int(u >> 16), iv = int(v >> 16);
