@@ -31,23 +31,46 @@ bool spanAt(const std::vector<Point>& poly, double y, double& left, double& righ
 
 namespace {
 
-// The x range a convex polygon covers within the band of rows [y0, y1): the band meets the
-// polygon's inside, so its extremes lie on the polygon's edges.
-bool spanOf(const std::vector<Point>& poly, double y0, double y1, double& left, double& right) {
-    left = INFINITY;
-    right = -INFINITY;
-    for (size_t i = 0; i < poly.size(); ++i) {
-        Point a = poly[i], b = poly[(i + 1) % poly.size()];
-        if (a.y > b.y) std::swap(a, b);
-        if (b.y < y0 || a.y > y1) continue;
-        auto xAt = [&](double y) { return b.y == a.y ? a.x : a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y); };
-        const double ya = std::max(a.y, y0), yb = std::min(b.y, y1);
-        const double xa = xAt(ya), xb = b.y == a.y ? b.x : xAt(yb);
-        left = std::min({left, xa, xb});
-        right = std::max({right, xa, xb});
+// A convex polygon's edges made ready for the x ranges of row after row: each edge from its top
+// end down, with its slope, so that a row costs a few multiplications.
+class Convex {
+  public:
+    explicit Convex(const std::vector<Point>& poly) {
+        edges_.reserve(poly.size());
+        for (size_t i = 0; i < poly.size(); ++i) {
+            Point a = poly[i], b = poly[(i + 1) % poly.size()];
+            if (a.y > b.y) std::swap(a, b);
+            edges_.push_back({a.x, a.y, b.x, b.y, a.y == b.y ? 0 : (b.x - a.x) / (b.y - a.y)});
+        }
     }
-    return left <= right;
-}
+    bool empty() const { return edges_.empty(); }
+
+    // The x range the polygon covers within the band of rows [y0, y1): the band meets the
+    // polygon's inside, so its extremes lie on the polygon's edges.
+    bool spanOf(double y0, double y1, double& left, double& right) const {
+        left = INFINITY;
+        right = -INFINITY;
+        for (const Edge& e : edges_) {
+            if (e.by < y0 || e.ay > y1) continue;
+            double xa = e.ax, xb = e.bx;
+            if (e.ay != e.by) {
+                xa = e.ax + e.slope * (std::max(e.ay, y0) - e.ay);
+                xb = e.ax + e.slope * (std::min(e.by, y1) - e.ay);
+            }
+            left = std::min({left, xa, xb});
+            right = std::max({right, xa, xb});
+        }
+        return left <= right;
+    }
+    // The x range along the line at height y; false when the line misses the polygon.
+    bool spanAt(double y, double& left, double& right) const { return spanOf(y, y, left, right); }
+
+  private:
+    struct Edge {
+        double ax, ay, bx, by, slope;
+    };
+    std::vector<Edge> edges_;
+};
 
 // One step of bilinear interpolation of premultiplied pixels, two channels at a time in 16-bit
 // lanes; `w` is the weight of `b`, 0..256.
@@ -173,14 +196,14 @@ void stepsWithin(int64_t a, int64_t d, int64_t lo, int64_t hi, int64_t& k0, int6
 // The pixels [hideFrom, hideTo) of the row [top, bottom) (indices from column x) lying within
 // the hidden box and, each grown by its polygon's margin, within every polygon: a convex
 // polygon holds a rectangle when it holds the rectangle's corners.
-void hiddenSpan(const TurnedImage::Hidden& h, int x, double top, double bottom, int from, int to,
-                int& hideFrom, int& hideTo) {
+void hiddenSpan(const TurnedImage::Hidden& h, const std::vector<Convex>& polygons, int x, double top,
+                double bottom, int from, int to, int& hideFrom, int& hideTo) {
     if (top < h.box.y || bottom > h.box.y + h.box.height) return;
     double l = h.box.x, r = h.box.x + h.box.width;
-    for (size_t k = 0; k < h.polygons.size(); ++k) {
+    for (size_t k = 0; k < polygons.size(); ++k) {
         const double m = h.margins[k];
         double l0, r0, l1, r1;
-        if (!spanAt(h.polygons[k], top - m, l0, r0) || !spanAt(h.polygons[k], bottom + m, l1, r1)) return;
+        if (!polygons[k].spanAt(top - m, l0, r0) || !polygons[k].spanAt(bottom + m, l1, r1)) return;
         l = std::max({l, l0 + m, l1 + m});
         r = std::min({r, r0 - m, r1 - m});
     }
@@ -717,13 +740,17 @@ bool TurnedImage::run(const uint32_t* src, int sw, int sh, int stride, bool opaq
     const bool four = Steps4::fits(sw, sh, stride, du, dv);
     const Steps4 steps(du, dv, stride, fill);
     bool any = false;
+    const Convex outlineEdges(outline), clipEdges(clip);
+    std::vector<Convex> hiddenEdges;
+    if (hidden)
+        for (const std::vector<Point>& polygon : hidden->polygons) hiddenEdges.emplace_back(polygon);
     for (int row = 0; row < height; ++row) {
         const double top = y + row, bottom = top + 1;
         double left, right;
-        if (!spanOf(outline, top, bottom, left, right)) continue;
-        if (!clip.empty()) {
+        if (!outlineEdges.spanOf(top, bottom, left, right)) continue;
+        if (!clipEdges.empty()) {
             double cl, cr;
-            if (!spanOf(clip, top, bottom, cl, cr)) continue;
+            if (!clipEdges.spanOf(top, bottom, cl, cr)) continue;
             left = std::max(left, cl);
             right = std::min(right, cr);
         }
@@ -801,7 +828,7 @@ bool TurnedImage::run(const uint32_t* src, int sw, int sh, int stride, bool opaq
                 if (out[i]) d[i] = over(fade == 255 ? out[i] : mulUn8(out[i], fade), d[i]);
         };
         int hideFrom = to, hideTo = to;
-        if (hidden) hiddenSpan(*hidden, x, top, bottom, from, to, hideFrom, hideTo);
+        if (hidden) hiddenSpan(*hidden, hiddenEdges, x, top, bottom, from, to, hideFrom, hideTo);
         segment(from, hideFrom);
         segment(hideTo, to);
     }
