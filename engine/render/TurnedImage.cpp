@@ -431,20 +431,16 @@ void sampleSpan(const unsigned char* base, int stride, const Steps4& st, int64_t
         sampleRun(base, stride, st, u, v, n, out);
         return;
     }
-    // Steps from v that stay within [lo, hi] (v is within), at most `most`: estimated through the
-    // reciprocal, which is quicker than dividing each time, then made exact.
-    const double perStep = dv == 0 ? 0 : 1 / double(dv);
+    // Steps from v that stay within [lo, hi] (v is within), at most `most`: the room left towards
+    // the edge v steps to, in whole steps. The positions stay below 2^31 (Steps4::fits), where
+    // a 32-bit division is quick.
+    const uint64_t step = uint64_t(dv < 0 ? -dv : dv);
     auto stepsIn = [&](int64_t v, int64_t lo, int64_t hi, int64_t most) {
         if (dv == 0) return most;
-        const int64_t edge = dv > 0 ? hi : lo;
-        auto k = int64_t(std::clamp(std::floor(double(edge - v) * perStep), 0.0, double(most)));
-        auto inside = [&](int64_t s) {
-            const int64_t at = v + s * dv;
-            return at >= lo && at <= hi;
-        };
-        while (k > 0 && !inside(k)) --k;
-        while (k < most && inside(k + 1)) ++k;
-        return k;
+        const auto room = uint64_t(dv > 0 ? hi - v : v - lo);
+        const uint64_t k =
+            room <= UINT32_MAX && step <= UINT32_MAX ? uint32_t(room) / uint32_t(step) : room / step;
+        return std::min(int64_t(k), most);
     };
     // The steps from v that keep both of a pixel's rows within one run of equal rows (0 when
     // they are not equal), and those that keep it on the same row.
