@@ -682,6 +682,8 @@ bool TurnedImage::drawOverCovered(const uint32_t* src, int sw, int sh, int strid
 }
 
 namespace {
+// How many rows ahead the frame's pixels under a turned image are fetched.
+constexpr int kAheadRows = 3;
 // Bilinear sampling reaches half a source pixel past the image: its outline grows by that.
 constexpr double kGrow = 0.5 + 1e-6;
 }  // namespace
@@ -825,6 +827,19 @@ bool TurnedImage::run(const uint32_t* src, int sw, int sh, int stride, bool opaq
         };
         int hideFrom = to, hideTo = to;
         if (hidden) hiddenSpan(*hidden, hiddenEdges, x, top, bottom, from, to, hideFrom, hideTo);
+        if (d && row + kAheadRows < height) {
+            // The frame's rows under a turned image are short pieces far apart, which the
+            // processor does not fetch ahead by itself: a few rows on, about the same columns.
+            const int ahead = row + kAheadRows;
+            const auto* next = reinterpret_cast<const char*>(dst) + size_t(y + ahead) * size_t(dstStride);
+            const int a = std::max(0, x + from - 16), b = std::min(x + width, x + to + 16);
+            for (int px = a; px < b; px += 16) _mm_prefetch(next + size_t(px) * 4, _MM_HINT_T0);
+            if (c) {
+                const auto* cnext = covered.data + size_t(ahead) * size_t(covered.stride);
+                for (int px = std::max(0, from - 64); px < std::min(width, to + 64); px += 64)
+                    _mm_prefetch(reinterpret_cast<const char*>(cnext + px), _MM_HINT_T0);
+            }
+        }
         segment(from, hideFrom);
         segment(hideTo, to);
     }
