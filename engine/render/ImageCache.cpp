@@ -15,6 +15,7 @@
 
 #include <immintrin.h>
 
+#include "engine/render/ImageSurface.h"
 #include "engine/render/ImageVariant.h"
 #include "engine/render/JpegDecoder.h"
 #include "engine/render/PngDecoder.h"
@@ -911,7 +912,7 @@ ImageCache::Picture ImageCache::makePicture(cairo_surface_t* surface, const Pict
     const int h = int(std::ceil(reach.y + reach.height)) + margin - p.top;
     // One picture may take a quarter of the room at most; a bigger one is drawn the plain way.
     if (size_t(std::max(w, 1)) * size_t(std::max(h, 1)) * 4 > kMaxPictureBytes / 4) return {};
-    p.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(w, 1), std::max(h, 1));
+    p.surface = createImageSurface(CAIRO_FORMAT_ARGB32, std::max(w, 1), std::max(h, 1));
     p.bytes = size_t(cairo_image_surface_get_stride(p.surface)) * size_t(std::max(h, 1));
     // The same sampling the image gets when drawn through its transform, done once. Over the
     // fresh (clear) surface, as SOURCE would, but on pixman's fast bilinear path.

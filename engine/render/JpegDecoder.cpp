@@ -5,6 +5,8 @@
 
 #include <jpeglib.h>
 
+#include "engine/render/ImageSurface.h"
+
 namespace eng {
 
 namespace {
@@ -49,8 +51,7 @@ cairo_surface_t* decodeJpeg(const std::string& file) {
     info.out_color_space = JCS_EXT_ARGB;
 #endif
     jpeg_start_decompress(&info);
-    surface =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(info.output_width), int(info.output_height));
+    surface = createImageSurface(CAIRO_FORMAT_ARGB32, int(info.output_width), int(info.output_height));
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) std::longjmp(errors.escape, 1);
     cairo_surface_flush(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/display/Color.h"
+#include "engine/render/PixelMemory.h"
 
 namespace eng {
 
@@ -36,7 +37,7 @@ class PixelBuffer {
 
   private:
     int width_, height_;
-    std::vector<uint32_t> pixels_;
+    std::vector<uint32_t, PixelAllocator<uint32_t>> pixels_;
 };
 
 }  // namespace eng

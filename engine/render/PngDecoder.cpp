@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/ImageSurface.h"
+
 namespace eng {
 
 namespace {
@@ -269,8 +271,8 @@ bool inflateSimplePng(const std::string& file, Unfiltered& u) {
 cairo_surface_t* decodeSimplePng(const std::string& file) {
     Unfiltered u;
     if (!inflateSimplePng(file, u)) return nullptr;
-    cairo_surface_t* s = cairo_image_surface_create(u.alpha() ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24,
-                                                    int(u.width), int(u.height));
+    cairo_surface_t* s =
+        createImageSurface(u.alpha() ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, int(u.width), int(u.height));
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
         return nullptr;

@@ -18,6 +18,7 @@
 #include "engine/display/Rect.h"
 #include "engine/display/Text.h"
 #include "engine/render/ImageCache.h"
+#include "engine/render/ImageSurface.h"
 #include "engine/render/TextEngine.h"
 #include "engine/render/TurnedImage.h"
 
@@ -932,7 +933,7 @@ std::optional<Renderer::Impl::KeptPlace> Renderer::Impl::keptDrawingOf(const Nod
             ++keptCounts.straight;
             return std::nullopt;
         }
-        cairo_surface_t* made = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cairo_surface_t* made = createImageSurface(CAIRO_FORMAT_ARGB32, w, h);
         if (cairo_surface_status(made) != CAIRO_STATUS_SUCCESS) {
             cairo_surface_destroy(made);
             ++keptCounts.straight;
