@@ -384,6 +384,32 @@ FG_AVX2 void acrossRun8(const unsigned char* row, const Steps4& st, int64_t u, i
         acrossRun4(row, st, u, n, out);
         return;
     }
+    if (du > 0 && du < 65536) {
+        // Less than a source pixel a step: eight pixels read at most nine neighbouring source
+        // pixels, two loads of eight, each pixel's pair picked out of them.
+        const __m256i w2 = _mm256_set1_epi32(0x00010001);
+        for (int next = 0; next < n; next += 8) {
+            const int i = std::min(next, n - 8);
+            const int64_t ui = u + i * du;
+            const __m256i uu = _mm256_add_epi32(_mm256_set1_epi32(int(ui)), du8);
+            const int iu0 = int(ui >> 16);
+            const __m256i rel = _mm256_sub_epi32(_mm256_srli_epi32(uu, 16), _mm256_set1_epi32(iu0));
+            const auto* at = reinterpret_cast<const __m256i*>(row + size_t(iu0) * 4);
+            const __m256i left = _mm256_or_si256(_mm256_permutevar8x32_epi32(_mm256_loadu_si256(at), rel), f);
+            const __m256i right = _mm256_or_si256(
+                _mm256_permutevar8x32_epi32(
+                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + size_t(iu0) * 4 + 4)), rel),
+                f);
+            // Each pixel's weight in both 16-bit halves of its lane.
+            const __m256i w = _mm256_mullo_epi32(_mm256_and_si256(_mm256_srli_epi32(uu, 8), fe), w2);
+            const __m256i lo = lerp16(_mm256_unpacklo_epi8(left, zero), _mm256_unpacklo_epi8(right, zero),
+                                      _mm256_unpacklo_epi32(w, w));
+            const __m256i hi = lerp16(_mm256_unpackhi_epi8(left, zero), _mm256_unpackhi_epi8(right, zero),
+                                      _mm256_unpackhi_epi32(w, w));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
+        }
+        return;
+    }
     // Eight at a time, the last eight overlapping those before them where n is not a multiple of
     // eight: they come out the same.
     for (int next = 0; next < n; next += 8) {
