@@ -9,9 +9,9 @@ namespace eng {
 // transparent huge pages). A frame of 1080 x 1920 and the pictures drawn into it span thousands of
 // 4 KB pages, and a turned image, which reads and writes a short piece of row after row, would
 // otherwise miss the processor's cache of page addresses on nearly every row. Null when there
-// is no memory.
+// is no memory. Freed with the same count of bytes.
 void* allocatePixels(size_t bytes) noexcept;
-void freePixels(void* pixels) noexcept;
+void freePixels(void* pixels, size_t bytes) noexcept;
 
 // allocatePixels() for a container of pixels.
 template <class T>
@@ -26,7 +26,7 @@ struct PixelAllocator {
         if (!p) throw std::bad_alloc();
         return static_cast<T*>(p);
     }
-    void deallocate(T* p, size_t) noexcept { freePixels(p); }
+    void deallocate(T* p, size_t n) noexcept { freePixels(p, n * sizeof(T)); }
     template <class U>
     bool operator==(const PixelAllocator<U>&) const noexcept {
         return true;
