@@ -811,9 +811,9 @@ bool TurnedImage::run(const uint32_t* src, int sw, int sh, int stride, bool opaq
                     i += n, u += n * du, v += n * dv;
                     continue;
                 }
-                if (kWide && four) {
-                    // The pixels up to where four at a time can take over, eight at a time.
-                    const int upTo = i < runFrom ? std::min(b, runFrom) : b;
+                // The pixels up to where four at a time can take over, eight at a time; a pixel
+                // or two (a row's ends) costs less one at a time than a gather.
+                if (const int upTo = i < runFrom ? std::min(b, runFrom) : b; kWide && four && upTo - i > 2) {
                     const int m = std::min(8, upTo - i);
                     sampleEdge8(base, stride, sw, sh, firstRow, steps, u, v, m, out + i);
                     i += m, u += m * du, v += m * dv;
