@@ -356,11 +356,13 @@ FG_AVX2 void sampleEdge8(const unsigned char* base, int stride, int sw, int sh, 
     _mm256_maskstore_epi32(reinterpret_cast<int*>(out), live, result);
 }
 
-const bool kWide = __builtin_cpu_supports("avx2");
+// Whether the 256-bit kernels run: where the processor has them, unless a test asks for the others.
+const bool kHasWide = __builtin_cpu_supports("avx2");
+bool wideKernels = kHasWide;
 
 void sampleRun(const unsigned char* base, int stride, const Steps4& st, int64_t u, int64_t v, int n,
                uint32_t* out) {
-    if (kWide) {
+    if (wideKernels) {
         sampleRun8(base, stride, st, u, v, n, out);
     } else {
         sampleRun4(base, stride, st, u, v, n, out);
@@ -442,7 +444,7 @@ FG_AVX2 void acrossRun8(const unsigned char* row, const Steps4& st, int64_t u, i
 }
 
 void acrossRun(const unsigned char* row, const Steps4& st, int64_t u, int n, uint32_t* out) {
-    if (kWide) {
+    if (wideKernels) {
         acrossRun8(row, st, u, n, out);
     } else {
         acrossRun4(row, st, u, n, out);
@@ -655,9 +657,12 @@ FG_AVX2 int compositeRun8(const uint32_t* s, uint32_t* d, const uint8_t* c, int 
     return i;
 }
 
-const bool kWideComposite = __builtin_cpu_supports("avx2");
-
 }  // namespace
+
+bool TurnedImage::useWideKernels(bool on) {
+    wideKernels = on && kHasWide;
+    return wideKernels;
+}
 
 TurnedImage::RowRuns TurnedImage::RowRuns::of(const uint32_t* src, int sw, int sh, int stride, bool opaque) {
     RowRuns r;
@@ -813,7 +818,8 @@ bool TurnedImage::run(const uint32_t* src, int sw, int sh, int stride, bool opaq
                 }
                 // The pixels up to where four at a time can take over, eight at a time; a pixel
                 // or two (a row's ends) costs less one at a time than a gather.
-                if (const int upTo = i < runFrom ? std::min(b, runFrom) : b; kWide && four && upTo - i > 2) {
+                if (const int upTo = i < runFrom ? std::min(b, runFrom) : b;
+                    wideKernels && four && upTo - i > 2) {
                     const int m = std::min(8, upTo - i);
                     sampleEdge8(base, stride, sw, sh, firstRow, steps, u, v, m, out + i);
                     i += m, u += m * du, v += m * dv;
@@ -828,7 +834,7 @@ bool TurnedImage::run(const uint32_t* src, int sw, int sh, int stride, bool opaq
             }
             if (!d) return;
             int i = a;
-            if (kWideComposite) i += compositeRun8(out + a, d + a, c ? c + a : nullptr, b - a, op, fade);
+            if (wideKernels) i += compositeRun8(out + a, d + a, c ? c + a : nullptr, b - a, op, fade);
             if (c) {
                 // As cairo composites through a clip: the coverage, faded, is the mask of IN and OVER.
                 for (; i < b; ++i) {

@@ -33,6 +33,10 @@ struct TurnedImage {
         static RowRuns of(const uint32_t* src, int srcWidth, int srcHeight, int stride, bool opaque);
     };
 
+    // For tests: the kernels of 128-bit registers (and one pixel at a time) even where the
+    // processor has 256-bit ones, or those again. Returns whether the wide ones now run.
+    static bool useWideKernels(bool on);
+
     std::vector<uint32_t> pixels;             // width x height, premultiplied ARGB
     int x = 0, y = 0, width = 0, height = 0;  // where the buffer lies in device pixels
 

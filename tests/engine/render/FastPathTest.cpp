@@ -696,53 +696,72 @@ TEST(RendererFastPath, ATurningImageDrawsAsCairoResamplesIt) {
     }
 }
 
+namespace {
+
+// Runs `check` with the turned-image kernels of 256-bit registers and with those of 128-bit ones
+// (and one pixel at a time), where the processor has both; the narrow ones alone where it has not.
+template <class Check>
+void withEachKernel(Check check) {
+    for (bool wide : {true, false}) {
+        if (TurnedImage::useWideKernels(wide) != wide) continue;
+        SCOPED_TRACE(wide ? "wide kernels" : "narrow kernels");
+        check();
+    }
+    TurnedImage::useWideKernels(true);
+}
+
+}  // namespace
+
 // Composited straight onto the frame as it is sampled, a turning image leaves exactly the pixels
 // that sampling it into a buffer and letting pixman composite that buffer does: over a busy,
 // see-through frame, inside a limit that cuts it, opaque or not, faded or not.
 TEST(RendererFastPath, ATurningImageDrawnStraightOntoTheFrameIsWhatPixmanComposites) {
-    const int sw = 37, sh = 23, w = 120, h = 90;
-    std::vector<uint32_t> src(size_t(sw * sh)), back(size_t(w * h));
-    uint32_t seed = 12345;
-    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
-    auto premultiplied = [](uint32_t p) {
-        const uint32_t a = p >> 24;
-        auto c = [&](int sh) { return ((p >> sh) & 0xff) * a / 255 << sh; };
-        return a << 24 | c(16) | c(8) | c(0);
-    };
-    for (uint32_t& p : src) p = next() % 3 == 0 ? 0 : premultiplied(next());
-    for (uint32_t& p : back) p = premultiplied(next() | (next() % 2 ? 0xff000000u : 0));
-    const Affine toDevice = Affine::translate(60, 12) * Affine::rotate(31) * Affine::scale(2.3, 1.7);
-    for (bool opaque : {false, true})
-        for (double alpha : {1.0, 0.8})
-            for (const Bounds& limit : {Bounds{0, 0, double(w), double(h)}, Bounds{20, 10, 50, 60}}) {
-                SCOPED_TRACE(std::to_string(opaque) + " " + std::to_string(alpha) + " " +
-                             std::to_string(limit.x));
-                std::vector<uint32_t> straight = back, composited = back;
-                TurnedImage t;
-                ASSERT_TRUE(t.drawOver(src.data(), sw, sh, sw * 4, opaque, toDevice, limit, alpha,
-                                       straight.data(), w * 4));
-                TurnedImage buffer;
-                ASSERT_TRUE(buffer.sample(src.data(), sw, sh, sw * 4, opaque, toDevice, limit, {}));
-                cairo_surface_t* frame = cairo_image_surface_create_for_data(
-                    reinterpret_cast<unsigned char*>(composited.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
-                cairo_surface_t* s = cairo_image_surface_create_for_data(
-                    reinterpret_cast<unsigned char*>(buffer.pixels.data()), CAIRO_FORMAT_ARGB32, buffer.width,
-                    buffer.height, buffer.width * 4);
-                cairo_t* cr = cairo_create(frame);
-                cairo_set_source_surface(cr, s, buffer.x, buffer.y);
-                cairo_paint_with_alpha(cr, alpha);
-                cairo_destroy(cr);
-                cairo_surface_destroy(s);
-                cairo_surface_flush(frame);
-                cairo_surface_destroy(frame);
-                long differ = 0, changed = 0;
-                for (size_t i = 0; i < back.size(); ++i) {
-                    differ += straight[i] != composited[i];
-                    changed += straight[i] != back[i];
+    withEachKernel([] {
+        const int sw = 37, sh = 23, w = 120, h = 90;
+        std::vector<uint32_t> src(size_t(sw * sh)), back(size_t(w * h));
+        uint32_t seed = 12345;
+        auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+        auto premultiplied = [](uint32_t p) {
+            const uint32_t a = p >> 24;
+            auto c = [&](int sh) { return ((p >> sh) & 0xff) * a / 255 << sh; };
+            return a << 24 | c(16) | c(8) | c(0);
+        };
+        for (uint32_t& p : src) p = next() % 3 == 0 ? 0 : premultiplied(next());
+        for (uint32_t& p : back) p = premultiplied(next() | (next() % 2 ? 0xff000000u : 0));
+        const Affine toDevice = Affine::translate(60, 12) * Affine::rotate(31) * Affine::scale(2.3, 1.7);
+        for (bool opaque : {false, true})
+            for (double alpha : {1.0, 0.8})
+                for (const Bounds& limit : {Bounds{0, 0, double(w), double(h)}, Bounds{20, 10, 50, 60}}) {
+                    SCOPED_TRACE(std::to_string(opaque) + " " + std::to_string(alpha) + " " +
+                                 std::to_string(limit.x));
+                    std::vector<uint32_t> straight = back, composited = back;
+                    TurnedImage t;
+                    ASSERT_TRUE(t.drawOver(src.data(), sw, sh, sw * 4, opaque, toDevice, limit, alpha,
+                                           straight.data(), w * 4));
+                    TurnedImage buffer;
+                    ASSERT_TRUE(buffer.sample(src.data(), sw, sh, sw * 4, opaque, toDevice, limit, {}));
+                    cairo_surface_t* frame = cairo_image_surface_create_for_data(
+                        reinterpret_cast<unsigned char*>(composited.data()), CAIRO_FORMAT_ARGB32, w, h,
+                        w * 4);
+                    cairo_surface_t* s = cairo_image_surface_create_for_data(
+                        reinterpret_cast<unsigned char*>(buffer.pixels.data()), CAIRO_FORMAT_ARGB32,
+                        buffer.width, buffer.height, buffer.width * 4);
+                    cairo_t* cr = cairo_create(frame);
+                    cairo_set_source_surface(cr, s, buffer.x, buffer.y);
+                    cairo_paint_with_alpha(cr, alpha);
+                    cairo_destroy(cr);
+                    cairo_surface_destroy(s);
+                    cairo_surface_flush(frame);
+                    cairo_surface_destroy(frame);
+                    long differ = 0, changed = 0;
+                    for (size_t i = 0; i < back.size(); ++i) {
+                        differ += straight[i] != composited[i];
+                        changed += straight[i] != back[i];
+                    }
+                    EXPECT_EQ(differ, 0);
+                    EXPECT_GT(changed, 500);  // the image did land on the frame
                 }
-                EXPECT_EQ(differ, 0);
-                EXPECT_GT(changed, 500);  // the image did land on the frame
-            }
+    });
 }
 
 namespace {
@@ -788,74 +807,78 @@ void clipToTurnedRectangle(cairo_t* cr, const Bounds& box, const Affine& m, cons
 // sampling it into a buffer and letting cairo paint that buffer through the clip does: opaque or
 // not, faded by any alpha, the clip turned either way and cutting the image or inside it.
 TEST(RendererFastPath, ATurningImageCutByATurnedClipDrawnStraightIsWhatCairoComposites) {
-    const int sw = 41, sh = 29, w = 160, h = 120;
-    Busy busy(size_t(sw * sh), size_t(w * h));
-    const Affine toDevice = Affine::translate(70, 10) * Affine::rotate(23) * Affine::scale(2.7, 2.9);
-    const Bounds box{6, 3, 140, 110};
-    struct Clip {
-        Affine m;
-        Bounds r;
-        bool cuts;  // its edge crosses the image
-    };
-    const Clip clips[] = {
-        {Affine::translate(40, 30) * Affine::rotate(-11), {0.3, -5, 60.6, 140}, true},
-        {Affine::translate(95, 20) * Affine::rotate(37) * Affine::scale(1.3, 1.3), {-9, 2, 30, 41}, true},
-        {Affine::translate(-20, -20) * Affine::rotate(5), {0, 0, 400, 400}, false}};
-    for (const Clip& clip : clips)
-        for (bool opaque : {false, true})
-            for (double alpha : {1.0, 0.8, 0.37, 0.95}) {
-                SCOPED_TRACE(std::to_string(clip.m.tx) + " " + std::to_string(opaque) + " " +
-                             std::to_string(alpha));
-                const std::vector<Point> polygon = {
-                    clip.m.apply({clip.r.x, clip.r.y}), clip.m.apply({clip.r.x + clip.r.width, clip.r.y}),
-                    clip.m.apply({clip.r.x + clip.r.width, clip.r.y + clip.r.height}),
-                    clip.m.apply({clip.r.x, clip.r.y + clip.r.height})};
-                std::vector<uint32_t> straight = busy.back, composited = busy.back;
-                // Straight: the coverage over the image's rectangle, then one pass.
-                TurnedImage t;
-                ASSERT_TRUE(t.place(sw, sh, toDevice, box));
-                const int cs = cairo_format_stride_for_width(CAIRO_FORMAT_A8, t.width);
-                std::vector<uint8_t> coverage(size_t(cs) * size_t(t.height), 0);
-                cairo_surface_t* a8 = cairo_image_surface_create_for_data(coverage.data(), CAIRO_FORMAT_A8,
-                                                                          t.width, t.height, cs);
-                cairo_surface_set_device_offset(a8, -t.x, -t.y);
-                cairo_t* cr = cairo_create(a8);
-                clipToTurnedRectangle(cr, box, clip.m, clip.r);
-                cairo_paint(cr);
-                cairo_destroy(cr);
-                cairo_surface_destroy(a8);
-                t.drawOverCovered(busy.src.data(), sw, sh, sw * 4, opaque, toDevice, box, polygon,
-                                  coverage.data(), cs, alpha, straight.data(), w * 4);
-                // Through cairo: sampled into a buffer, painted through the clips.
-                TurnedImage buffer;
-                ASSERT_TRUE(buffer.sample(busy.src.data(), sw, sh, sw * 4, opaque, toDevice, box, polygon));
-                cairo_surface_t* frame = cairo_image_surface_create_for_data(
-                    reinterpret_cast<unsigned char*>(composited.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
-                cairo_surface_t* s = cairo_image_surface_create_for_data(
-                    reinterpret_cast<unsigned char*>(buffer.pixels.data()), CAIRO_FORMAT_ARGB32, buffer.width,
-                    buffer.height, buffer.width * 4);
-                cr = cairo_create(frame);
-                clipToTurnedRectangle(cr, box, clip.m, clip.r);
-                cairo_set_source_surface(cr, s, buffer.x, buffer.y);
-                if (alpha >= 1) {
+    withEachKernel([] {
+        const int sw = 41, sh = 29, w = 160, h = 120;
+        Busy busy(size_t(sw * sh), size_t(w * h));
+        const Affine toDevice = Affine::translate(70, 10) * Affine::rotate(23) * Affine::scale(2.7, 2.9);
+        const Bounds box{6, 3, 140, 110};
+        struct Clip {
+            Affine m;
+            Bounds r;
+            bool cuts;  // its edge crosses the image
+        };
+        const Clip clips[] = {
+            {Affine::translate(40, 30) * Affine::rotate(-11), {0.3, -5, 60.6, 140}, true},
+            {Affine::translate(95, 20) * Affine::rotate(37) * Affine::scale(1.3, 1.3), {-9, 2, 30, 41}, true},
+            {Affine::translate(-20, -20) * Affine::rotate(5), {0, 0, 400, 400}, false}};
+        for (const Clip& clip : clips)
+            for (bool opaque : {false, true})
+                for (double alpha : {1.0, 0.8, 0.37, 0.95}) {
+                    SCOPED_TRACE(std::to_string(clip.m.tx) + " " + std::to_string(opaque) + " " +
+                                 std::to_string(alpha));
+                    const std::vector<Point> polygon = {
+                        clip.m.apply({clip.r.x, clip.r.y}), clip.m.apply({clip.r.x + clip.r.width, clip.r.y}),
+                        clip.m.apply({clip.r.x + clip.r.width, clip.r.y + clip.r.height}),
+                        clip.m.apply({clip.r.x, clip.r.y + clip.r.height})};
+                    std::vector<uint32_t> straight = busy.back, composited = busy.back;
+                    // Straight: the coverage over the image's rectangle, then one pass.
+                    TurnedImage t;
+                    ASSERT_TRUE(t.place(sw, sh, toDevice, box));
+                    const int cs = cairo_format_stride_for_width(CAIRO_FORMAT_A8, t.width);
+                    std::vector<uint8_t> coverage(size_t(cs) * size_t(t.height), 0);
+                    cairo_surface_t* a8 = cairo_image_surface_create_for_data(
+                        coverage.data(), CAIRO_FORMAT_A8, t.width, t.height, cs);
+                    cairo_surface_set_device_offset(a8, -t.x, -t.y);
+                    cairo_t* cr = cairo_create(a8);
+                    clipToTurnedRectangle(cr, box, clip.m, clip.r);
                     cairo_paint(cr);
-                } else {
-                    cairo_paint_with_alpha(cr, alpha);
+                    cairo_destroy(cr);
+                    cairo_surface_destroy(a8);
+                    t.drawOverCovered(busy.src.data(), sw, sh, sw * 4, opaque, toDevice, box, polygon,
+                                      coverage.data(), cs, alpha, straight.data(), w * 4);
+                    // Through cairo: sampled into a buffer, painted through the clips.
+                    TurnedImage buffer;
+                    ASSERT_TRUE(
+                        buffer.sample(busy.src.data(), sw, sh, sw * 4, opaque, toDevice, box, polygon));
+                    cairo_surface_t* frame = cairo_image_surface_create_for_data(
+                        reinterpret_cast<unsigned char*>(composited.data()), CAIRO_FORMAT_ARGB32, w, h,
+                        w * 4);
+                    cairo_surface_t* s = cairo_image_surface_create_for_data(
+                        reinterpret_cast<unsigned char*>(buffer.pixels.data()), CAIRO_FORMAT_ARGB32,
+                        buffer.width, buffer.height, buffer.width * 4);
+                    cr = cairo_create(frame);
+                    clipToTurnedRectangle(cr, box, clip.m, clip.r);
+                    cairo_set_source_surface(cr, s, buffer.x, buffer.y);
+                    if (alpha >= 1) {
+                        cairo_paint(cr);
+                    } else {
+                        cairo_paint_with_alpha(cr, alpha);
+                    }
+                    cairo_destroy(cr);
+                    cairo_surface_destroy(s);
+                    cairo_surface_flush(frame);
+                    cairo_surface_destroy(frame);
+                    long differ = 0, changed = 0, partly = 0;
+                    for (size_t i = 0; i < busy.back.size(); ++i) {
+                        differ += straight[i] != composited[i];
+                        changed += straight[i] != busy.back[i];
+                    }
+                    for (uint8_t c : coverage) partly += c > 0 && c < 255;
+                    EXPECT_EQ(differ, 0);
+                    EXPECT_GT(changed, 500);               // the image did land on the frame
+                    if (clip.cuts) EXPECT_GT(partly, 20);  // and the clip's edge crossed it
                 }
-                cairo_destroy(cr);
-                cairo_surface_destroy(s);
-                cairo_surface_flush(frame);
-                cairo_surface_destroy(frame);
-                long differ = 0, changed = 0, partly = 0;
-                for (size_t i = 0; i < busy.back.size(); ++i) {
-                    differ += straight[i] != composited[i];
-                    changed += straight[i] != busy.back[i];
-                }
-                for (uint8_t c : coverage) partly += c > 0 && c < 255;
-                EXPECT_EQ(differ, 0);
-                EXPECT_GT(changed, 500);               // the image did land on the frame
-                if (clip.cuts) EXPECT_GT(partly, 20);  // and the clip's edge crossed it
-            }
+    });
 }
 
 // Four or eight pixels at a time (rows shorter than 2^15 bytes; eight where the processor has
@@ -863,36 +886,39 @@ TEST(RendererFastPath, ATurningImageCutByATurnedClipDrawnStraightIsWhatCairoComp
 // same pixels: the same image held with a row stride past the four-at-a-time limit, at
 // scales up and down, turned any way, mirrored, inside a limit and a clip.
 TEST(RendererFastPath, ATurningImageResamplesFourPixelsAtATimeAsOneAtATime) {
-    const int sw = 53, sh = 37, wide = 8300;  // pixels a row: past 2^15 bytes
-    Busy busy(size_t(sw * sh), 0);
-    std::vector<uint32_t> far(size_t(wide) * size_t(sh), 0xdeadbeefu);  // padding that must never show
-    for (int y = 0; y < sh; ++y)
-        std::copy_n(busy.src.begin() + y * sw, sw, far.begin() + size_t(y) * size_t(wide));
-    const Affine cases[] = {Affine::translate(60, 12) * Affine::rotate(31) * Affine::scale(2.3, 1.7),
-                            Affine::translate(90, 70) * Affine::rotate(-147) * Affine::scale(0.6, 0.8),
-                            Affine::translate(10, 80) * Affine::rotate(-89.5) * Affine::scale(1.6875, 1.6875),
-                            Affine::translate(120, 5) * Affine::rotate(3) * Affine::scale(-1.2, 1.4)};
-    const std::vector<Point> clip = {{20, 0}, {150, 30}, {110, 140}, {0, 100}};
-    for (const Affine& toDevice : cases)
-        for (bool opaque : {false, true})
-            for (bool clipped : {false, true}) {
-                SCOPED_TRACE(std::to_string(toDevice.tx) + " " + std::to_string(opaque) + " " +
-                             std::to_string(clipped));
-                const Bounds limit{5, 4, 150, 130};
-                const std::vector<Point> c = clipped ? clip : std::vector<Point>{};
-                TurnedImage four, one;
-                ASSERT_TRUE(four.sample(busy.src.data(), sw, sh, sw * 4, opaque, toDevice, limit, c));
-                ASSERT_TRUE(one.sample(far.data(), sw, sh, wide * 4, opaque, toDevice, limit, c));
-                EXPECT_EQ(four.x, one.x);
-                EXPECT_EQ(four.width, one.width);
-                long differ = 0, drawn = 0;
-                for (size_t i = 0; i < four.pixels.size(); ++i) {
-                    differ += four.pixels[i] != one.pixels[i];
-                    drawn += four.pixels[i] != 0;
+    withEachKernel([] {
+        const int sw = 53, sh = 37, wide = 8300;  // pixels a row: past 2^15 bytes
+        Busy busy(size_t(sw * sh), 0);
+        std::vector<uint32_t> far(size_t(wide) * size_t(sh), 0xdeadbeefu);  // padding that must never show
+        for (int y = 0; y < sh; ++y)
+            std::copy_n(busy.src.begin() + y * sw, sw, far.begin() + size_t(y) * size_t(wide));
+        const Affine cases[] = {
+            Affine::translate(60, 12) * Affine::rotate(31) * Affine::scale(2.3, 1.7),
+            Affine::translate(90, 70) * Affine::rotate(-147) * Affine::scale(0.6, 0.8),
+            Affine::translate(10, 80) * Affine::rotate(-89.5) * Affine::scale(1.6875, 1.6875),
+            Affine::translate(120, 5) * Affine::rotate(3) * Affine::scale(-1.2, 1.4)};
+        const std::vector<Point> clip = {{20, 0}, {150, 30}, {110, 140}, {0, 100}};
+        for (const Affine& toDevice : cases)
+            for (bool opaque : {false, true})
+                for (bool clipped : {false, true}) {
+                    SCOPED_TRACE(std::to_string(toDevice.tx) + " " + std::to_string(opaque) + " " +
+                                 std::to_string(clipped));
+                    const Bounds limit{5, 4, 150, 130};
+                    const std::vector<Point> c = clipped ? clip : std::vector<Point>{};
+                    TurnedImage four, one;
+                    ASSERT_TRUE(four.sample(busy.src.data(), sw, sh, sw * 4, opaque, toDevice, limit, c));
+                    ASSERT_TRUE(one.sample(far.data(), sw, sh, wide * 4, opaque, toDevice, limit, c));
+                    EXPECT_EQ(four.x, one.x);
+                    EXPECT_EQ(four.width, one.width);
+                    long differ = 0, drawn = 0;
+                    for (size_t i = 0; i < four.pixels.size(); ++i) {
+                        differ += four.pixels[i] != one.pixels[i];
+                        drawn += four.pixels[i] != 0;
+                    }
+                    EXPECT_EQ(differ, 0);
+                    EXPECT_GT(drawn, 500);
                 }
-                EXPECT_EQ(differ, 0);
-                EXPECT_GT(drawn, 500);
-            }
+    });
 }
 
 // Where a picture is opaque and the clip lets whole pixels through, it is copied instead of
@@ -988,57 +1014,59 @@ TEST(RendererFastPath, AFrameIsClearedWhereItsFirstOpaqueFillOrPictureDoesNotCov
 // undefined top byte differs between equal rows among them), stretched along the runs as the
 // fold's shadow strips are, turned any way, inside a limit and a clip, faded or not.
 TEST(RendererFastPath, ATurningImageOfEqualRowsResamplesAsFromBothRows) {
-    const int sw = 47, sh = 61;
-    Busy busy(size_t(sw * sh), size_t(160 * 150));
-    std::vector<uint32_t> src(busy.src.size());
-    for (int y = 0; y < sh;) {
-        const int run = 1 + int(busy.next() % 9);
-        for (int k = y; k < std::min(sh, y + run); ++k)
-            for (int x = 0; x < sw; ++x) src[size_t(k * sw + x)] = busy.src[size_t(y * sw + x)];
-        y += run;
-    }
-    std::vector<uint32_t> garbled = src;  // the same pixels as RGB24 sees them
-    for (uint32_t& p : garbled) p = (p & 0xffffffu) | (busy.next() & 0xff000000u);
-    const Affine cases[] = {Affine::translate(60, 12) * Affine::rotate(31) * Affine::scale(2.3, 1.7),
-                            Affine::translate(90, 70) * Affine::rotate(-147) * Affine::scale(0.6, 0.8),
-                            Affine::translate(70, -20) * Affine::rotate(4) * Affine::scale(0.9, 2.9),
-                            Affine::translate(20, 140) * Affine::rotate(-93) * Affine::scale(1.7, 1.1),
-                            Affine::translate(120, 5) * Affine::rotate(2) * Affine::scale(-1.2, 3.4)};
-    const std::vector<Point> clip = {{20, 0}, {150, 30}, {110, 140}, {0, 100}};
-    for (const Affine& toDevice : cases)
-        for (bool opaque : {false, true})
-            for (bool clipped : {false, true}) {
-                SCOPED_TRACE(std::to_string(toDevice.tx) + " " + std::to_string(opaque) + " " +
-                             std::to_string(clipped));
-                const std::vector<uint32_t>& image = opaque ? garbled : src;
-                const TurnedImage::RowRuns runs =
-                    TurnedImage::RowRuns::of(image.data(), sw, sh, sw * 4, opaque);
-                long equal = 0;
-                for (int y = 0; y + 1 < sh; ++y) equal += runs.last[size_t(y)] > y;
-                ASSERT_GT(equal, sh / 2);
-                const Bounds limit{5, 4, 150, 130};
-                const std::vector<Point> c = clipped ? clip : std::vector<Point>{};
-                TurnedImage fromRuns, fromBoth;
-                ASSERT_TRUE(fromRuns.sample(image.data(), sw, sh, sw * 4, opaque, toDevice, limit, c, nullptr,
-                                            &runs));
-                ASSERT_TRUE(fromBoth.sample(image.data(), sw, sh, sw * 4, opaque, toDevice, limit, c));
-                long differ = 0, drawn = 0;
-                for (size_t i = 0; i < fromRuns.pixels.size(); ++i) {
-                    differ += fromRuns.pixels[i] != fromBoth.pixels[i];
-                    drawn += fromRuns.pixels[i] != 0;
+    withEachKernel([] {
+        const int sw = 47, sh = 61;
+        Busy busy(size_t(sw * sh), size_t(160 * 150));
+        std::vector<uint32_t> src(busy.src.size());
+        for (int y = 0; y < sh;) {
+            const int run = 1 + int(busy.next() % 9);
+            for (int k = y; k < std::min(sh, y + run); ++k)
+                for (int x = 0; x < sw; ++x) src[size_t(k * sw + x)] = busy.src[size_t(y * sw + x)];
+            y += run;
+        }
+        std::vector<uint32_t> garbled = src;  // the same pixels as RGB24 sees them
+        for (uint32_t& p : garbled) p = (p & 0xffffffu) | (busy.next() & 0xff000000u);
+        const Affine cases[] = {Affine::translate(60, 12) * Affine::rotate(31) * Affine::scale(2.3, 1.7),
+                                Affine::translate(90, 70) * Affine::rotate(-147) * Affine::scale(0.6, 0.8),
+                                Affine::translate(70, -20) * Affine::rotate(4) * Affine::scale(0.9, 2.9),
+                                Affine::translate(20, 140) * Affine::rotate(-93) * Affine::scale(1.7, 1.1),
+                                Affine::translate(120, 5) * Affine::rotate(2) * Affine::scale(-1.2, 3.4)};
+        const std::vector<Point> clip = {{20, 0}, {150, 30}, {110, 140}, {0, 100}};
+        for (const Affine& toDevice : cases)
+            for (bool opaque : {false, true})
+                for (bool clipped : {false, true}) {
+                    SCOPED_TRACE(std::to_string(toDevice.tx) + " " + std::to_string(opaque) + " " +
+                                 std::to_string(clipped));
+                    const std::vector<uint32_t>& image = opaque ? garbled : src;
+                    const TurnedImage::RowRuns runs =
+                        TurnedImage::RowRuns::of(image.data(), sw, sh, sw * 4, opaque);
+                    long equal = 0;
+                    for (int y = 0; y + 1 < sh; ++y) equal += runs.last[size_t(y)] > y;
+                    ASSERT_GT(equal, sh / 2);
+                    const Bounds limit{5, 4, 150, 130};
+                    const std::vector<Point> c = clipped ? clip : std::vector<Point>{};
+                    TurnedImage fromRuns, fromBoth;
+                    ASSERT_TRUE(fromRuns.sample(image.data(), sw, sh, sw * 4, opaque, toDevice, limit, c,
+                                                nullptr, &runs));
+                    ASSERT_TRUE(fromBoth.sample(image.data(), sw, sh, sw * 4, opaque, toDevice, limit, c));
+                    long differ = 0, drawn = 0;
+                    for (size_t i = 0; i < fromRuns.pixels.size(); ++i) {
+                        differ += fromRuns.pixels[i] != fromBoth.pixels[i];
+                        drawn += fromRuns.pixels[i] != 0;
+                    }
+                    EXPECT_EQ(differ, 0);
+                    EXPECT_GT(drawn, 500);
+                    for (double alpha : {1.0, 0.6}) {
+                        std::vector<uint32_t> a = busy.back, b = busy.back;
+                        TurnedImage t;
+                        t.drawOver(image.data(), sw, sh, sw * 4, opaque, toDevice, limit, alpha, a.data(),
+                                   160 * 4, nullptr, &runs);
+                        t.drawOver(image.data(), sw, sh, sw * 4, opaque, toDevice, limit, alpha, b.data(),
+                                   160 * 4);
+                        EXPECT_TRUE(a == b) << alpha;
+                    }
                 }
-                EXPECT_EQ(differ, 0);
-                EXPECT_GT(drawn, 500);
-                for (double alpha : {1.0, 0.6}) {
-                    std::vector<uint32_t> a = busy.back, b = busy.back;
-                    TurnedImage t;
-                    t.drawOver(image.data(), sw, sh, sw * 4, opaque, toDevice, limit, alpha, a.data(),
-                               160 * 4, nullptr, &runs);
-                    t.drawOver(image.data(), sw, sh, sw * 4, opaque, toDevice, limit, alpha, b.data(),
-                               160 * 4);
-                    EXPECT_TRUE(a == b) << alpha;
-                }
-            }
+    });
 }
 
 // A turning image under an opaque turning image cut by a turned rectangle mask (the back of the
