@@ -1323,6 +1323,11 @@ bool Renderer::Impl::paintPicture(cairo_t* cr, const Image& img, ImageCache::Ent
             p = images.keptPicture(key);
             const bool fresh = !p || p->madeAhead;
             if (!p) {
+                // A turned picture goes through pixman's general path, many times slower than
+                // resampling the turned image straight into the frame (tens of milliseconds for
+                // the page curl's shadow when it first shows): made ahead by the worker that
+                // decodes the file, or not at all.
+                if (!axisAligned(toDevice)) return false;
                 if (pictureRoom <= 0) {
                     ++shortCuts;
                     return false;

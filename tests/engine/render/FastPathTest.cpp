@@ -547,6 +547,31 @@ TEST(RendererFastPath, AnImageKeptAtDeviceResolutionDrawsAsResamplingItDoes) {
     }
 }
 
+// A turned image first seen at rest, or that comes to rest, is resampled straight into the frame
+// as while it turns: the frame is the same, with no picture of it made through pixman's general
+// path (tens of milliseconds for the page curl's shadow when it first shows) to differ from it.
+TEST(RendererFastPath, ATurnedImageAtRestShowsWhatItShowsWhileTurningAndGetsNoPicture) {
+    const std::string file = rampPicture("ramp-turned-rest", 150);
+    for (auto [w, h] : {std::pair{640, 960}, {1080, 1920}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Canvas resting(w, h), turning(w, h);
+        auto& still = resting.root.add<Image>(file, 150, 100);
+        auto& turned = turning.root.add<Image>(file, 150, 100);
+        for (Image* img : {&still, &turned}) img->setPosition(150.3, 220.6);
+        still.setRotation(17);
+        turned.setRotation(15);
+        turning.draw();
+        turned.setRotation(17);
+        for (int k = 0; k < 3; ++k) resting.draw();  // first seen, then at rest
+        turning.draw();
+        long differ = 0;
+        for (int i = 0; i < w * h; ++i) differ += resting.frame.data()[i] != turning.frame.data()[i];
+        EXPECT_EQ(differ, 0);
+        const Point middle = resting.screen.contentToPixel({150.3, 220.6});
+        EXPECT_NE(resting.frame.colorAt(int(middle.x), int(middle.y)), Color::white());
+    }
+}
+
 // What a kept picture shows follows its image: moved and left at rest, given another file, another
 // size or another turn, it draws what a renderer that never saw it before draws.
 TEST(RendererFastPath, AKeptPictureFollowsItsImageWhenItMovesOrChanges) {
