@@ -219,6 +219,14 @@ void sampleRun4(const unsigned char* base, int stride, const Steps4& st, int64_t
     for (int i = 0; i < n; i += 4, u += 4 * du, v += 4 * dv) bilinear4(base, stride, st, u, v, out + i);
 }
 
+// (a * (256 - w) + b * w) / 256 in 16-bit lanes, as lerp4().
+FG_AVX2 inline __m256i lerp16(__m256i a, __m256i b, __m256i w) {
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(a, _mm256_sub_epi16(_mm256_set1_epi16(256), w)),
+                         _mm256_mullo_epi16(b, w)),
+        8);
+}
+
 // The same arithmetic as bilinear4(), eight pixels at once in 256-bit registers (where the
 // processor has them), four to a register: pixels 0, 1, 4 and 5 in one, 2, 3, 6 and 7 in the other,
 // so that packing the two leaves the eight in order.
@@ -232,8 +240,7 @@ FG_AVX2 void sampleRun8(const unsigned char* base, int stride, const Steps4& st,
                                           int(6 * dv), int(7 * dv));
     const __m256i toOffset = _mm256_set1_epi32(int(uint32_t(stride) << 16 | 4u));
     const __m256i low16 = _mm256_set1_epi32(0xffff), fe = _mm256_set1_epi32(0xfe);
-    const __m256i f = _mm256_set1_epi32(int(st.fill)), zero = _mm256_setzero_si256(),
-                  w256 = _mm256_set1_epi16(256);
+    const __m256i f = _mm256_set1_epi32(int(st.fill)), zero = _mm256_setzero_si256();
     if (n < 8) {
         sampleRun4(base, stride, st, u, v, n, out);
         return;
@@ -266,16 +273,12 @@ FG_AVX2 void sampleRun8(const unsigned char* base, int stride, const Steps4& st,
             }
             const __m256i wx = h == 0 ? _mm256_unpacklo_epi32(wxx, wxx) : _mm256_unpackhi_epi32(wxx, wxx);
             const __m256i wy = h == 0 ? _mm256_unpacklo_epi32(wyy, wyy) : _mm256_unpackhi_epi32(wyy, wyy);
-            const __m256i iwx = _mm256_sub_epi16(w256, wx), iwy = _mm256_sub_epi16(w256, wy);
             __m256i across[2];
             for (int r = 0; r < 2; ++r) {
                 const __m256i lr = _mm256_shuffle_epi32(rows[r], _MM_SHUFFLE(3, 1, 2, 0));
-                const __m256i left = _mm256_unpacklo_epi8(lr, zero), right = _mm256_unpackhi_epi8(lr, zero);
-                across[r] = _mm256_srli_epi16(
-                    _mm256_add_epi16(_mm256_mullo_epi16(left, iwx), _mm256_mullo_epi16(right, wx)), 8);
+                across[r] = lerp16(_mm256_unpacklo_epi8(lr, zero), _mm256_unpackhi_epi8(lr, zero), wx);
             }
-            half[h] = _mm256_srli_epi16(
-                _mm256_add_epi16(_mm256_mullo_epi16(across[0], iwy), _mm256_mullo_epi16(across[1], wy)), 8);
+            half[h] = lerp16(across[0], across[1], wy);
         }
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(half[0], half[1]));
     }
@@ -292,14 +295,6 @@ FG_AVX2 inline __m256i gatherIn(const unsigned char* from, __m256i at, __m256i m
     const __m256i p =
         _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), reinterpret_cast<const int*>(from), at, mask, 1);
     return _mm256_or_si256(p, _mm256_and_si256(fill, mask));
-}
-
-// (a * (256 - w) + b * w) / 256 in 16-bit lanes, as lerp4().
-FG_AVX2 inline __m256i lerp16(__m256i a, __m256i b, __m256i w) {
-    return _mm256_srli_epi16(
-        _mm256_add_epi16(_mm256_mullo_epi16(a, _mm256_sub_epi16(_mm256_set1_epi16(256), w)),
-                         _mm256_mullo_epi16(b, w)),
-        8);
 }
 
 // Half of eight pixels' bilinear result in 16-bit lanes: pixels 0, 1, 4 and 5, or with `high` 2, 3,
@@ -380,8 +375,7 @@ FG_AVX2 void acrossRun8(const unsigned char* row, const Steps4& st, int64_t u, i
     const __m256i du8 = _mm256_setr_epi32(0, int(du), int(2 * du), int(3 * du), int(4 * du), int(5 * du),
                                           int(6 * du), int(7 * du));
     const __m256i fe = _mm256_set1_epi32(0xfe);
-    const __m256i f = _mm256_set1_epi32(int(st.fill)), zero = _mm256_setzero_si256(),
-                  w256 = _mm256_set1_epi16(256);
+    const __m256i f = _mm256_set1_epi32(int(st.fill)), zero = _mm256_setzero_si256();
     if (n < 8) {
         acrossRun4(row, st, u, n, out);
         return;
@@ -434,10 +428,7 @@ FG_AVX2 void acrossRun8(const unsigned char* row, const Steps4& st, int64_t u, i
                 _mm256_or_si256(_mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1), f);
             const __m256i wx = h == 0 ? _mm256_unpacklo_epi32(wxx, wxx) : _mm256_unpackhi_epi32(wxx, wxx);
             const __m256i lr = _mm256_shuffle_epi32(both, _MM_SHUFFLE(3, 1, 2, 0));
-            const __m256i left = _mm256_unpacklo_epi8(lr, zero), right = _mm256_unpackhi_epi8(lr, zero);
-            half[h] = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(left, _mm256_sub_epi16(w256, wx)),
-                                                         _mm256_mullo_epi16(right, wx)),
-                                        8);
+            half[h] = lerp16(_mm256_unpacklo_epi8(lr, zero), _mm256_unpackhi_epi8(lr, zero), wx);
         }
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(half[0], half[1]));
     }
@@ -582,27 +573,24 @@ FG_AVX2 inline __m256i alphaBytes(__m256i p) {
                                                    3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15));
 }
 
-// Eight pixels s, each first faded by its byte in `m` (every byte of a pixel holding it), then
-// OVER d: what mulUn8() and over() give one pixel at a time. Lanes of 0 leave d as it is
-// (0 OVER d is d), lanes of 255 take s whole (s * 255 / 255 is s).
-FG_AVX2 inline __m256i fadeOver8(__m256i s, __m256i m, __m256i d) {
+// x * m / 255 in every byte of eight pixels, rounded as mulUn8() rounds it.
+FG_AVX2 inline __m256i mulBytes(__m256i x, __m256i m) {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i lo = mulUn8x16(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(m, zero));
-    const __m256i hi = mulUn8x16(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(m, zero));
-    const __m256i faded = _mm256_packus_epi16(lo, hi);
-    const __m256i ia = _mm256_xor_si256(alphaBytes(faded), _mm256_set1_epi8(char(0xff)));
-    const __m256i dlo = mulUn8x16(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi8(ia, zero));
-    const __m256i dhi = mulUn8x16(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi8(ia, zero));
-    return _mm256_adds_epu8(faded, _mm256_packus_epi16(dlo, dhi));
+    return _mm256_packus_epi16(mulUn8x16(_mm256_unpacklo_epi8(x, zero), _mm256_unpacklo_epi8(m, zero)),
+                               mulUn8x16(_mm256_unpackhi_epi8(x, zero), _mm256_unpackhi_epi8(m, zero)));
 }
 
 // s OVER d for eight pixels at once, as over4() computes four.
 FG_AVX2 inline __m256i over8(__m256i s, __m256i d) {
-    const __m256i zero = _mm256_setzero_si256();
     const __m256i ia = _mm256_xor_si256(alphaBytes(s), _mm256_set1_epi8(char(0xff)));
-    const __m256i dlo = mulUn8x16(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi8(ia, zero));
-    const __m256i dhi = mulUn8x16(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi8(ia, zero));
-    return _mm256_adds_epu8(s, _mm256_packus_epi16(dlo, dhi));
+    return _mm256_adds_epu8(s, mulBytes(d, ia));
+}
+
+// Eight pixels s, each first faded by its byte in `m` (every byte of a pixel holding it), then
+// OVER d: what mulUn8() and over() give one pixel at a time. Lanes of 0 leave d as it is
+// (0 OVER d is d), lanes of 255 take s whole (s * 255 / 255 is s).
+FG_AVX2 inline __m256i fadeOver8(__m256i s, __m256i m, __m256i d) {
+    return over8(mulBytes(s, m), d);
 }
 
 // n pixels of `s` composited onto `d`: faded by coverage `c` (itself first faded by `op` as
